@@ -20,10 +20,18 @@ class ZcArray {
 
   int append(const T& value) { items_.push_back(value); return length() - 1; }
   ZcArray& append(const ZcArray& other) { items_.insert(items_.end(), other.items_.begin(), other.items_.end()); return *this; }
-  ZcArray& insertAt(int index, const T& value) { items_.insert(items_.begin() + index, value); return *this; }
-  ZcArray& removeAt(int index) { items_.erase(items_.begin() + index); return *this; }
+  // An index beyond either end inserts at that end.
+  ZcArray& insertAt(int index, const T& value) {
+    items_.insert(items_.begin() + std::clamp(index, 0, length()), value);
+    return *this;
+  }
+  // Removing at an index that is not in the array (or from an empty one) changes nothing.
+  ZcArray& removeAt(int index) {
+    if (index >= 0 && index < length()) items_.erase(items_.begin() + index);
+    return *this;
+  }
   ZcArray& removeFirst() { return removeAt(0); }
-  ZcArray& removeLast() { items_.pop_back(); return *this; }
+  ZcArray& removeLast() { return removeAt(length() - 1); }
   ZcArray& removeAll() { items_.clear(); return *this; }
   ZcArray& setLogicalLength(int n) { items_.resize(n > 0 ? n : 0); return *this; }
   ZcArray& setPhysicalLength(int n) { if (n > physicalLength()) items_.reserve(n); return *this; }

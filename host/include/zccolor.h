@@ -1,8 +1,18 @@
 // Colours of the host: the entity colour (a method and a value) and the
-// colour object with the same content.
+// colour object with the same content and a colour and book name.
+//
+// The palette of the 256 colour indices: 0 (by block) and 7 show white,
+// 1..6 red, yellow, green, cyan, blue, magenta, 8 (128,128,128), 9
+// (192,192,192); 10..249 a hue wheel of 24 hues (hue (i / 10 - 1) x 15
+// degrees) with 5 shades each (value 1.0, 0.65, 0.5, 0.3, 0.15 for
+// (i % 10) / 2 = 0..4), the even index at full saturation, the odd one at
+// half (channels rounded to the nearest integer); 250..255 a grey ramp 51,
+// 91, 132, 173, 214, 255. By layer, none and anything beyond 257 show white
+// too.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zcadstd.h"
 
@@ -22,7 +32,14 @@ class ZcCmEntityColor {
   ZcCmEntityColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) { setRGB(red, green, blue); }
 
   ColorMethod colorMethod() const { return method_; }
-  Zcad::ErrorStatus setColorMethod(ColorMethod m) { method_ = m; return Zcad::eOk; }
+  // Changes the method and keeps the value meaningful: by layer, by block,
+  // none and foreground take their fixed index; a true colour turns into
+  // its nearest index for kByACI and an index into its palette colour for
+  // kByColor; by layer, by block or none turned to kByACI give index 7. An
+  // unknown method is refused (eInvalidInput).
+  Zcad::ErrorStatus setColorMethod(ColorMethod m);
+  // 0 by block, 256 by layer, 257 none, 1..255 an index (kByACI); any other
+  // value is refused (eInvalidInput) and the colour stays.
   Zcad::ErrorStatus setColorIndex(Adesk::UInt16 index);
   // The colour index; for a true colour the nearest index; 256 by layer, 0 by block.
   Adesk::UInt16 colorIndex() const;
@@ -39,6 +56,8 @@ class ZcCmEntityColor {
   // The packed value: method in the top byte, then red, green and blue, or
   // the index in the low 16 bits.
   Adesk::UInt32 color() const;
+  // The inverse of color(); a value whose method byte or index is not one
+  // color() can give is refused (eInvalidInput) and the colour stays.
   Zcad::ErrorStatus setColor(Adesk::UInt32 packed);
 
   bool operator==(const ZcCmEntityColor& other) const { return method_ == other.method_ && value_ == other.value_; }
@@ -77,10 +96,22 @@ class ZcCmColor {
   Zcad::ErrorStatus setColor(Adesk::UInt32 packed) { return color_.setColor(packed); }
   ZcCmEntityColor entityColor() const { return color_; }
   Zcad::ErrorStatus setByEntityColor(const ZcCmEntityColor& c) { color_ = c; return Zcad::eOk; }
+  // The colour's name and the name of its colour book (both empty by default).
+  Zcad::ErrorStatus setNames(const wchar_t* colorName, const wchar_t* bookName = nullptr) {
+    colorName_ = colorName ? colorName : L"";
+    bookName_ = bookName ? bookName : L"";
+    return Zcad::eOk;
+  }
+  const wchar_t* colorName() const { return colorName_.c_str(); }
+  const wchar_t* bookName() const { return bookName_.c_str(); }
 
-  bool operator==(const ZcCmColor& other) const { return color_ == other.color_; }
+  bool operator==(const ZcCmColor& other) const {
+    return color_ == other.color_ && colorName_ == other.colorName_ && bookName_ == other.bookName_;
+  }
   bool operator!=(const ZcCmColor& other) const { return !(*this == other); }
 
  private:
   ZcCmEntityColor color_;
+  std::wstring colorName_;
+  std::wstring bookName_;
 };

@@ -397,6 +397,10 @@ class ZcDbBlockTable : public ZcDbObject {
   std::vector<std::pair<ZcString, ZcDbObjectId>> records() const;
 
  private:
+  friend class ZcDbBlockTableRecord;  // a renamed record renames its entry
+  friend class ZcDbDatabase;          // finds model space whatever the table's open state
+  // The id of the record of that name (case-insensitive), erased or not.
+  ZcDbObjectId lookUp(const wchar_t* name) const;
   std::map<ZcString, ZcDbObjectId> records_;
 };
 

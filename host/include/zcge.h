@@ -11,8 +11,8 @@ class ZcGeVector3d;
 
 class ZcGeTol {
  public:
-  ZcGeTol() = default;
-  ZcGeTol(double point, double vector) : equalPoint_(point), equalVector_(vector) {}
+  constexpr ZcGeTol() = default;
+  constexpr ZcGeTol(double point, double vector) : equalPoint_(point), equalVector_(vector) {}
   double equalPoint() const { return equalPoint_; }
   double equalVector() const { return equalVector_; }
   void setEqualPoint(double v) { equalPoint_ = v; }
@@ -33,15 +33,16 @@ struct ZcGeContext {
 class ZcGeVector2d {
  public:
   ZcGeVector2d() = default;
-  ZcGeVector2d(double x_, double y_) : x(x_), y(y_) {}
+  constexpr ZcGeVector2d(double x_, double y_) : x(x_), y(y_) {}
 
   double length() const { return std::hypot(x, y); }
   double lengthSqrd() const { return x * x + y * y; }
   double dotProduct(const ZcGeVector2d& v) const { return x * v.x + y * v.y; }
   // The z of the 3D cross product of (x, y, 0) and (v.x, v.y, 0).
   double crossProduct(const ZcGeVector2d& v) const { return x * v.y - y * v.x; }
-  // Angle from the X axis, in [0, 2 pi).
+  // Angle from the X axis, in [0, 2 pi); 0 for the zero vector.
   double angle() const;
+  // The unsigned angle between the two vectors, in [0, pi] (0 when either is zero).
   double angleTo(const ZcGeVector2d& v) const;
   bool isZeroLength(const ZcGeTol& tol = ZcGeContext::gTol) const { return length() <= tol.equalVector(); }
   bool isEqualTo(const ZcGeVector2d& v, const ZcGeTol& tol = ZcGeContext::gTol) const {
@@ -51,6 +52,7 @@ class ZcGeVector2d {
   ZcGeVector2d& normalize(const ZcGeTol& tol = ZcGeContext::gTol);
   ZcGeVector2d normal(const ZcGeTol& tol = ZcGeContext::gTol) const { ZcGeVector2d v(*this); return v.normalize(tol); }
   ZcGeVector2d perpVector() const { return {-y, x}; }
+  // Counter-clockwise rotation.
   ZcGeVector2d& rotateBy(double angle);
   ZcGeVector2d& set(double x_, double y_) { x = x_; y = y_; return *this; }
   ZcGeVector2d& negate() { x = -x; y = -y; return *this; }
@@ -78,7 +80,7 @@ class ZcGeVector2d {
 class ZcGePoint2d {
  public:
   ZcGePoint2d() = default;
-  ZcGePoint2d(double x_, double y_) : x(x_), y(y_) {}
+  constexpr ZcGePoint2d(double x_, double y_) : x(x_), y(y_) {}
 
   double distanceTo(const ZcGePoint2d& p) const { return std::hypot(x - p.x, y - p.y); }
   bool isEqualTo(const ZcGePoint2d& p, const ZcGeTol& tol = ZcGeContext::gTol) const { return distanceTo(p) <= tol.equalPoint(); }
@@ -104,18 +106,20 @@ class ZcGePoint2d {
 class ZcGeVector3d {
  public:
   ZcGeVector3d() = default;
-  ZcGeVector3d(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
+  constexpr ZcGeVector3d(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
 
   double length() const { return std::sqrt(x * x + y * y + z * z); }
   double lengthSqrd() const { return x * x + y * y + z * z; }
   double dotProduct(const ZcGeVector3d& v) const { return x * v.x + y * v.y + z * v.z; }
   ZcGeVector3d crossProduct(const ZcGeVector3d& v) const { return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x}; }
-  // The angle between the two vectors, in [0, pi].
+  // The angle between the two vectors, in [0, pi] (0 when either is zero).
   double angleTo(const ZcGeVector3d& v) const;
   bool isZeroLength(const ZcGeTol& tol = ZcGeContext::gTol) const { return length() <= tol.equalVector(); }
   bool isEqualTo(const ZcGeVector3d& v, const ZcGeTol& tol = ZcGeContext::gTol) const {
     return ZcGeVector3d(x - v.x, y - v.y, z - v.z).length() <= tol.equalVector();
   }
+  // Same or opposite direction: the cross product of the two unit vectors is
+  // not longer than the equal-vector value. A zero vector is parallel to nothing.
   bool isParallelTo(const ZcGeVector3d& v, const ZcGeTol& tol = ZcGeContext::gTol) const;
   // Divides by the length; a vector not longer than the tolerance's
   // equal-vector value (the zero vector above all) is left as it is.
@@ -125,8 +129,10 @@ class ZcGeVector3d {
   // quarter turn counter-clockwise about Z, (x, y, z) -> (-y, x, 0). A vector
   // along Z (x = y = 0) gives the X axis crossed with it, (0, -z, y).
   ZcGeVector3d perpVector() const;
-  // Rotation about an axis through the origin, right-handed.
+  // Rotation about an axis through the origin, right-handed (the axis is
+  // normalised; a zero axis leaves the vector as it is).
   ZcGeVector3d& rotateBy(double angle, const ZcGeVector3d& axis);
+  // Applies the matrix's linear part: a vector is not moved by a translation.
   ZcGeVector3d& transformBy(const ZcGeMatrix3d& m);
   ZcGeVector3d& set(double x_, double y_, double z_) { x = x_; y = y_; z = z_; return *this; }
   ZcGeVector3d& negate() { x = -x; y = -y; z = -z; return *this; }
@@ -161,12 +167,15 @@ class ZcGeVector3d {
 class ZcGePoint3d {
  public:
   ZcGePoint3d() = default;
-  ZcGePoint3d(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
+  constexpr ZcGePoint3d(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
 
   double distanceTo(const ZcGePoint3d& p) const { return std::sqrt((x - p.x) * (x - p.x) + (y - p.y) * (y - p.y) + (z - p.z) * (z - p.z)); }
   bool isEqualTo(const ZcGePoint3d& p, const ZcGeTol& tol = ZcGeContext::gTol) const { return distanceTo(p) <= tol.equalPoint(); }
   ZcGePoint3d& set(double x_, double y_, double z_) { x = x_; y = y_; z = z_; return *this; }
+  // Applies the whole matrix, translation included.
   ZcGePoint3d& transformBy(const ZcGeMatrix3d& m);
+  // Rotation about the axis through wrtPoint, right-handed.
+  ZcGePoint3d& rotateBy(double angle, const ZcGeVector3d& axis, const ZcGePoint3d& wrtPoint = ZcGePoint3d::kOrigin);
   ZcGeVector3d asVector() const { return {x, y, z}; }
   ZcGePoint2d convert2d() const { return {x, y}; }
 
@@ -192,15 +201,19 @@ class ZcGePoint3d {
 // A 4 by 4 affine transformation acting on column vectors (p' = M p).
 class ZcGeMatrix3d {
  public:
-  ZcGeMatrix3d();  // identity
+  constexpr ZcGeMatrix3d() : entry{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}} {}  // identity
 
   ZcGeMatrix3d& setToIdentity();
   ZcGeMatrix3d& setToTranslation(const ZcGeVector3d& v);
+  // Replaces only the translation part, the rest of the matrix stays.
+  ZcGeMatrix3d& setTranslation(const ZcGeVector3d& v);
+  // Rotation about the axis through center, right-handed (a zero axis gives the identity).
   ZcGeMatrix3d& setToRotation(double angle, const ZcGeVector3d& axis, const ZcGePoint3d& center = ZcGePoint3d::kOrigin);
   ZcGeMatrix3d& setToScaling(double scale, const ZcGePoint3d& center = ZcGePoint3d::kOrigin);
   // Reflection through a point.
   ZcGeMatrix3d& setToMirroring(const ZcGePoint3d& point);
-  // Reflection in the plane through a point with the given normal.
+  // Reflection in the plane through a point with the given normal (a zero
+  // normal gives the identity).
   ZcGeMatrix3d& setToMirroring(const ZcGePoint3d& planePoint, const ZcGeVector3d& planeNormal);
 
   static ZcGeMatrix3d translation(const ZcGeVector3d& v) { return ZcGeMatrix3d().setToTranslation(v); }
@@ -216,6 +229,8 @@ class ZcGeMatrix3d {
   ZcGeMatrix3d operator*(const ZcGeMatrix3d& m) const;
   ZcGeMatrix3d& preMultBy(const ZcGeMatrix3d& left) { *this = left * *this; return *this; }
   ZcGeMatrix3d& postMultBy(const ZcGeMatrix3d& right) { *this = *this * right; return *this; }
+  // Entry by entry: the translation column within the equal-point value,
+  // the other entries within the equal-vector value.
   bool isEqualTo(const ZcGeMatrix3d& m, const ZcGeTol& tol = ZcGeContext::gTol) const;
   double operator()(int row, int column) const { return entry[row][column]; }
   double& operator()(int row, int column) { return entry[row][column]; }

@@ -18,7 +18,11 @@
 // When the figures touch within the tolerance's equal-point value, exactly
 // one point is reported. The result is true when at least one point is
 // reported; coincident circles report no point. Bounded arcs, rays and
-// segments report only points that lie on them.
+// segments report only points that lie on them (within the tolerance).
+// A circle with a negative radius, a degenerate arc and a linear entity
+// without a direction meet nothing. Of two tangent figures the reported
+// point is the foot on the line of centres (arc with arc) or the foot of
+// the centre on the line (arc with a linear entity).
 #pragma once
 
 #include "zcge.h"
@@ -101,12 +105,17 @@ class ZcGeCircArc2d : public ZcGeCurve2d {
   // A full circle.
   ZcGeCircArc2d(const ZcGePoint2d& center, double radius);
   // A bounded arc from startAngle to endAngle (endAngle greater than
-  // startAngle, at most a full turn more), measured from refVec.
+  // startAngle, at most a full turn more), measured from refVec. The angles
+  // are kept as given; an end below the start is taken one turn on, a span
+  // of more than a full turn as the full circle. A zero refVec means X.
   ZcGeCircArc2d(const ZcGePoint2d& center, double radius, double startAngle, double endAngle,
                 const ZcGeVector2d& refVec = ZcGeVector2d::kXAxis, bool isClockWise = false);
   // The arc from startPoint through point to endPoint. Three points on one
   // line (or coincident ones) give a degenerate arc of radius 0 about
-  // startPoint; isDegenerate() tells.
+  // startPoint; isDegenerate() tells. The reference vector is X. A
+  // counter-clockwise arc starts at the angle of startPoint and ends at
+  // that plus the counter-clockwise sweep to endPoint; a clockwise one
+  // (the points turn clockwise) measures both angles clockwise from X.
   ZcGeCircArc2d(const ZcGePoint2d& startPoint, const ZcGePoint2d& point, const ZcGePoint2d& endPoint);
 
   ZcGePoint2d center() const { return center_; }
@@ -123,6 +132,7 @@ class ZcGeCircArc2d : public ZcGeCurve2d {
   ZcGeCircArc2d& setCenter(const ZcGePoint2d& c) { center_ = c; return *this; }
   ZcGeCircArc2d& setRadius(double r) { radius_ = r; return *this; }
   ZcGeCircArc2d& setAngles(double startAngle, double endAngle);
+  // Makes this the full counter-clockwise circle about center.
   ZcGeCircArc2d& set(const ZcGePoint2d& center, double radius);
 
   bool intersectWith(const ZcGeCircArc2d& other, int& numInt, ZcGePoint2d& p1, ZcGePoint2d& p2,
@@ -160,6 +170,7 @@ class ZcGeLinearEnt3d {
   // parallel (or one has no direction) or pass each other at a distance
   // greater than the tolerance's equal-point value.
   bool intersectWith(const ZcGeLinearEnt3d& other, ZcGePoint3d& point, const ZcGeTol& tol = ZcGeContext::gTol) const;
+  // The point reported is the one on this line (its z follows this line).
   ZcGePoint3d closestPointTo(const ZcGePoint3d& point) const;
 
  protected:
@@ -181,9 +192,14 @@ class ZcGeLine3d : public ZcGeLinearEnt3d {
 // (normal = (p2 - p1) x (p3 - p2), normalised); its reference vector points
 // from the centre to the first point, so its start angle is 0. Three
 // points on one line give a degenerate arc of radius 0 centred on p1.
+// Intersections follow the rules at the top of this file, taken in the
+// arc's plane (seen from the side its normal points to); arcs in different
+// planes are not intersected (false).
 class ZcGeCircArc3d {
  public:
   ZcGeCircArc3d() = default;
+  // A full circle; its reference vector is X when the normal is along Z,
+  // else Z x normal (normalised). A zero normal means Z.
   ZcGeCircArc3d(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius);
   ZcGeCircArc3d(const ZcGePoint3d& startPoint, const ZcGePoint3d& point, const ZcGePoint3d& endPoint);
 
@@ -197,8 +213,19 @@ class ZcGeCircArc3d {
   ZcGePoint3d startPoint() const { return evalPoint(startAng_); }
   ZcGePoint3d endPoint() const { return evalPoint(endAng_); }
   ZcGePoint3d evalPoint(double param) const;
+  bool isOn(const ZcGePoint3d& point, const ZcGeTol& tol = ZcGeContext::gTol) const;
+
+  bool intersectWith(const ZcGeCircArc3d& other, int& numInt, ZcGePoint3d& p1, ZcGePoint3d& p2,
+                     const ZcGeTol& tol = ZcGeContext::gTol) const;
+  bool intersectWith(const ZcGeLinearEnt3d& line, int& numInt, ZcGePoint3d& p1, ZcGePoint3d& p2,
+                     const ZcGeTol& tol = ZcGeContext::gTol) const;
 
  private:
+  // The parameter of a point of the plane in [startAng, startAng + 2 pi), and
+  // whether it lies within the arc's parameters.
+  double paramOf(const ZcGePoint3d& point, const ZcGeTol& tol) const;
+  bool paramOnArc(const ZcGePoint3d& point, const ZcGeTol& tol) const;
+
   ZcGePoint3d center_;
   ZcGeVector3d normal_ = ZcGeVector3d::kZAxis;
   ZcGeVector3d refVec_ = ZcGeVector3d::kXAxis;

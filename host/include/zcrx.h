@@ -136,7 +136,9 @@ ZcRxObject* hostConstruct() { return new T(); }
 // Defines desc() and isA() of a host class declared with
 // ZCRX_DECLARE_MEMBERS. NAME and DXFNAME are string literals (narrow or
 // wide), e.g. ZCRX_DEFINE_MEMBERS(ZcDbLine, ZcDbEntity, "AcDbLine", "LINE").
-// Place it in the class's .cpp file at namespace scope. The class has no
+// Place it in the class's .cpp file at global scope (CLASS unqualified); the
+// class is registered when the library loads, and again on first use should
+// it have been deleted from the registry since. The class has no
 // pseudo-constructor; ZCRX_DEFINE_MEMBERS_CONS gives it one that makes a
 // default-constructed object (the class must be default-constructible).
 #define ZCRX_DEFINE_MEMBERS_WITH(CLASS, PARENT, NAME, DXFNAME, CONSTRUCTOR)                  \
@@ -144,7 +146,10 @@ ZcRxObject* hostConstruct() { return new T(); }
     static ZcRxClass* slot = nullptr;                                                        \
     return zchost::hostClass(slot, L"" NAME, &PARENT::desc, L"" DXFNAME, CONSTRUCTOR);       \
   }                                                                                          \
-  ZcRxClass* CLASS::isA() const { return CLASS::desc(); }
+  ZcRxClass* CLASS::isA() const { return CLASS::desc(); }                                  \
+  namespace {                                                                                \
+  [[maybe_unused]] const bool zcrxLoadRegistration_##CLASS = CLASS::desc() != nullptr;     \
+  }
 #define ZCRX_DEFINE_MEMBERS(CLASS, PARENT, NAME, DXFNAME) \
   ZCRX_DEFINE_MEMBERS_WITH(CLASS, PARENT, NAME, DXFNAME, nullptr)
 #define ZCRX_DEFINE_MEMBERS_CONS(CLASS, PARENT, NAME, DXFNAME) \

@@ -47,8 +47,13 @@ class CString {
   void SetAt(int i, wchar_t ch) { s_.at(i) = ch; }
   wchar_t operator[](int i) const { return s_.at(i); }
 
+  // -1, 0 or 1. CompareNoCase folds letters to lower case by the Unicode
+  // tables, independent of the process locale.
   int Compare(const wchar_t* other) const;
   int CompareNoCase(const wchar_t* other) const;
+
+  // Positions and counts out of range are clamped (as MFC does); Find with a
+  // start outside the text finds nothing.
 
   CString Left(int count) const;
   CString Right(int count) const;
@@ -76,6 +81,10 @@ class CString {
   CString& MakeUpper();
   CString& MakeLower();
   CString& MakeReverse();
+  // The next token at or after start: leading delimiters are skipped, start
+  // moves past the token's delimiter; at the end the result is empty and
+  // start becomes -1. Without delimiters the rest of the text is the one
+  // token (start then moves to the end, so a loop ends).
   CString Tokenize(const wchar_t* delimiters, int& start) const;
   CString SpanIncluding(const wchar_t* chars) const;
   CString SpanExcluding(const wchar_t* chars) const;
@@ -129,6 +138,10 @@ class CString {
   friend bool operator>(const CString& a, const CString& b) { return b.s_ < a.s_; }
   friend bool operator<=(const CString& a, const CString& b) { return !(b.s_ < a.s_); }
   friend bool operator>=(const CString& a, const CString& b) { return !(a.s_ < b.s_); }
+  friend bool operator<(const CString& a, const wchar_t* b) { return a.Compare(b) < 0; }
+  friend bool operator<(const wchar_t* a, const CString& b) { return b.Compare(a) > 0; }
+  friend bool operator>(const CString& a, const wchar_t* b) { return a.Compare(b) > 0; }
+  friend bool operator>(const wchar_t* a, const CString& b) { return b.Compare(a) < 0; }
 
  private:
   std::wstring s_;
@@ -143,10 +156,15 @@ struct std::hash<CString> {
 };
 
 namespace zchost {
-// Windows wide-printf formatting in the "C" locale.
+// Windows wide-printf formatting in the "C" locale: %s, %c (and %ls, %ws,
+// %lc, %wc) wide; %S, %C (and %hs, %hc) narrow, UTF-8; %I64d, %I64u, %I64x
+// 64-bit, %I32d 32-bit, %Id pointer-sized; %% a percent sign; the rest as C
+// printf. A null string prints "(null)"; %n writes nothing.
 std::wstring formatWide(const wchar_t* format, va_list args);
 std::wstring formatWideArgs(const wchar_t* format, ...);
-// Conversions between UTF-8 and wide text.
+// Conversions between UTF-8 and wide text. Invalid UTF-8 (and lone
+// surrogates or values beyond U+10FFFF in wide text) become U+FFFD; a
+// UTF-16 surrogate pair in wide text is written as one character.
 std::string toUtf8(std::wstring_view text);
 std::wstring fromUtf8(std::string_view text);
 // Locale-independent number parsing: the longest valid prefix, 0 when none.

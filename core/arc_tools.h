@@ -1,0 +1,233 @@
+// Helpers for the curved parts of the garment constructions and drawings:
+//  - ArcCalculator, a circular arc in the drawing plane (centre, normal,
+//    radius, start and end angle) built by its named factory functions;
+//  - ArcEndingPointByStartLengthAndTangent, the end of an arc of a given
+//    length that starts at a point and ends tangent to a line;
+//  - the sketch drawing functions (sketchArc3Points and the others), which
+//    draw arcs, elliptical arcs and splines through a sketch's back-end;
+//  - SplineHolder, one fit-point spline held to measure it and to take points
+//    and tangents on it.
+// Angles are radians, counter-clockwise from the X axis in the XY plane.
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "sketch_context.h"
+#include "zcge.h"
+#include "zcgearrays.h"
+#include "zcgecurves.h"
+
+class DynamicGrid_sketch;
+class ZcDbSpline;
+
+// ---------------------------------------------------------------- ArcCalculator
+
+// An arc that runs counter-clockwise from its start angle to its end angle
+// about its centre. The normal only selects the angle convention: when it is
+// not the Z axis, angles that are set or reported through the "oriented"
+// operations are mirrored, x -> pi - x (brought above 0: 3 pi - x for x not
+// below pi).
+//
+// Built by the static factories below (each returns the arc; the result must
+// be used):
+//   ArcCalculator arc = ArcCalculator::fromStartEndTangent(S, E, T);
+class ArcCalculator {
+ public:
+  // Centre at the origin, normal Z, radius 0, both angles 0.
+  ArcCalculator();
+  ArcCalculator(const ArcCalculator&) = default;
+  ArcCalculator& operator=(const ArcCalculator&) = default;
+
+  // The host's arc through start, through and end: its centre and radius; the
+  // angles of its start and end point seen from the centre (f and h). With the
+  // normal Z the arc runs from f to h, otherwise from mirror(h) to mirror(f).
+  [[nodiscard]] static ArcCalculator fromThreePoints(const ZcGePoint3d& start, const ZcGePoint3d& end,
+                                                     const ZcGePoint3d& through,
+                                                     const ZcGeVector3d& normal = ZcGeVector3d::kZAxis);
+  // The arc that leaves S in the direction of T and ends at E, counter-clockwise
+  // from S to E whichever way T points. Its centre is where the normal to S->T
+  // at S meets the perpendicular bisector of S E. The arc is always built in
+  // the XY plane with the normal Z; the normal argument is there for the
+  // callers that name it (they pass the Z axis).
+  // Throws Zcad::eInvalidInput (status 3) when the two lines do not meet in
+  // one point (T on the line S E, T at S, or S at E).
+  [[nodiscard]] static ArcCalculator fromStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& end,
+                                                         const ZcGePoint3d& tangentPoint,
+                                                         const ZcGeVector3d& normal = ZcGeVector3d::kZAxis);
+  // The given centre and radius; the angles of the two points seen from it.
+  [[nodiscard]] static ArcCalculator fromCentreRadiusPoints(const ZcGePoint3d& centre, double radius,
+                                                            const ZcGePoint3d& startPoint,
+                                                            const ZcGePoint3d& endPoint);
+  // Centre (x, y, 0), the radius and the angles, through the host's 2D arc.
+  [[nodiscard]] static ArcCalculator fromCentreRadiusAngles(const ZcGePoint3d& centre, double radius,
+                                                            double startAngle, double endAngle);
+  // The arc of length L that leaves S and ends tangent to the line A B: with
+  // r the distance of S from the line, F the foot of S on it and u the unit
+  // direction A->B, when L exceeds r times pi/2 by more than 1e-5 it tries the
+  // arcs fromStartEndTangent(S, F + r u, F + r u + u) for r, r + 0.5, ... up to
+  // 100000 until L - (start angle - end angle) * radius is not above 1e-5. A
+  // radius whose arc cannot be built is passed over. Without an answer (or
+  // for A at B) the arc is the default one.
+  [[nodiscard]] static ArcCalculator fromStartLengthAndLine(const ZcGePoint3d& start, double length,
+                                                            const ZcGePoint3d& lineA, const ZcGePoint3d& lineB);
+
+  // The virtual operations, in their fixed order.
+  // start + half the counter-clockwise sweep (end - start, or 2 pi - start +
+  // end when start is not below end), oriented.
+  virtual double midAngle() const;
+  virtual ~ArcCalculator();
+
+  // centre + radius (cos, sin) of midAngle, z of the centre.
+  ZcGePoint3d midPoint() const;
+  // centre + radius (cos, sin) of the start (end) angle as stored.
+  ZcGePoint3d startPoint() const;
+  ZcGePoint3d endPoint() const;
+  // (the end angle, plus 2 pi unless it is above the start angle), oriented,
+  // times the radius; and the same without the radius.
+  double endAngleTimesRadius() const;
+  double unwrappedEndAngle() const;
+
+  ZcGePoint3d centre() const { return centre_; }
+  ZcGeVector3d normal() const { return normal_; }
+  double radius() const { return radius_; }
+  double startAngle() const { return startAngle_; }
+  double endAngle() const { return endAngle_; }
+
+  void setCentre(const ZcGePoint3d& centre) { centre_ = centre; }
+  void setCentreXY(const ZcGePoint2d& centre) { centre_.set(centre.x, centre.y, 0.0); }
+  void setNormal(const ZcGeVector3d& normal) { normal_ = normal; }
+  void setRadius(double radius) { radius_ = radius; }
+  // Store the oriented angle; true when the normal is the Z axis.
+  bool setStartAngle(double angle);
+  bool setEndAngle(double angle);
+  // The angle, mirrored when the normal is not the Z axis.
+  double orientedAngle(double angle) const;
+  // Store (unoriented) and return the angle of the point seen from the centre.
+  double setStartAngleTowards(const ZcGePoint3d& point);
+  double setEndAngleTowards(const ZcGePoint3d& point);
+  // The clockwise flag of the host's 2D arc built counter-clockwise from the
+  // fields: false.
+  bool isClockWise() const;
+
+ private:
+  // fromStartEndTangent without the exception: none when the lines do not meet.
+  static std::optional<ArcCalculator> tryStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& end,
+                                                         const ZcGePoint3d& tangentPoint);
+  bool normalIsZ() const;
+
+  ZcGePoint3d centre_;
+  ZcGeVector3d normal_ = ZcGeVector3d::kZAxis;
+  double radius_ = 0.0;
+  double startAngle_ = 0.0;
+  double endAngle_ = 0.0;
+};
+
+// ---------------------------------------------------------------- arc by length
+
+// The end R of the arc of length L that starts at S and ends tangent to the
+// line A B (the caller fills the fields). Radii r0, r0 + 0.5, ... up to
+// 100000 are tried, r0 the distance of S from the line: R is the point r from
+// the foot F of S toward B, the centre C = R + r n (n the direction A->B
+// turned a quarter counter-clockwise), and the first R for which r times the
+// angle S C R exceeds L is the answer; the origin when none does.
+class ArcEndingPointByStartLengthAndTangent {
+ public:
+  ArcEndingPointByStartLengthAndTangent() = default;
+  ArcEndingPointByStartLengthAndTangent(const ZcGePoint3d& start_, double length_, const ZcGePoint3d& lineA_,
+                                        const ZcGePoint3d& lineB_)
+      : start(start_), length(length_), lineA(lineA_), lineB(lineB_) {}
+
+  virtual ZcGePoint3d endPoint() const;
+
+  ZcGePoint3d start;    // S
+  double length = 0.0;  // L
+  ZcGePoint3d lineA;    // A
+  ZcGePoint3d lineB;    // B
+};
+
+// ---------------------------------------------------------------- free functions
+
+// The arc's length between its parameters at the 2D positions of p1 and p2.
+double curveLengthBetweenPoints(ZcGeCircArc2d arc, const ZcGePoint3d& p1, const ZcGePoint3d& p2);
+// The same for any host 2D curve.
+double curveLengthBetween(const ZcGeCurve2d& curve, const ZcGePoint3d& p1, const ZcGePoint3d& p2);
+double curveLengthBetween(const ZcGeCurve2d& curve, const ZcGePoint2d& p1, const ZcGePoint2d& p2);
+// (x, y, 0).
+ZcGePoint3d pointFromXY(const ZcGePoint2d& point);
+
+// ---------------------------------------------------------------- sketch drawing
+
+// The caller's handle on a sketch's back-end; owns nothing.
+struct DrawContextRef {
+  DrawContextRef(Grid_sketch_context* context_) : context(context_) {}
+  DrawContextRef(const DynamicGrid_sketch& sketch);
+
+  Grid_sketch_context* context;
+};
+
+// Each draws through one back-end operation and passes its result on (false
+// without a back-end).
+// The arc from p1 through p2 to p3.
+bool sketchArc3Points(DrawContextRef ref, const ZcGePoint3d& p1, const ZcGePoint3d& p2, const ZcGePoint3d& p3);
+// The arc from p2 to p3 through the point at distance |c p2| from c toward the
+// midpoint of p2 and p3: the arc about the centre c on the chord's side.
+bool sketchArcBulge(DrawContextRef ref, const ZcGePoint3d& c, const ZcGePoint3d& p2, const ZcGePoint3d& p3);
+// The arc from p1 to p2 that leaves p1 tangent to the direction toward p3,
+// through arcMidPoint(p1, p2, p3).
+bool sketchArcStartTangent(DrawContextRef ref, const ZcGePoint3d& p1, const ZcGePoint3d& p2, const ZcGePoint3d& p3);
+// The same arc under the names the garments use.
+bool sketchTangentArc(DrawContextRef ref, const ZcGePoint3d& start, const ZcGePoint3d& end,
+                      const ZcGePoint3d& directionPoint);
+bool sketchArcThroughPoint(DrawContextRef ref, const ZcGePoint3d& start, const ZcGePoint3d& end,
+                           const ZcGePoint3d& directionPoint);
+// The elliptical arc about c, major axis along X with radius |c p2|, minor
+// radius |c p3|, from the direction of p2 to the direction of p3 seen from c.
+bool sketchEllipseArc(DrawContextRef ref, const ZcGePoint3d& c, const ZcGePoint3d& p2, const ZcGePoint3d& p3);
+// The spline through a copy of the fit points with the two end tangents; the
+// fit points are released at the end.
+bool sketchSpline(DrawContextRef ref, ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
+                  const ZcGeVector3d& endTangent);
+
+// ---------------------------------------------------------------- SplineHolder
+
+// Owns one host fit-point spline (order 4, fit tolerance 0), or none.
+class SplineHolder {
+ public:
+  // A spline through the fit points with the two end tangents when there is
+  // at least one point; none otherwise. The array is released.
+  SplineHolder(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent);
+  // The spline moves to the new holder.
+  SplineHolder(SplineHolder&& other) noexcept;
+  SplineHolder& operator=(SplineHolder&& other) noexcept;
+  SplineHolder(const SplineHolder&) = delete;
+  SplineHolder& operator=(const SplineHolder&) = delete;
+  ~SplineHolder();
+
+  // The unit first derivative at (the curve point nearest) the point; the
+  // host's ZcGeVector3d::kIdentity without a spline or when the host has no
+  // derivative there.
+  ZcGeVector3d tangentAt(const ZcGePoint3d& point) const;
+  // The point at the parameter; the origin without a spline or when the host
+  // refuses the parameter.
+  ZcGePoint3d pointAtParam(double t) const;
+  // The point at the distance d along the spline from its start, d clamped to
+  // 0 .. length(); the origin without a spline or when the host refuses the
+  // query.
+  ZcGePoint3d pointAtDistance(double d) const;
+  // The distance along the spline at its end parameter; 0.0 without a spline
+  // or when either host query fails.
+  double length() const;
+  // Deletes the held spline; the holder is empty afterwards.
+  void releaseHeldEntity();
+
+  bool hasSpline() const { return spline_ != nullptr; }
+  const ZcDbSpline* spline() const { return spline_; }
+
+ private:
+  ZcDbSpline* spline_ = nullptr;
+};
+
+// A SplineHolder built from the arguments (an empty array leaves it empty).
+SplineHolder makeFitSpline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
+                           const ZcGeVector3d& endTangent);

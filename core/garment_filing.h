@@ -1,0 +1,216 @@
+// How a garment files its measurements, written once for every garment.
+//
+// A garment's drawing data is its family's (or the entity base's) part
+// followed by one real per measurement key, in the garment's filing order; no
+// key name is stored, the position is the key. A garment describes itself
+// with one GarmentFiling (its keys, its default set, whether it writes its
+// own version in DWG) and its four filing operations become one line each:
+//
+//   static const wchar_t* const kKeys[] = {L"ot", L"ob.", L"_dt1"};
+//   static const GarmentFiling kFiling{kKeys, &garmentDefaults<MyGarment_Measurements>};
+//   Zcad::ErrorStatus MyGarment::dwgInFields(ZcDbDwgFiler* f) { return kFiling.dwgIn<BaseFamily>(*this, f); }
+//   (and dwgOut, dxfIn, dxfOut alike)
+//
+// Reading starts from the garment's default set (the defaults of its section
+// in the settings file), overwrites every filed key with the value read, and
+// makes the result the calculator's measurement set: values the calculator
+// held before the read are replaced, so reading an object's earlier state
+// back (undo) restores it. The calculator then recalculates from its base
+// point. When the family's part refuses the data (301 for a newer version,
+// 52 for a wrong subclass marker, ...), the measurements stay as they were.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+
+#include "dynamic_grid.h"
+#include "grid_calculator.h"
+#include "measurements.h"
+#include "zcdb.h"
+#include "zcresbuf.h"
+
+// ------------------------------------------------------------- defaults
+
+// The defaults of a garment's settings-file section. The plug-in frame
+// installs the settings-file reader; until then every section is empty.
+using DefaultsProvider = Measurements (*)(const wchar_t* section);
+
+namespace garmentfiling {
+inline Measurements noDefaults(const wchar_t*) { return Measurements(); }
+inline DefaultsProvider& defaultsProviderSlot() {
+  static DefaultsProvider provider = &noDefaults;
+  return provider;
+}
+}  // namespace garmentfiling
+
+// Installs the provider (null restores the empty default); returns the one
+// installed before.
+inline DefaultsProvider setDefaultsProvider(DefaultsProvider provider) {
+  DefaultsProvider previous = garmentfiling::defaultsProviderSlot();
+  garmentfiling::defaultsProviderSlot() = provider ? provider : &garmentfiling::noDefaults;
+  return previous;
+}
+
+// The measurements of the section, as the installed provider gives them.
+inline Measurements sectionDefaults(const wchar_t* section) {
+  return garmentfiling::defaultsProviderSlot()(section ? section : L"");
+}
+
+// The default set of a garment: a copy of its measurement-set class.
+template <class GarmentMeasurements>
+Measurements garmentDefaults() {
+  return GarmentMeasurements();
+}
+
+// ------------------------------------------------------------- small helpers
+
+namespace garmentfiling {
+
+// A result buffer for one DXF item, freed (with any string it holds) at the end.
+class DxfItem {
+ public:
+  DxfItem() : rb_(zcutNewRb(RTNONE)) {}
+  ~DxfItem() { zcutRelRb(rb_); }
+  DxfItem(const DxfItem&) = delete;
+  DxfItem& operator=(const DxfItem&) = delete;
+
+  // Reads the next item of the object's data. At the end of the data nothing
+  // is read (and the filer's status is left alone): the answer is then
+  // eEndOfObject.
+  Zcad::ErrorStatus read(ZcDbDxfFiler* filer) {
+    if (filer->atEndOfObject()) return Zcad::eEndOfObject;
+    return filer->readItem(rb_);
+  }
+  int code() const { return rb_->restype; }
+  double real() const { return rb_->resval.rreal; }
+  ZcGePoint3d point() const { return {rb_->resval.rpoint[0], rb_->resval.rpoint[1], rb_->resval.rpoint[2]}; }
+
+ private:
+  resbuf* rb_;
+};
+
+// Makes the set the calculator's measurement set (replacing what it held),
+// then recalculates from the calculator's own base point.
+inline void handOver(GridCalculator* calculator, Measurements set) {
+  if (!calculator) return;
+  calculator->replaceMeasurements(std::move(set));
+  calculator->setBasePoint(calculator->basePoint());
+}
+
+// A copy of the calculator's measurement set; empty without calculator.
+inline Measurements measurementsOf(const DynamicGrid& grid) {
+  Measurements set;
+  if (GridCalculator* calculator = grid.calculator()) calculator->measurementsInto(set);
+  return set;
+}
+
+}  // namespace garmentfiling
+
+// ------------------------------------------------------------- the filing pattern
+
+struct GarmentFiling {
+  // The measurement keys in filing order (the same order in all four operations).
+  std::span<const wchar_t* const> keys;
+  // The garment's default set, the starting point of both readers.
+  Measurements (*defaults)() = nullptr;
+  // DWG only: the garment writes its own version (a real 1.0) between the
+  // family's part and the measurements, and refuses a newer one with 301.
+  bool ownDwgVersion = false;
+
+  // ---- the measurement part, after the family's part ---------------------
+
+  // One real per key: the value in a copy of the calculator's set, 0.0 for an
+  // absent key. Returns the filer's status.
+  Zcad::ErrorStatus writeDwg(const DynamicGrid& grid, ZcDbDwgFiler* filer) const {
+    if (!filer) return Zcad::eInvalidInput;
+    if (ownDwgVersion) filer->writeDouble(kGridDataVersion);
+    const Measurements set = garmentfiling::measurementsOf(grid);
+    for (const wchar_t* key : keys) filer->writeDouble(set.get(key));
+    return filer->filerStatus();
+  }
+
+  // The default set, then one real per key read and set under the key (a
+  // failed read keeps the default and shows in the filer's status); the set
+  // becomes the calculator's. Returns the filer's status.
+  Zcad::ErrorStatus readDwg(DynamicGrid& grid, ZcDbDwgFiler* filer) const {
+    if (!filer) return Zcad::eInvalidInput;
+    if (ownDwgVersion) {
+      double version = kGridDataVersion;
+      if (filer->readDouble(&version) == Zcad::eOk && version > kGridDataVersion) return Zcad::eMakeMeProxy;
+    }
+    Measurements set = startingSet();
+    for (const wchar_t* key : keys) {
+      double value = set.get(key);
+      filer->readDouble(&value);
+      set.set(key, value);
+    }
+    garmentfiling::handOver(grid.calculator(), std::move(set));
+    return filer->filerStatus();
+  }
+
+  // One group 40 item per key (default precision). Returns the filer's status.
+  Zcad::ErrorStatus writeDxf(const DynamicGrid& grid, ZcDbDxfFiler* filer) const {
+    if (!filer) return Zcad::eInvalidInput;
+    const Measurements set = garmentfiling::measurementsOf(grid);
+    for (const wchar_t* key : keys) filer->writeDouble(ZcDb::kDxfReal, set.get(key), ZcDb::kDfltPrec);
+    return filer->filerStatus();
+  }
+
+  // The default set, then for each key the next item: a real (group 40) is
+  // set under the key; any other item is not a measurement: it is pushed back
+  // and the key keeps its default; at the end of the data the remaining keys
+  // keep theirs. The set becomes the calculator's. Returns the filer's status.
+  Zcad::ErrorStatus readDxf(DynamicGrid& grid, ZcDbDxfFiler* filer) const {
+    if (!filer) return Zcad::eInvalidInput;
+    Measurements set = startingSet();
+    garmentfiling::DxfItem item;
+    for (const wchar_t* key : keys) {
+      if (item.read(filer) != Zcad::eOk) continue;
+      if (item.code() == ZcDb::kDxfReal) {
+        set.set(key, item.real());
+      } else {
+        filer->pushBackItem();
+      }
+    }
+    garmentfiling::handOver(grid.calculator(), std::move(set));
+    return filer->filerStatus();
+  }
+
+  // ---- the garment's whole filing operations -----------------------------
+  // Family is the class whose filing comes first (the family base, or
+  // DynamicGridEnt); Entity the garment.
+
+  template <class Family, class Entity>
+  Zcad::ErrorStatus dwgOut(const Entity& entity, ZcDbDwgFiler* filer) const {
+    entity.assertReadEnabled();
+    entity.Family::dwgOutFields(filer);  // its status shows in the filer's
+    return writeDwg(entity, filer);
+  }
+
+  template <class Family, class Entity>
+  Zcad::ErrorStatus dwgIn(Entity& entity, ZcDbDwgFiler* filer) const {
+    entity.assertWriteEnabled();
+    if (Zcad::ErrorStatus es = entity.Family::dwgInFields(filer); es != Zcad::eOk) return es;
+    return readDwg(entity, filer);
+  }
+
+  template <class Family, class Entity>
+  Zcad::ErrorStatus dxfOut(const Entity& entity, ZcDbDxfFiler* filer) const {
+    if (Zcad::ErrorStatus es = entity.Family::dxfOutFields(filer); es != Zcad::eOk) return es;
+    return writeDxf(entity, filer);
+  }
+
+  template <class Family, class Entity>
+  Zcad::ErrorStatus dxfIn(Entity& entity, ZcDbDxfFiler* filer) const {
+    if (Zcad::ErrorStatus es = entity.Family::dxfInFields(filer); es != Zcad::eOk) return es;
+    return readDxf(entity, filer);
+  }
+
+ private:
+  Measurements startingSet() const { return defaults ? defaults() : Measurements(); }
+};
+
+// A garment's listing of its measurements, after the host's common listing:
+// one line "\n%s: %0.2f" per key (0.0 for an absent key), in the given order.
+void listMeasurements(const DynamicGrid& grid, std::span<const wchar_t* const> keys);

@@ -1,0 +1,303 @@
+#include "grid_calculator.h"
+
+#include <utility>
+
+#include "geometry.h"
+#include "uige.h"
+#include "zcutil.h"
+
+namespace {
+
+const ZcGePoint3d kOrigin(0.0, 0.0, 0.0);
+
+ZcGePoint3d flat(const ZcGePoint2d& p) { return {p.x, p.y, 0.0}; }
+
+// The answer of a host curve intersection: the origin when it failed or gave
+// fewer than `fewest` points, the one point, or of two the first only when
+// the second lies strictly farther from the reference.
+template <typename DistanceToReference>
+ZcGePoint3d chooseIntersection(bool found, int count, const ZcGePoint2d& first, const ZcGePoint2d& second, int fewest,
+                               DistanceToReference distanceToReference) {
+  if (!found || count < 1 || count < fewest) return kOrigin;
+  if (count == 1) return flat(first);
+  return distanceToReference(second) > distanceToReference(first) ? flat(first) : flat(second);
+}
+
+}  // namespace
+
+GridCalculator::GridCalculator() : basePoint_(0.0, 0.0, 0.0) {}
+
+GridCalculator::~GridCalculator() = default;
+
+// ---------------------------------------------------------------- calculation
+
+void GridCalculator::runCalculation() {
+  if (calculating_) return;
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(calculating_);
+  calculate();
+}
+
+void GridCalculator::calculateIfEmpty() {
+  if (points_.isEmpty()) runCalculation();
+}
+
+// ---------------------------------------------------------------- measurements
+
+bool GridCalculator::hasMeasurements() const { return !measurements_.isEmpty(); }
+
+void GridCalculator::setMeasurements(Measurements set) { measurements_.addAll(std::move(set)); }
+
+void GridCalculator::measurementsInto(Measurements& out) const { out = measurements_; }
+
+void GridCalculator::setMeasurementValue(CString name, double value) {
+  measurements_.set(name, value);
+  runCalculation();
+}
+
+double GridCalculator::measurementValue(CString name) const { return measurements_.get(name); }
+
+double GridCalculator::measurement(CString name) const { return measurements_.get(name); }
+
+// ---------------------------------------------------------------- named points
+
+ZcGePoint3d GridCalculator::point(CString name) {
+  calculateIfEmpty();
+  return points_.point(name);
+}
+
+ZcGePoint3d GridCalculator::storedPoint(const CString& name) const { return points_.point(name); }
+
+void GridCalculator::setPoint(CString name, const ZcGePoint3d& point) { points_.setPoint(std::move(name), point); }
+
+void GridCalculator::clearPoints() {
+  if (!points_.isEmpty()) points_.clear();
+}
+
+void GridCalculator::namedPoints(NamedPoints& out) {
+  calculateIfEmpty();
+  out = points_;
+}
+
+void GridCalculator::gripPoints(ZcGePoint3dArray& out) {
+  calculateIfEmpty();
+  points_.appendPointsTo(out);
+}
+
+void GridCalculator::setNamedPoints(const NamedPoints& points) { points_ = points; }
+
+int GridCalculator::osnapPoint(const ZcGePoint3d& pick, ZcGePoint3d& nearest) const {
+  return points_.nearestPoint(pick, nearest);
+}
+
+void GridCalculator::setBasePoint(const ZcGePoint3d& point) {
+  basePoint_ = point;
+  runCalculation();
+}
+
+ZcGePoint3d GridCalculator::basePoint() const { return basePoint_; }
+
+// ---------------------------------------------------------------- axes, directions, midpoints
+
+ZcGePoint3d GridCalculator::pointLeftOf(CString name, double d) const {
+  const ZcGePoint3d p = storedPoint(name);
+  return {p.x - d, p.y, p.z};
+}
+
+ZcGePoint3d GridCalculator::pointRightOf(CString name, double d) const {
+  const ZcGePoint3d p = storedPoint(name);
+  return {p.x + d, p.y, p.z};
+}
+
+ZcGePoint3d GridCalculator::pointBelow(CString name, double d) const {
+  const ZcGePoint3d p = storedPoint(name);
+  return {p.x, p.y - d, p.z};
+}
+
+ZcGePoint3d GridCalculator::pointAbove(CString name, double d) const {
+  const ZcGePoint3d p = storedPoint(name);
+  return {p.x, p.y + d, p.z};
+}
+
+ZcGePoint3d GridCalculator::pointAlong(const ZcGePoint3d& p1, const ZcGePoint3d& p2, double d) const {
+  ZcGeVector3d u = p2 - p1;
+  u.normalize(ZcGeContext::gTol);  // the zero vector stays zero: p1 itself
+  return p1 + u * d;
+}
+
+ZcGePoint3d GridCalculator::pointAlongNames(CString a, CString b, double d) const {
+  return pointAlong(storedPoint(a), storedPoint(b), d);
+}
+
+ZcGePoint3d GridCalculator::offsetNamedPoint(CString name, ZcGeVector2d direction, double d) const {
+  const ZcGePoint3d p = storedPoint(name);
+  return pointAlong(p, p + ZcGeVector3d(direction.x, direction.y, 0.0), d);
+}
+
+ZcGePoint3d GridCalculator::polarPoint(CString name, double angle, double distance) {
+  const ZcGePoint3d from = point(std::move(name));
+  ZcGePoint3d result;
+  zcutPolar(asDblArray(from), angle, distance, asDblArray(result));
+  return result;
+}
+
+ZcGePoint3d GridCalculator::midPoint(const ZcGePoint3d& p1, const ZcGePoint3d& p2) const {
+  return pointAlong(p1, p2, p1.distanceTo(p2) * 0.5);
+}
+
+ZcGePoint3d GridCalculator::pointBetweenNames(CString a, CString b) {
+  const ZcGePoint3d B = point(std::move(b));
+  const ZcGePoint3d A = point(std::move(a));
+  return midPoint(A, B);
+}
+
+ZcGePoint3d GridCalculator::pointBetweenPointAndName(const ZcGePoint3d& p, CString b) {
+  const ZcGePoint3d P = p;  // copied before the lookup can calculate
+  return midPoint(P, point(std::move(b)));
+}
+
+ZcGePoint3d GridCalculator::pointBetweenNameAndPoint(CString a, const ZcGePoint3d& p) {
+  const ZcGePoint3d P = p;
+  return midPoint(point(std::move(a)), P);
+}
+
+ZcGeVector2d GridCalculator::vectorBetweenNames(CString a, CString b) const {
+  const ZcGePoint3d A = storedPoint(a);
+  const ZcGePoint3d B = storedPoint(b);
+  return {B.x - A.x, B.y - A.y};
+}
+
+// ---------------------------------------------------------------- perpendiculars
+
+ZcGePoint3d GridCalculator::perpendicularOffsetPoint(CString a, CString b, CString c, double d) {
+  const ZcGePoint3d A = point(std::move(a));
+  const ZcGePoint3d B = point(std::move(b));
+  const ZcGePoint3d C = point(std::move(c));
+  const ZcGeVector3d n = unitVector(A, B).perpVector();
+  return pointAlong(C, C + n, d);
+}
+
+ZcGePoint3d GridCalculator::perpendicularFromMidpoint(CString a, CString b, double d) {
+  const ZcGePoint3d A = point(std::move(a));
+  const ZcGePoint3d B = point(std::move(b));
+  const ZcGePoint3d M = ::midPoint(A, B);  // A itself when the points coincide
+  ZcGeVector3d n = (B - A).perpVector();
+  n.normalize(ZcGeContext::gTol);
+  return M + n * d;
+}
+
+// ---------------------------------------------------------------- line intersections
+
+ZcGePoint3d GridCalculator::lineIntersection(const ZcGePoint3d& p1, const ZcGePoint3d& p2, const ZcGePoint3d& p3,
+                                             const ZcGePoint3d& p4) const {
+  const std::optional<ZcGePoint3d> meeting = intersectLines(UIGe_Segment{p1, p2}, UIGe_Segment{p3, p4});
+  return meeting ? *meeting : kOrigin;
+}
+
+ZcGePoint3d GridCalculator::lineIntersectionNamesPoints(CString a, CString b, const ZcGePoint3d& p,
+                                                        const ZcGePoint3d& q) const {
+  return lineIntersection(storedPoint(a), storedPoint(b), p, q);
+}
+
+ZcGePoint3d GridCalculator::lineIntersectionNames(CString a, CString b, CString c, CString d) const {
+  return lineIntersection(storedPoint(a), storedPoint(b), storedPoint(c), storedPoint(d));
+}
+
+ZcGePoint3d GridCalculator::lineIntersectionNamesPoint(CString a, CString b, CString c, const ZcGePoint3d& p) const {
+  return lineIntersection(storedPoint(a), storedPoint(b), storedPoint(c), p);
+}
+
+ZcGePoint3d GridCalculator::pointByOffsets(CString a, ZcGeVector2d directionA, CString b,
+                                           ZcGeVector2d directionB) const {
+  const ZcGePoint3d A = storedPoint(a);
+  const ZcGePoint3d B = storedPoint(b);
+  return lineIntersection(A, A + ZcGeVector3d(directionA.x, directionA.y, 0.0), B,
+                          B + ZcGeVector3d(directionB.x, directionB.y, 0.0));
+}
+
+ZcGePoint3d GridCalculator::lineIntersectionNamesDirection(CString a, CString b, CString c,
+                                                           ZcGeVector2d directionC) const {
+  const ZcGePoint3d C = storedPoint(c);
+  return lineIntersection(storedPoint(a), storedPoint(b), C, C + ZcGeVector3d(directionC.x, directionC.y, 0.0));
+}
+
+ZcGePoint3d GridCalculator::lineIntersectionDirectionNames(CString a, ZcGeVector2d directionA, CString b,
+                                                           CString c) const {
+  const ZcGePoint3d A = storedPoint(a);
+  return lineIntersection(A, A + ZcGeVector3d(directionA.x, directionA.y, 0.0), storedPoint(b), storedPoint(c));
+}
+
+// ---------------------------------------------------------------- circles and arcs
+
+ZcGePoint3d GridCalculator::arcArcIntersection(ZcGeCircArc2d first, ZcGeCircArc2d second,
+                                               const ZcGePoint3d& reference) const {
+  int count = 0;
+  ZcGePoint2d p1;
+  ZcGePoint2d p2;
+  const bool found = first.intersectWith(second, count, p1, p2, ZcGeContext::gTol);
+  return chooseIntersection(found, count, p1, p2, 1,
+                            [&](const ZcGePoint2d& p) { return flat(p).distanceTo(reference); });
+}
+
+ZcGePoint3d GridCalculator::arcArcIntersectionByName(ZcGeCircArc2d first, ZcGeCircArc2d second, CString reference) {
+  const ZcGePoint3d R = point(std::move(reference));
+  return arcArcIntersection(std::move(first), std::move(second), R);
+}
+
+ZcGePoint3d GridCalculator::arcLineIntersection(ZcGeCircArc2d arc, ZcGeLine2d line,
+                                                const ZcGePoint3d& reference) const {
+  int count = 0;
+  ZcGePoint2d p1;
+  ZcGePoint2d p2;
+  const bool found = arc.intersectWith(line, count, p1, p2, ZcGeContext::gTol);
+  const ZcGePoint2d R(reference.x, reference.y);
+  return chooseIntersection(found, count, p1, p2, 1, [&](const ZcGePoint2d& p) { return R.distanceTo(p); });
+}
+
+ZcGePoint3d GridCalculator::arcLineIntersectionByName(ZcGeCircArc2d arc, ZcGeLine2d line, CString reference) {
+  const ZcGePoint3d R = point(std::move(reference));
+  return arcLineIntersection(std::move(arc), std::move(line), R);
+}
+
+ZcGePoint3d GridCalculator::circleCircleIntersection(CString a, double ra, CString b, double rb,
+                                                     const ZcGePoint2d& reference) {
+  const ZcGePoint2d R = reference;
+  const ZcGePoint3d A = point(std::move(a));
+  const ZcGePoint3d B = point(std::move(b));
+  const ZcGeCircArc2d first(A.convert2d(), ra);
+  const ZcGeCircArc2d second(B.convert2d(), rb);
+  int count = 0;
+  ZcGePoint2d p1;
+  ZcGePoint2d p2;
+  const bool found = first.intersectWith(second, count, p1, p2, ZcGeContext::gTol);
+  // Touching circles (one point) give no answer either.
+  return chooseIntersection(found, count, p1, p2, 2, [&](const ZcGePoint2d& p) { return R.distanceTo(p); });
+}
+
+ZcGePoint3d GridCalculator::pointByDistances(CString a, double ra, CString b, double rb, const ZcGePoint3d& reference) {
+  return circleCircleIntersection(std::move(a), ra, std::move(b), rb, ZcGePoint2d(reference.x, reference.y));
+}
+
+ZcGePoint3d GridCalculator::pointByDistancesByName(CString a, double ra, CString b, double rb, CString reference) {
+  const ZcGePoint3d R = point(std::move(reference));
+  return pointByDistances(std::move(a), ra, std::move(b), rb, R);
+}
+
+// ---------------------------------------------------------------- lengths
+
+double GridCalculator::distance(CString a, CString b) {
+  const ZcGePoint3d A = point(std::move(a));
+  const ZcGePoint3d B = point(std::move(b));
+  return A.distanceTo(B);
+}
+
+double GridCalculator::curveLengthBetweenNames(ZcGeCircArc2d arc, CString a, CString b) {
+  const ZcGePoint3d A = point(std::move(a));
+  const ZcGePoint3d B = point(std::move(b));
+  const double tA = arc.paramOf(A.convert2d(), ZcGeContext::gTol);
+  const double tB = arc.paramOf(B.convert2d(), ZcGeContext::gTol);
+  return arc.length(tA, tB, ZcGeContext::gTol.equalPoint());
+}

@@ -1,0 +1,184 @@
+// The calculator base of every garment: holds the garment's measurement set,
+// turns it into the named construction points (calculate), and offers the
+// lookups and geometric constructions every garment calculation is written in.
+//
+// Calculation contract. The base runs calculate after setMeasurementValue,
+// after setBasePoint, and in point, namedPoints and gripPoints when no point
+// is stored. Nothing else calculates: setMeasurements, setNamedPoints,
+// clearPoints and the constructions never do (those that use the calculating
+// lookup run it only through point). While a calculation runs, the base never
+// starts another one: the calculating lookup then answers from the points
+// stored so far (the origin for a name that holds none), and
+// setMeasurementValue and setBasePoint only store their value.
+//
+// Two lookups. The calculating lookup is point (calculates first when no
+// point is stored); the plain lookup, storedPoint, reads the stored points
+// only. Both give the origin for a name that holds no point. Each
+// construction below says which one it uses.
+//
+// A garment calculation empties the points (clearPoints), then stores them
+// one after another with setPoint, each from the base point, measurement
+// values and points stored before. setPoint never overwrites: the first point
+// stored under a name stays until the points are cleared.
+//
+// Names are passed by value (the callee owns its copy); points by constant
+// reference; the host's 2D curves and directions by value. Angles are radians.
+// A perpendicular of a direction in the drawing plane is the host's
+// perpVector, (x, y, 0) -> (-y, x, 0): a positive offset lies to the left.
+#pragma once
+
+#include "measurements.h"
+#include "named_points.h"
+#include "zcge.h"
+#include "zcgearrays.h"
+#include "zcgecurves.h"
+#include "zcstring.h"
+
+class GridCalculator {
+ public:
+  GridCalculator();
+
+  // ---- The virtual operations, in their fixed order (garment and
+  // placeholder calculators override by this order).
+
+  // 1. The garment's construction.
+  virtual void calculate() = 0;
+  // 2. The first arc intersected with the second (global tolerance): the
+  // origin for none, the one point, or of two the one nearer to the
+  // reference (distance to the point taken with z 0; equal: the second
+  // reported). z is 0.
+  virtual ZcGePoint3d arcArcIntersection(ZcGeCircArc2d first, ZcGeCircArc2d second, const ZcGePoint3d& reference) const;
+  // 3. The same with the reference by the calculating lookup.
+  virtual ZcGePoint3d arcArcIntersectionByName(ZcGeCircArc2d first, ZcGeCircArc2d second, CString reference);
+  // 4. The arc intersected with the unbounded line; the choice as above, by
+  // the 2D distance to the reference.
+  virtual ZcGePoint3d arcLineIntersection(ZcGeCircArc2d arc, ZcGeLine2d line, const ZcGePoint3d& reference) const;
+  // 5. The same with the reference by the calculating lookup.
+  virtual ZcGePoint3d arcLineIntersectionByName(ZcGeCircArc2d arc, ZcGeLine2d line, CString reference);
+  // 6-8. lineIntersection of named points (plain lookup) and given points.
+  virtual ZcGePoint3d lineIntersectionNamesPoints(CString a, CString b, const ZcGePoint3d& p, const ZcGePoint3d& q) const;
+  virtual ZcGePoint3d lineIntersectionNames(CString a, CString b, CString c, CString d) const;
+  virtual ZcGePoint3d lineIntersectionNamesPoint(CString a, CString b, CString c, const ZcGePoint3d& p) const;
+  // 9. The meeting point of the unbounded lines p1 p2 and p3 p4 in the XY
+  // plane, its z on the first line: p1 (else p2) when it lies within 1e-11
+  // of p3 or p4; the origin for parallel lines (determinant not above 1e-11).
+  virtual ZcGePoint3d lineIntersection(const ZcGePoint3d& p1, const ZcGePoint3d& p2, const ZcGePoint3d& p3,
+                                       const ZcGePoint3d& p4) const;
+  // 10.
+  virtual ~GridCalculator();
+  // 11. True when the measurement set holds at least one entry.
+  virtual bool hasMeasurements() const;
+  // 12. Merges the set in: only names not held yet are added. No calculation.
+  virtual void setMeasurements(Measurements set);
+  // 13. Replaces the content of out with a copy of the measurement set.
+  virtual void measurementsInto(Measurements& out) const;
+  // 14. Inserts the name or overwrites its value, then calculates.
+  virtual void setMeasurementValue(CString name, double value);
+  // 15. The value of the name; 0.0 when absent.
+  virtual double measurementValue(CString name) const;
+  // 16. The calculating lookup.
+  virtual ZcGePoint3d point(CString name);
+  // 17. The same as measurementValue.
+  virtual double measurement(CString name) const;
+  // 18. The 3D distance between the points of a and b (calculating lookup).
+  virtual double distance(CString a, CString b);
+  // 19. Calculates when no point is stored, then replaces out with a copy of the points.
+  virtual void namedPoints(NamedPoints& out);
+  // 20. Calculates when no point is stored, then appends every point to out in name order.
+  virtual void gripPoints(ZcGePoint3dArray& out);
+  // 21. Replaces the points with a copy of the given set. No calculation.
+  virtual void setNamedPoints(const NamedPoints& points);
+  // 22. Stores the base point, then calculates (also when it is unchanged).
+  virtual void setBasePoint(const ZcGePoint3d& point);
+  // 23.
+  virtual ZcGePoint3d basePoint() const;
+  // 24. Writes the stored point nearest to pick (3D distance; on equal
+  // distances the name that sorts first) and returns 0. Never calculates.
+  // With no point stored it writes nothing and returns kNoSnapPoint, so
+  // object snap offers nothing.
+  virtual int osnapPoint(const ZcGePoint3d& pick, ZcGePoint3d& nearest) const;
+  // 25. circleCircleIntersection with the reference's x and y: the point at
+  // distance ra from a and rb from b on the side of the reference.
+  virtual ZcGePoint3d pointByDistances(CString a, double ra, CString b, double rb, const ZcGePoint3d& reference);
+  // 26. The full circles about the points of a and b (calculating lookup)
+  // intersected: the origin unless they cross in two points; of the two the
+  // one nearer to the reference (equal: the second reported). z is 0.
+  virtual ZcGePoint3d circleCircleIntersection(CString a, double ra, CString b, double rb,
+                                               const ZcGePoint2d& reference);
+  // 27. pointByDistances with the reference by the calculating lookup.
+  virtual ZcGePoint3d pointByDistancesByName(CString a, double ra, CString b, double rb, CString reference);
+  // 28. The point at distance d from C along the perpendicular of the
+  // direction A to B (calculating lookup).
+  virtual ZcGePoint3d perpendicularOffsetPoint(CString a, CString b, CString c, double d);
+  // 29. p1 + d times the unit vector p1 -> p2 (the host's normalisation with
+  // the global tolerance); p1 when the points coincide.
+  virtual ZcGePoint3d pointAlong(const ZcGePoint3d& p1, const ZcGePoint3d& p2, double d) const;
+  // 30. The point at distance d from the named point (plain lookup) in the
+  // direction of the 2D vector; its z is the named point's.
+  virtual ZcGePoint3d offsetNamedPoint(CString name, ZcGeVector2d direction, double d) const;
+  // 31. pointAlong of the points of a and b (plain lookup).
+  virtual ZcGePoint3d pointAlongNames(CString a, CString b, double d) const;
+  // 32. The midpoint of A and B plus d times the unit perpendicular of B - A
+  // (calculating lookup).
+  virtual ZcGePoint3d perpendicularFromMidpoint(CString a, CString b, double d);
+  // 33. The arc's length between its parameters at the points of a and b
+  // (calculating lookup).
+  virtual double curveLengthBetweenNames(ZcGeCircArc2d arc, CString a, CString b);
+
+  // ---- Named points and the base point.
+
+  // Status of osnapPoint when no point is stored.
+  static constexpr int kNoSnapPoint = NamedPoints::kNoPoint;
+
+  // Stores the point under the name unless the name already holds one.
+  void setPoint(CString name, const ZcGePoint3d& point);
+  // Removes every point.
+  void clearPoints();
+  // The plain lookup: the stored point, the origin for an absent name; never calculates.
+  ZcGePoint3d storedPoint(const CString& name) const;
+  // The base point under the name the garment calculations use.
+  ZcGePoint3d origin() const { return basePoint(); }
+
+  // ---- Constructions (non-virtual).
+
+  // The named point moved along an axis (plain lookup; the other coordinates kept).
+  ZcGePoint3d pointLeftOf(CString name, double d) const;
+  ZcGePoint3d pointRightOf(CString name, double d) const;
+  ZcGePoint3d pointBelow(CString name, double d) const;
+  ZcGePoint3d pointAbove(CString name, double d) const;
+  // The host's zcutPolar from the named point (calculating lookup).
+  ZcGePoint3d polarPoint(CString name, double angle, double distance);
+  // pointAlong (p1, p2, half their distance).
+  ZcGePoint3d midPoint(const ZcGePoint3d& p1, const ZcGePoint3d& p2) const;
+  // Midpoints with named points (calculating lookup; b is looked up first).
+  ZcGePoint3d pointBetweenNames(CString a, CString b);
+  ZcGePoint3d pointBetweenPointAndName(const ZcGePoint3d& p, CString b);
+  ZcGePoint3d pointBetweenNameAndPoint(CString a, const ZcGePoint3d& p);
+  // (x, y) of B - A (plain lookup).
+  ZcGeVector2d vectorBetweenNames(CString a, CString b) const;
+  // Line intersections with lines given by a named point and a 2D direction
+  // (plain lookup).
+  ZcGePoint3d pointByOffsets(CString a, ZcGeVector2d directionA, CString b, ZcGeVector2d directionB) const;
+  ZcGePoint3d lineIntersectionNamesDirection(CString a, CString b, CString c, ZcGeVector2d directionC) const;
+  ZcGePoint3d lineIntersectionDirectionNames(CString a, ZcGeVector2d directionA, CString b, CString c) const;
+
+  // Replaces the measurement set with the given one: empties it, then hands
+  // the set over through setMeasurements (so a calculator that keeps no
+  // measurements still keeps none). No calculation. The readers of filed data
+  // use it, so that reading an object's earlier state back restores it.
+  void replaceMeasurements(Measurements set) {
+    measurements_ = Measurements();
+    setMeasurements(std::move(set));
+  }
+
+ private:
+  // Runs calculate unless a calculation is already running.
+  void runCalculation();
+  // Runs calculate when no point is stored (and none is running).
+  void calculateIfEmpty();
+
+  Measurements measurements_;
+  NamedPoints points_;
+  ZcGePoint3d basePoint_;
+  bool calculating_ = false;  // a calculation started by the base is running
+};

@@ -1,0 +1,227 @@
+// Named values of a grid: the measurement set (name -> real) and the shared
+// name map both it and the named points (named_points.h) are built on.
+//
+// Names are case-sensitive host strings compared code unit by code unit, the
+// order of CString's operator< ("Z" < "a", "ob" < "ob."). Both maps hand out
+// their entries in that order.
+#pragma once
+
+#include <cstddef>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "zcstring.h"
+
+// True when a sorts before b in code-unit order; the same order as
+// CString's operator<, written out so that the name maps compare inline.
+inline bool nameLess(const CString& a, const CString& b) {
+  const std::wstring& s = a.str();
+  const std::wstring& t = b.str();
+  const std::size_t n = s.size() < t.size() ? s.size() : t.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (s[i] != t[i]) return s[i] < t[i];
+  }
+  return s.size() < t.size();
+}
+
+// True when both names hold the same code units.
+inline bool nameEqual(const CString& a, const CString& b) {
+  const std::wstring& s = a.str();
+  const std::wstring& t = b.str();
+  if (s.size() != t.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != t[i]) return false;
+  }
+  return true;
+}
+
+// A map from name to value that keeps its names in code-unit order.
+//
+// A garment calculation stores a few dozen names and looks each one up
+// several times, so lookups go through a small open-addressing hash index
+// over the entries (kept in insertion order); a separate index of entry
+// positions is kept sorted by name for ordered traversal. Entries are never
+// removed one by one, only all at once by clear().
+template <typename Value>
+class NameMap {
+ public:
+  using Entry = std::pair<CString, Value>;
+
+  // Traversal in name order.
+  class const_iterator {
+   public:
+    using value_type = Entry;
+    using reference = const Entry&;
+    using pointer = const Entry*;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::forward_iterator_tag;
+
+    const_iterator() = default;
+    reference operator*() const { return (*entries_)[*position_]; }
+    pointer operator->() const { return &(*entries_)[*position_]; }
+    const_iterator& operator++() { ++position_; return *this; }
+    const_iterator operator++(int) { const_iterator old = *this; ++position_; return old; }
+    bool operator==(const const_iterator& other) const { return position_ == other.position_; }
+    bool operator!=(const const_iterator& other) const { return position_ != other.position_; }
+
+   private:
+    friend class NameMap;
+    const_iterator(const std::vector<Entry>* entries, const std::uint32_t* position)
+        : entries_(entries), position_(position) {}
+    const std::vector<Entry>* entries_ = nullptr;
+    const std::uint32_t* position_ = nullptr;
+  };
+
+  bool empty() const { return entries_.empty(); }
+  std::size_t size() const { return entries_.size(); }
+  const_iterator begin() const { return {&entries_, order_.data()}; }
+  const_iterator end() const { return {&entries_, order_.data() + order_.size()}; }
+
+  // The value stored under the name; null when the name is absent.
+  const Value* find(const CString& name) const {
+    const long index = indexOf(name, hashOf(name));
+    return index >= 0 ? &entries_[static_cast<std::size_t>(index)].second : nullptr;
+  }
+  Value* find(const CString& name) {
+    const long index = indexOf(name, hashOf(name));
+    return index >= 0 ? &entries_[static_cast<std::size_t>(index)].second : nullptr;
+  }
+  bool contains(const CString& name) const { return find(name) != nullptr; }
+
+  // Adds the pair when the name is absent; a name already present keeps its
+  // value. True when the pair was added.
+  bool insert(const CString& name, const Value& value) { return insert(CString(name), value); }
+  bool insert(CString&& name, const Value& value) {
+    const std::uint64_t hash = hashOf(name);
+    const long index = indexOf(name, hash);
+    if (index >= 0) return false;
+    add(std::move(name), value, hash, index);
+    return true;
+  }
+
+  // Adds the pair, or gives a name already present the new value.
+  void assign(const CString& name, const Value& value) {
+    const std::uint64_t hash = hashOf(name);
+    const long index = indexOf(name, hash);
+    if (index >= 0) {
+      entries_[static_cast<std::size_t>(index)].second = value;
+      return;
+    }
+    add(CString(name), value, hash, index);
+  }
+
+  // Removes every entry. The hash index keeps its size, so that a set
+  // refilled with the same names (a recalculation) never grows it again.
+  void clear() {
+    entries_.clear();
+    order_.clear();
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t hash = 0;  // low half of the name's hash
+    std::int32_t entry = -1;  // -1: free
+  };
+
+  // FNV-1a over the code units.
+  static std::uint64_t hashOf(const CString& name) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (wchar_t unit : name.str()) {
+      hash ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(unit));
+      hash *= 1099511628211ull;
+    }
+    return hash;
+  }
+
+  // The entry index of the name, or -1 - (the free slot where it would go).
+  long indexOf(const CString& name, std::uint64_t hash) const {
+    if (slots_.empty()) return -1;
+    const std::size_t mask = slots_.size() - 1;
+    const auto low = static_cast<std::uint32_t>(hash);
+    std::size_t slot = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
+    // The table is never more than a quarter full, so a free slot ends every
+    // probe sequence; the count bounds it all the same.
+    for (std::size_t probes = 0; probes < slots_.size(); ++probes, slot = (slot + 1) & mask) {
+      const Slot& s = slots_[slot];
+      if (s.entry < 0) return -1 - static_cast<long>(slot);
+      if (s.hash == low && nameEqual(entries_[static_cast<std::size_t>(s.entry)].first, name)) return s.entry;
+    }
+    return -1 - static_cast<long>(slots_.size());  // not reached: the table always has free slots
+  }
+
+  // Adds an absent name; `missing` is what indexOf answered for it.
+  void add(CString&& name, const Value& value, std::uint64_t hash, long missing) {
+    if ((entries_.size() + 1) * 4 > slots_.size()) {
+      rehash(slots_.empty() ? 64 : slots_.size() * 2);
+      missing = indexOf(name, hash);  // the free slot in the new table
+    }
+    const long free = missing;
+    const auto entry = static_cast<std::uint32_t>(entries_.size());
+    slots_[static_cast<std::size_t>(-1 - free)] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::int32_t>(entry)};
+    std::size_t lo = 0;
+    std::size_t hi = order_.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (nameLess(entries_[order_[mid]].first, name)) lo = mid + 1; else hi = mid;
+    }
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(lo), entry);
+    entries_.emplace_back(std::move(name), value);
+  }
+
+  void rehash(std::size_t slotCount) {
+    slots_.assign(slotCount, Slot{});
+    const std::size_t mask = slotCount - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const std::uint64_t hash = hashOf(entries_[i].first);
+      std::size_t slot = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
+      while (slots_[slot].entry >= 0) slot = (slot + 1) & mask;  // ends: the new table has free slots
+      slots_[slot] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::int32_t>(i)};
+    }
+  }
+
+  std::vector<Entry> entries_;       // insertion order
+  std::vector<std::uint32_t> order_;  // entry positions in name order
+  std::vector<Slot> slots_;          // hash index; empty or a power of two, at most a quarter full
+};
+
+// The measurement set of a grid: body measurements and design parameters by
+// name. An absent name reads as 0.0. Every garment derives a set whose
+// constructor loads the garment's defaults.
+class Measurements {
+ public:
+  using const_iterator = NameMap<double>::const_iterator;
+
+  Measurements() = default;
+  // A plain set holding a copy of every pair (of any garment's set).
+  Measurements(const Measurements& other) = default;
+  Measurements& operator=(const Measurements& other) = default;
+  Measurements(Measurements&& other) noexcept = default;
+  Measurements& operator=(Measurements&& other) noexcept = default;
+
+  // The virtual operations, in their fixed order.
+  virtual ~Measurements();
+  // Stores the value: inserts the name or overwrites its value.
+  virtual void set(const CString& name, double value);
+
+  // The value stored under the name; 0.0 when the name is absent.
+  double get(const CString& name) const;
+  // Adds the pair when the name is absent; a value already held stays.
+  void setValue(const CString& name, double value);
+  // setValue of every pair of other, in name order: only names this set
+  // lacks are added.
+  void addAll(Measurements other);
+
+  bool isEmpty() const { return values_.empty(); }
+  bool contains(const CString& name) const { return values_.contains(name); }
+  std::size_t size() const { return values_.size(); }
+  // The pairs in name order.
+  const_iterator begin() const { return values_.begin(); }
+  const_iterator end() const { return values_.end(); }
+
+ private:
+  NameMap<double> values_;
+};

@@ -1,0 +1,47 @@
+// The named construction points of a grid: name -> 3D point, in the name
+// order of the measurement set (code-unit order). A name, once it holds a
+// point, keeps that point until the whole set is cleared.
+#pragma once
+
+#include <cstddef>
+
+#include "measurements.h"
+#include "zcge.h"
+#include "zcgearrays.h"
+#include "zcstring.h"
+
+class NamedPoints final {
+ public:
+  using const_iterator = NameMap<ZcGePoint3d>::const_iterator;
+
+  // Status of nearestPoint on an empty set: nothing to offer.
+  static constexpr int kNoPoint = Zcad::eNotApplicable;
+
+  NamedPoints() = default;
+
+  // The virtual operation.
+  // Appends every stored point to the end of the array, in name order; 0.
+  virtual int appendPointsTo(ZcGePoint3dArray& points) const;
+
+  // Stores the point when the name holds none yet; otherwise the stored
+  // point stays and the new one is dropped.
+  void setPoint(const CString& name, const ZcGePoint3d& point);
+  void setPoint(CString&& name, const ZcGePoint3d& point);
+  // The point stored under the name; the origin when the name is absent.
+  ZcGePoint3d point(const CString& name) const;
+  // Writes the stored point nearest to the reference (3D distance; on equal
+  // distances the name that sorts first) and returns 0. With no point stored
+  // the output is left as it is and the status is kNoPoint.
+  int nearestPoint(const ZcGePoint3d& reference, ZcGePoint3d& nearest) const;
+
+  bool isEmpty() const { return points_.empty(); }
+  bool contains(const CString& name) const { return points_.contains(name); }
+  std::size_t size() const { return points_.size(); }
+  void clear() { points_.clear(); }
+  // The pairs in name order.
+  const_iterator begin() const { return points_.begin(); }
+  const_iterator end() const { return points_.end(); }
+
+ private:
+  NameMap<ZcGePoint3d> points_;
+};

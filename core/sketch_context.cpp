@@ -1,0 +1,350 @@
+#include "sketch_context.h"
+
+#include <cmath>
+#include <optional>
+
+#include "geometry.h"
+#include "uige.h"
+#include "zcdbents.h"
+#include "zcutil.h"
+
+namespace {
+
+// The module's default colour: default-constructed when the module loads,
+// destroyed when it unloads.
+const ZcCmColor gDefaultColor;
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHalfPi = 1.5707963267948966;
+
+// ---------------------------------------------------------------- checks
+
+bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool isFinite(const ZcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool allFinite(const ZcGePoint3dArray& points) {
+  for (const ZcGePoint3d& p : points) {
+    if (!isFinite(p)) return false;
+  }
+  return true;
+}
+
+bool drawableSpline(const ZcGePoint3dArray& fitPoints, const ZcGeVector3d& startTangent,
+                    const ZcGeVector3d& endTangent) {
+  return !fitPoints.isEmpty() && allFinite(fitPoints) && isFinite(startTangent) && isFinite(endTangent);
+}
+
+bool drawableEllipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
+                           double majorRadius) {
+  return isFinite(centre) && std::isfinite(startAngle) && std::isfinite(endAngle) && std::isfinite(minorRadius) &&
+         std::isfinite(majorRadius) && minorRadius > 0.0 && majorRadius > 0.0;
+}
+
+bool drawableEllipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal, const ZcGeVector3d& majorAxis,
+                     double radiusRatio, double startAngle, double endAngle) {
+  return isFinite(centre) && isFinite(normal) && isFinite(majorAxis) && std::isfinite(radiusRatio) &&
+         std::isfinite(startAngle) && std::isfinite(endAngle);
+}
+
+bool drawableCircle(const ZcGePoint3d& centre, double radius) {
+  return isFinite(centre) && std::isfinite(radius) && radius > 0.0;
+}
+
+// ---------------------------------------------------------------- arc through three points
+
+// What three arc points make.
+enum class ArcShape {
+  kArc,       // a circular arc
+  kStraight,  // one line: the figure is the chord from start to end
+  kNone,      // coincident or non-finite points: nothing to draw
+};
+
+struct ArcFrame {
+  ZcGePoint3d centre;
+  double radius = 0.0;
+  double startAngle = 0.0;  // the host arc runs counter-clockwise from here
+  double endAngle = 0.0;
+};
+
+// The centre, radius and angles of the arc from start through middle to end.
+// The centre is where the perpendiculars at the midpoints of start-end and
+// start-middle meet (no centre when they are parallel: the points lie on one
+// line). A clockwise (or nearly straight) turn swaps the angles, so that the
+// counter-clockwise host arc still runs through the middle point.
+ArcShape arcFrame(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end, ArcFrame& frame) {
+  if (!isFinite(start) || !isFinite(middle) || !isFinite(end)) return ArcShape::kNone;
+  if (start.isEqualTo(middle) || start.isEqualTo(end) || middle.isEqualTo(end)) return ArcShape::kNone;
+  const ZcGePoint3d m1 = midPoint(start, end);
+  const ZcGePoint3d m2 = midPoint(start, middle);
+  const ZcGeVector3d n1 = unitVector(m1, start).perpVector();
+  const ZcGeVector3d n2 = unitVector(m2, start).perpVector();
+  const std::optional<ZcGePoint3d> centre = intersectLines(UIGe_Segment{m1, m1 + n1}, UIGe_Segment{m2, m2 + n2});
+  if (!centre) return ArcShape::kStraight;
+  const double radius = centre->distanceTo(start);
+  if (!isFinite(*centre) || !std::isfinite(radius) || radius <= 0.0) return ArcShape::kStraight;
+  const double a = zcutAngle(asDblArray(*centre), asDblArray(start));
+  const double b = zcutAngle(asDblArray(*centre), asDblArray(end));
+  const double cross = (middle.x - start.x) * (end.y - start.y) - (middle.y - start.y) * (end.x - start.x);
+  frame.centre = *centre;
+  frame.radius = radius;
+  if (cross < 1e-8) {
+    frame.startAngle = b;
+    frame.endAngle = a;
+  } else {
+    frame.startAngle = a;
+    frame.endAngle = b;
+  }
+  return ArcShape::kArc;
+}
+
+// The entities both back-ends build. The colour is the entity back-end's
+// default colour, applied at the point the entity's setup gives it; the
+// world draw passes null. Input the entity cannot hold gives null.
+
+ZcDbPolyline* buildPolyline(const ZcGePoint3dArray& points, const ZcCmColor* colour) {
+  auto* polyline = new ZcDbPolyline(static_cast<unsigned>(points.length()));
+  for (int i = 0; i < points.length(); ++i) {
+    const ZcGePoint2d vertex(points[i].x, points[i].y);
+    if (polyline->addVertexAt(static_cast<unsigned>(i), vertex, 0.0, -1.0, -1.0, 0) != Zcad::eOk) {
+      delete polyline;
+      return nullptr;
+    }
+  }
+  // The polyline takes its colour before the database defaults, unlike the
+  // other entities.
+  if (colour) polyline->setColor(*colour, true);
+  polyline->setDatabaseDefaults();
+  polyline->setNormal(ZcGeVector3d::kZAxis);
+  return polyline;
+}
+
+ZcDbMText* buildText(const ZcString& contents, const ZcGePoint3d& location, int height, const ZcCmColor* colour) {
+  auto* text = new ZcDbMText();
+  text->setDatabaseDefaults();
+  text->setNormal(ZcGeVector3d::kZAxis);
+  text->setContents(contents.kwszPtr());
+  text->setTextHeight(static_cast<double>(height));
+  if (colour) text->setColor(*colour, true);
+  text->setLocation(location);
+  text->setAttachment(ZcDbMText::kBottomLeft);
+  return text;
+}
+
+ZcDbSpline* buildSpline(const ZcGePoint3dArray& fitPoints, const ZcGeVector3d& startTangent,
+                        const ZcGeVector3d& endTangent, const ZcCmColor* colour) {
+  auto* spline = new ZcDbSpline(fitPoints, startTangent, endTangent, 4, 0.0);
+  spline->setDatabaseDefaults();
+  if (colour) spline->setColor(*colour, true);
+  return spline;
+}
+
+ZcDbEllipse* buildEllipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
+                                double majorRadius, const ZcCmColor* colour) {
+  auto* ellipse = new ZcDbEllipse(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 0.5, 0.0, kTwoPi);
+  ellipse->setDatabaseDefaults();
+  if (colour) ellipse->setColor(*colour, true);
+  if (minorRadius > majorRadius) {
+    // The host's ellipse keeps its major radius the larger one. The figure
+    // asked for (the radius along X smaller than the one along Y) is the
+    // ellipse whose major axis runs along Y, its angles measured from there.
+    ellipse->set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kYAxis * minorRadius, majorRadius / minorRadius,
+                 startAngle - kHalfPi, endAngle - kHalfPi);
+    return ellipse;
+  }
+  ellipse->setCenter(centre);
+  ellipse->setStartAngle(startAngle);
+  ellipse->setEndAngle(endAngle);
+  // The host refuses a minor radius above the current major one (and a major
+  // radius below the current minor one): set the radii in the order the
+  // current ellipse accepts, so that both end as asked.
+  if (minorRadius > ellipse->majorRadius()) {
+    ellipse->setMajorRadius(majorRadius);
+    ellipse->setMinorRadius(minorRadius);
+  } else {
+    ellipse->setMinorRadius(minorRadius);
+    ellipse->setMajorRadius(majorRadius);
+  }
+  return ellipse;
+}
+
+ZcDbEllipse* buildEllipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal, const ZcGeVector3d& majorAxis,
+                          double radiusRatio, double startAngle, double endAngle, const ZcCmColor* colour) {
+  auto* ellipse = new ZcDbEllipse();
+  if (ellipse->set(centre, normal, majorAxis, radiusRatio, startAngle, endAngle) != Zcad::eOk) {
+    // Not an ellipse the host can hold: drawing the unit circle instead
+    // would show a figure nobody asked for.
+    delete ellipse;
+    return nullptr;
+  }
+  ellipse->setDatabaseDefaults();
+  if (colour) ellipse->setColor(*colour, true);
+  return ellipse;
+}
+
+ZcDbCircle* buildCircle(const ZcGePoint3d& centre, double radius, const ZcCmColor* colour) {
+  auto* circle = new ZcDbCircle();
+  circle->setDatabaseDefaults();
+  if (colour) circle->setColor(*colour, true);
+  circle->setCenter(centre);
+  circle->setRadius(radius);
+  circle->setNormal(ZcGeVector3d::kZAxis);
+  return circle;
+}
+
+}  // namespace
+
+const ZcCmColor& sketchDefaultColor() { return gDefaultColor; }
+
+// ---------------------------------------------------------------- base
+
+Grid_sketch_context::~Grid_sketch_context() = default;
+
+void Grid_sketch_context::setColorIndex(Adesk::UInt16 index) {
+  ZcCmEntityColor colour;
+  colour.setColorIndex(index);
+  setColor(colour);
+}
+
+// ---------------------------------------------------------------- world draw
+
+Grid_sketch_wordlDraw::~Grid_sketch_wordlDraw() = default;
+
+bool Grid_sketch_wordlDraw::drawAndDelete(ZcDbEntity* entity) {
+  if (!entity) return false;
+  if (!worldDraw_) {
+    delete entity;
+    return false;
+  }
+  const bool drawn = entity->worldDraw(worldDraw_);
+  delete entity;
+  return drawn;
+}
+
+bool Grid_sketch_wordlDraw::polyline(ZcGePoint3dArray& points) {
+  if (!worldDraw_ || points.isEmpty() || !allFinite(points)) return false;
+  return worldDraw_->geometry().polyline(static_cast<Adesk::UInt32>(points.length()), points.asArrayPtr(),
+                                         &ZcGeVector3d::kZAxis, -1);
+}
+
+bool Grid_sketch_wordlDraw::text(ZcString contents, const ZcGePoint3d& location, int height) {
+  if (!isFinite(location) || height <= 0) return false;
+  return drawAndDelete(buildText(contents, location, height, nullptr));
+}
+
+void Grid_sketch_wordlDraw::setColor(const ZcCmEntityColor& colour) {
+  if (worldDraw_) worldDraw_->subEntityTraits().setTrueColor(colour);
+}
+
+bool Grid_sketch_wordlDraw::arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) {
+  ArcFrame frame;
+  switch (arcFrame(start, middle, end, frame)) {
+    case ArcShape::kArc:
+      return worldDraw_ && worldDraw_->geometry().circularArc(start, middle, end, kZcGiArcSimple);
+    case ArcShape::kStraight: {
+      ZcGePoint3dArray chord;
+      chord.append(start);
+      chord.append(end);
+      polyline(chord);
+      return false;
+    }
+    case ArcShape::kNone:
+      break;
+  }
+  return false;
+}
+
+bool Grid_sketch_wordlDraw::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
+                                   const ZcGeVector3d& endTangent) {
+  if (!drawableSpline(fitPoints, startTangent, endTangent)) return false;
+  const bool drawn = drawAndDelete(buildSpline(fitPoints, startTangent, endTangent, nullptr));
+  fitPoints.removeAll();
+  return drawn;
+}
+
+bool Grid_sketch_wordlDraw::ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle,
+                                          double minorRadius, double majorRadius) {
+  if (!drawableEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius)) return false;
+  return drawAndDelete(buildEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius, nullptr));
+}
+
+bool Grid_sketch_wordlDraw::ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal,
+                                    const ZcGeVector3d& majorAxis, double radiusRatio, double startAngle,
+                                    double endAngle) {
+  if (!drawableEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle)) return false;
+  return drawAndDelete(buildEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle, nullptr));
+}
+
+bool Grid_sketch_wordlDraw::circle(const ZcGePoint3d& centre, double radius) {
+  if (!drawableCircle(centre, radius)) return false;
+  return drawAndDelete(buildCircle(centre, radius, nullptr));
+}
+
+// ---------------------------------------------------------------- entities
+
+Grid_sketch_entity::~Grid_sketch_entity() = default;
+
+bool Grid_sketch_entity::append(ZcDbEntity* entity) {
+  if (!entity) return false;
+  entitySet_.append(entity);
+  return true;
+}
+
+ZcCmColor Grid_sketch_entity::defaultColor() { return gDefaultColor; }
+
+bool Grid_sketch_entity::polyline(ZcGePoint3dArray& points) {
+  if (points.isEmpty() || !allFinite(points)) return false;
+  return append(buildPolyline(points, &gDefaultColor));
+}
+
+bool Grid_sketch_entity::text(ZcString contents, const ZcGePoint3d& location, int height) {
+  if (!isFinite(location) || height <= 0) return false;
+  return append(buildText(contents, location, height, &gDefaultColor));
+}
+
+void Grid_sketch_entity::setColor(const ZcCmEntityColor&) {}
+
+bool Grid_sketch_entity::arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) {
+  ArcFrame frame;
+  switch (arcFrame(start, middle, end, frame)) {
+    case ArcShape::kArc: {
+      auto* arc = new ZcDbArc(frame.centre, frame.radius, frame.startAngle, frame.endAngle);
+      arc->setDatabaseDefaults();
+      arc->setColor(gDefaultColor, true);
+      return append(arc);
+    }
+    case ArcShape::kStraight: {
+      ZcGePoint3dArray chord;
+      chord.append(start);
+      chord.append(end);
+      polyline(chord);
+      return false;
+    }
+    case ArcShape::kNone:
+      break;
+  }
+  return false;
+}
+
+bool Grid_sketch_entity::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
+                                const ZcGeVector3d& endTangent) {
+  if (!drawableSpline(fitPoints, startTangent, endTangent)) return false;
+  const bool appended = append(buildSpline(fitPoints, startTangent, endTangent, &gDefaultColor));
+  fitPoints.removeAll();
+  return appended;
+}
+
+bool Grid_sketch_entity::ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle,
+                                       double minorRadius, double majorRadius) {
+  if (!drawableEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius)) return false;
+  return append(buildEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius, &gDefaultColor));
+}
+
+bool Grid_sketch_entity::ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal, const ZcGeVector3d& majorAxis,
+                                 double radiusRatio, double startAngle, double endAngle) {
+  if (!drawableEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle)) return false;
+  return append(buildEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle, &gDefaultColor));
+}
+
+bool Grid_sketch_entity::circle(const ZcGePoint3d& centre, double radius) {
+  if (!drawableCircle(centre, radius)) return false;
+  return append(buildCircle(centre, radius, &gDefaultColor));
+}

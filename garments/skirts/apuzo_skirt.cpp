@@ -1,0 +1,129 @@
+#include "apuzo_skirt.h"
+
+#include "arc_tools.h"
+
+// ------------------------------------------------------------- calculator
+
+BaseSkirt_Apuzo_calculator::~BaseSkirt_Apuzo_calculator() = default;
+
+void BaseSkirt_Apuzo_calculator::calculate() {
+  const double ab = measurementValue(L"AB");  // hip depth
+  const double ac = measurementValue(L"AC");  // skirt length
+  const double qt = measurementValue(L"ot") * 0.25;
+  const double qb = measurementValue(L"ob") * 0.25;
+  const double hb = qb - 10;          // back hip width
+  const double wb = (qt - 10) + 30;   // back waist width before the dart
+  const double db = wb * 0.5;         // back dart position
+  const double dd = measurementValue(L"DD1");
+  const double sb = 15;               // half the back dart width
+  const double cf = measurementValue(L"CF");
+  const double ff = measurementValue(L"FF1");
+  const double pf = hb * 3;           // from the centre-back line to the centre-front line
+  const double wf = qt + 10 + 20;     // front waist width before the dart
+  const double rf = 10;               // raise of the side waist
+  const double hf = qb + 10;          // front hip width
+  const double df = measurementValue(L"ot") * 0.1 + 20;  // front dart position, from A'
+  const double dp = measurementValue(L"D'D1'");
+  const double sf = 10;               // half the front dart width
+
+  clearPoints();
+  // The back panel.
+  setPoint(L"A", basePoint());
+  setPoint(L"B", pointBelow(L"A", ab));
+  setPoint(L"C", pointBelow(L"A", ac));
+  setPoint(L"A1", pointRightOf(L"A", wb));
+  setPoint(L"A2", pointAbove(L"A1", 10));
+  setPoint(L"B1", pointRightOf(L"B", hb));
+  setPoint(L"C1", pointRightOf(L"C", hb));
+  setPoint(L"D", pointRightOf(L"A", db));
+  setPoint(L"D1", pointBelow(L"D", dd));
+  setPoint(L"E", pointLeftOf(L"D", sb));
+  setPoint(L"E1", pointRightOf(L"D", sb));
+  setPoint(L"F", pointLeftOf(L"C", cf));
+  setPoint(L"F1", pointAbove(L"F", ff));
+  setPoint(L"F1x", pointAlongNames(L"C", L"A", ff));
+  // The front panel.
+  setPoint(L"A'", pointRightOf(L"A", pf));
+  setPoint(L"B'", pointBelow(L"A'", ab));
+  setPoint(L"C'", pointBelow(L"A'", ac));
+  setPoint(L"A3", pointLeftOf(L"A'", wf));
+  setPoint(L"A4", pointAbove(L"A3", rf));
+  setPoint(L"B2", pointLeftOf(L"B'", hf));
+  setPoint(L"C2", pointLeftOf(L"C'", hf));
+  setPoint(L"D'", pointLeftOf(L"A'", df));
+  setPoint(L"D1'", pointBelow(L"D'", dp));
+  setPoint(L"E'", pointLeftOf(L"D'", sf));
+  setPoint(L"E1'", pointRightOf(L"D'", sf));
+}
+
+// ------------------------------------------------------------- sketch
+
+namespace {
+const ZcGeVector3d kUp(0.0, 1.0, 0.0);
+const ZcGeVector3d kLeft(-1.0, 0.0, 0.0);
+const ZcGeVector3d kRight(1.0, 0.0, 0.0);
+}  // namespace
+
+BaseSkirt_Apuzo_sketch::BaseSkirt_Apuzo_sketch(ZcDbVoidPtrArray& entitySet) : DynamicGrid_sketch(entitySet) {
+  installCalculator<BaseSkirt_Apuzo_calculator>();
+}
+BaseSkirt_Apuzo_sketch::BaseSkirt_Apuzo_sketch(ZcGiWorldDraw* worldDraw) : DynamicGrid_sketch(worldDraw) {
+  installCalculator<BaseSkirt_Apuzo_calculator>();
+}
+BaseSkirt_Apuzo_sketch::~BaseSkirt_Apuzo_sketch() = default;
+
+void BaseSkirt_Apuzo_sketch::arcLeaving(const wchar_t* start, const wchar_t* end, const ZcGeVector3d& direction) {
+  const ZcGePoint3d from = point(start);
+  const ZcGePoint3d to = point(end);
+  sketchArcStartTangent(*this, from, to, from + direction);
+}
+
+void BaseSkirt_Apuzo_sketch::drawLayer1() {
+  drawLineBetween(L"A", L"A1");
+  drawLineBetween(L"A1", L"A2");
+  drawLineBetween(L"B", L"B1");
+  drawLineBetween(L"D", L"D1");
+  drawLineBetween(L"B'", L"B2");
+  drawLineBetween(L"D'", L"D1'");
+  drawLineBetween(L"A'", L"A3");
+  drawLineBetween(L"A3", L"A4");
+}
+
+void BaseSkirt_Apuzo_sketch::drawLayer2() {
+  DynamicGrid_sketch::drawLayer2();
+  drawLineBetween(L"A'", L"C'");
+  drawLineBetween(L"B2", L"C2");
+  drawLineBetween(L"C'", L"C2");
+  drawLineBetween(L"A'", L"E'");
+  arcLeaving(L"B2", L"A4", kUp);     // the side seam above the hip
+  arcLeaving(L"E'", L"A4", kLeft);   // the waist from the dart to the side
+}
+
+void BaseSkirt_Apuzo_sketch::drawLayer2Extra() {
+  drawLineBetween(L"E'", L"D1'");
+  drawLineBetween(L"E1'", L"D1'");
+}
+
+void BaseSkirt_Apuzo_sketch::drawLayer3() {
+  DynamicGrid_sketch::drawLayer3();
+  drawLineBetween(L"A", L"C");
+  drawLineBetween(L"B1", L"C1");
+  drawLineBetween(L"F", L"C1");
+  drawLineBetween(L"F", L"F1");
+  drawLineBetween(L"F1", L"F1x");
+  drawLineBetween(L"A", L"E1");
+  arcLeaving(L"B1", L"A2", kUp);     // the side seam above the hip
+  arcLeaving(L"E1", L"A2", kRight);  // the waist from the dart to the side
+}
+
+void BaseSkirt_Apuzo_sketch::drawLayer3Extra() {
+  drawLineBetween(L"E", L"D1");
+  drawLineBetween(L"E1", L"D1");
+}
+
+void BaseSkirt_Apuzo_sketch::drawPointNames() {
+  for (const wchar_t* name : {L"A", L"A'", L"A1", L"A2", L"A3", L"A4", L"B", L"B'", L"B1", L"B2", L"C", L"C'",
+                              L"C1", L"C2", L"D", L"D'", L"D1", L"D1'", L"E", L"E'", L"E1", L"E1'", L"F", L"F1"}) {
+    drawPointName(name);
+  }
+}

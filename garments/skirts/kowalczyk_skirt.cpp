@@ -1,0 +1,102 @@
+#include "kowalczyk_skirt.h"
+
+// ------------------------------------------------------------- calculator
+
+BaseSkirt_Kowalczyk_calculator::~BaseSkirt_Kowalczyk_calculator() = default;
+
+void BaseSkirt_Kowalczyk_calculator::calculate() {
+  const double a = measurementValue(L"ZW") / 8;          // hip depth
+  const double length = a * 3 + measurementValue(L"dk1");  // skirt length
+  const double width = measurementValue(L"ob") * 0.5 + 10;  // grid width
+  const double back = width * 0.5 - 10;                   // width of the back
+  const double back3 = back / 3;
+  const double front3 = (width - back) / 3;
+  const double a3 = a / 3;
+  const double a23 = a3 * 2;
+  const double d = measurementValue(L"ob") * 0.5 - measurementValue(L"ot") * 0.5;  // waist intake
+  const double e = (d * 0.5 + 10) * 0.5;  // half the side intake
+  const double f = d * 0.5 - 10;          // both darts together
+  const double f23 = f * 2 / 3;           // the back dart
+  const double f3 = f / 3;                // the front dart
+
+  clearPoints();
+  setPoint(L"Ty", basePoint());
+  setPoint(L"By", pointBelow(L"Ty", a));
+  setPoint(L"Dy", pointBelow(L"Ty", length));
+  setPoint(L"Bx", pointLeftOf(L"By", width));
+  setPoint(L"Tx", pointLeftOf(L"Ty", width));
+  setPoint(L"Dx", pointLeftOf(L"Dy", width));
+  setPoint(L"B", pointLeftOf(L"By", back));
+  setPoint(L"D", pointLeftOf(L"Dy", back));
+  setPoint(L"T", pointAbove(L"B", a + 10));  // 10 above the waist line
+  setPoint(L"B1", pointLeftOf(L"By", back3));
+  setPoint(L"Ty'", pointLeftOf(L"Ty", back3));
+  setPoint(L"Dy'", pointLeftOf(L"Dy", back3));
+  setPoint(L"B2", pointRightOf(L"Bx", front3));
+  setPoint(L"Tx'", pointRightOf(L"Tx", front3));
+  setPoint(L"Dx'", pointRightOf(L"Dx", front3));
+  setPoint(L"Tx''", pointBelow(L"Tx'", a3));
+  setPoint(L"Ty''", pointBelow(L"Ty'", a23));
+  setPoint(L"Txx", pointLeftOf(L"T", e));
+  setPoint(L"Tyy", pointRightOf(L"T", e));
+  setPoint(L"Tx'x", pointLeftOf(L"Tx'", f3 * 0.5));
+  setPoint(L"Tx'y", pointRightOf(L"Tx'", f3 * 0.5));
+  setPoint(L"Ty'x", pointLeftOf(L"Ty'", f23 * 0.5));
+  setPoint(L"Ty'y", pointRightOf(L"Ty'", f23 * 0.5));
+}
+
+// ------------------------------------------------------------- sketch
+
+BaseSkirt_Kowalczyk_sketch::BaseSkirt_Kowalczyk_sketch(ZcDbVoidPtrArray& entitySet) : DynamicGrid_sketch(entitySet) {
+  installCalculator<BaseSkirt_Kowalczyk_calculator>();
+}
+BaseSkirt_Kowalczyk_sketch::BaseSkirt_Kowalczyk_sketch(ZcGiWorldDraw* worldDraw) : DynamicGrid_sketch(worldDraw) {
+  installCalculator<BaseSkirt_Kowalczyk_calculator>();
+}
+BaseSkirt_Kowalczyk_sketch::~BaseSkirt_Kowalczyk_sketch() = default;
+
+void BaseSkirt_Kowalczyk_sketch::drawLayer1() {
+  drawLineBetween(L"Tx", L"Ty");
+  drawLineBetween(L"Bx", L"By");
+  drawLineBetween(L"Dx", L"Dy");
+  drawLineBetween(L"Tx", L"Dx");
+  drawLineBetween(L"Tx'", L"Dx'");
+  drawLineBetween(L"T", L"D");
+  drawLineBetween(L"Ty'", L"Dy'");
+  drawLineBetween(L"Ty", L"Dy");
+  drawLineBetween(L"Txx", L"Tyy");
+}
+
+void BaseSkirt_Kowalczyk_sketch::drawLayer2() {
+  DynamicGrid_sketch::drawLayer2();
+  drawLineBetween(L"B", L"Txx");
+  drawLineBetween(L"Tx", L"Dx");
+  drawLineBetween(L"Tx", L"Tx'y");
+  drawLineBetween(L"Tx'y", L"Txx");
+  drawLineBetween(L"B", L"D");
+  drawLineBetween(L"Dx", L"D");
+}
+
+void BaseSkirt_Kowalczyk_sketch::drawLayer2Extra() {
+  drawLineBetween(L"Tx''", L"Tx'x");
+  drawLineBetween(L"Tx''", L"Tx'y");
+}
+
+void BaseSkirt_Kowalczyk_sketch::drawLayer3() {
+  DynamicGrid_sketch::drawLayer3();
+  drawLineBetween(L"B", L"Tyy");
+  drawLineBetween(L"Ty'x", L"Tyy");
+  drawLineBetween(L"Ty'x", L"Ty");
+  drawLineBetween(L"Dy", L"Ty");
+  drawLineBetween(L"Dy", L"D");
+  drawLineBetween(L"D", L"B");
+}
+
+void BaseSkirt_Kowalczyk_sketch::drawLayer3Extra() {
+  drawLineBetween(L"Ty''", L"Ty'x");
+  drawLineBetween(L"Ty''", L"Ty'y");
+}
+
+void BaseSkirt_Kowalczyk_sketch::drawPointNames() {
+  for (const wchar_t* name : {L"T", L"Tx", L"Ty", L"B", L"B1", L"B2", L"Bx", L"By", L"Dx", L"Dy"}) drawPointName(name);
+}

@@ -1,0 +1,75 @@
+// The headless host's script language: one command per line, names
+// case-insensitive, ';' starts a comment, arguments separated by blanks
+// (double quotes group an argument that holds blanks).
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zcdb.h"
+
+namespace cadhost {
+
+// Splits a script line into its words; the comment is dropped.
+std::vector<std::wstring> splitCommandLine(const std::wstring& line);
+
+class Session {
+ public:
+  // Output goes to out (GET, LIST, GRIPS, the console), errors to err.
+  Session(std::ostream& out, std::ostream& err);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Loads a module as the host loads an application (message 1).
+  bool loadApplication(const std::wstring& path);
+  // Unloads every module still loaded (message 2), last loaded first.
+  void unloadAll();
+
+  // Runs one line; false when the command failed (the error is printed).
+  bool runLine(const std::wstring& line);
+  // Runs every line; the number of failed commands.
+  int runScript(std::istream& in);
+
+  ZcDbDatabase* database() const { return db_.get(); }
+  ZcDbObjectId currentEntity() const { return current_; }
+
+ private:
+  bool fail(const std::wstring& message);
+  bool run(const std::vector<std::wstring>& words);
+  bool cmdNew(const std::vector<std::wstring>& args);
+  bool cmdSet(const std::vector<std::wstring>& args);
+  bool cmdGet(const std::vector<std::wstring>& args);
+  bool cmdGrips();
+  bool cmdList();
+  bool cmdMove(const std::vector<std::wstring>& args);
+  bool cmdExplode();
+  bool cmdUndo();
+  bool cmdRegen(const std::vector<std::wstring>& args);
+  bool cmdSaveAs(const std::vector<std::wstring>& args);
+  bool cmdOpen(const std::vector<std::wstring>& args);
+  bool cmdRender(const std::vector<std::wstring>& args);
+  bool cmdAppLoad(const std::vector<std::wstring>& args);
+  bool cmdAppUnload(const std::vector<std::wstring>& args);
+
+  // The undo record: the DWG filing of every model-space entity before the
+  // change that follows.
+  void remember();
+  void flushConsole();
+  void setDatabase(std::unique_ptr<ZcDbDatabase> db);
+  ZcDbObjectIdArray modelSpaceEntities() const;
+
+  struct Snapshot;
+  // Text goes out as UTF-8.
+  void print(const std::wstring& text);
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<ZcDbDatabase> db_;
+  ZcDbObjectId current_;
+  std::vector<std::wstring> loaded_;
+  std::vector<std::unique_ptr<Snapshot>> undo_;
+};
+
+}  // namespace cadhost

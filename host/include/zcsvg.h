@@ -1,0 +1,22 @@
+// The host's display, headless: what a regeneration drew, as an SVG picture.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "zcgi.h"
+
+namespace zchost {
+
+// An SVG document of the primitives, in the colours they were drawn in, on a
+// white background. The drawing's y axis points up, so y is flipped; the
+// picture is fitted to the primitives' extents with a margin. An empty list
+// gives an empty picture.
+std::string renderSvg(const std::vector<ZcGiRecordedPrimitive>& primitives);
+
+// The colour shown for an entity colour: its red, green and blue, with the
+// colour index 7 (and "by layer" on the default layer) shown black on the
+// white background.
+std::string svgColor(const ZcCmEntityColor& color);
+
+}  // namespace zchost

@@ -1,0 +1,793 @@
+// The registry stand-in: see win_registry.h.
+#include "win_registry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win_text.h"
+
+namespace {
+
+using zchost::detail::foldCase;
+
+struct Value {
+  std::wstring name;
+  DWORD type = REG_NONE;
+  std::vector<BYTE> data;
+};
+
+struct Node {
+  std::wstring name;
+  // Sub-keys by folded name: the map's order is the enumeration order.
+  std::map<std::wstring, std::shared_ptr<Node>> children;
+  std::vector<Value> values;  // in the order they were first set
+  bool deleted = false;
+
+  Node* child(const std::wstring& name) const {
+    auto it = children.find(foldCase(name));
+    return it == children.end() ? nullptr : it->second.get();
+  }
+  Value* value(const std::wstring& name) {
+    std::wstring folded = foldCase(name);
+    for (Value& v : values) {
+      if (foldCase(v.name) == folded) return &v;
+    }
+    return nullptr;
+  }
+  void markDeleted() {
+    deleted = true;
+    for (auto& entry : children) entry.second->markDeleted();
+  }
+};
+
+using Path = std::vector<std::wstring>;
+
+enum class Root { Classes, CurrentUser, LocalMachine, Users };
+
+// An open handle: a plain key, or a key of the merged classes view named by
+// its path below "Software\Classes".
+struct Handle {
+  std::shared_ptr<Node> node;  // plain keys
+  bool merged = false;
+  Path classesPath;  // merged keys
+  REGSAM access = 0;
+};
+
+class Registry {
+ public:
+  Registry() { reset(); }
+
+  std::mutex mutex;
+  std::shared_ptr<Node> currentUser, localMachine, users;
+  std::map<ULONG_PTR, Handle> handles;
+  ULONG_PTR nextHandle = 0x1000;
+  REGSAM lastOpenAccess = 0;
+
+  void reset() {
+    for (auto& h : handles) {
+      if (h.second.node) h.second.node->markDeleted();
+    }
+    currentUser = std::make_shared<Node>();
+    localMachine = std::make_shared<Node>();
+    users = std::make_shared<Node>();
+    currentUser->name = L"HKEY_CURRENT_USER";
+    localMachine->name = L"HKEY_LOCAL_MACHINE";
+    users->name = L"HKEY_USERS";
+    ensure(*currentUser, {L"Software", L"Classes"});
+    ensure(*localMachine, {L"SOFTWARE", L"Classes"});
+    ensure(*users, {L".DEFAULT"});
+  }
+
+  static Node* ensure(Node& from, const Path& path) {
+    Node* node = &from;
+    for (const std::wstring& part : path) {
+      auto& slot = node->children[foldCase(part)];
+      if (!slot) {
+        slot = std::make_shared<Node>();
+        slot->name = part;
+      }
+      node = slot.get();
+    }
+    return node;
+  }
+  static std::shared_ptr<Node> walk(const std::shared_ptr<Node>& from, const Path& path) {
+    std::shared_ptr<Node> node = from;
+    for (const std::wstring& part : path) {
+      if (!node) return nullptr;
+      auto it = node->children.find(foldCase(part));
+      node = it == node->children.end() ? nullptr : it->second;
+    }
+    return node;
+  }
+  std::shared_ptr<Node> userClasses() const { return walk(currentUser, {L"Software", L"Classes"}); }
+  std::shared_ptr<Node> machineClasses() const { return walk(localMachine, {L"SOFTWARE", L"Classes"}); }
+
+  // The per-user and the machine key of a merged path (either may be null).
+  std::pair<std::shared_ptr<Node>, std::shared_ptr<Node>> mergedNodes(const Path& path) const {
+    return {walk(userClasses(), path), walk(machineClasses(), path)};
+  }
+
+  HKEY addHandle(Handle handle) {
+    ULONG_PTR id = nextHandle;
+    nextHandle += 4;
+    handles.emplace(id, std::move(handle));
+    return reinterpret_cast<HKEY>(id);
+  }
+
+  // The handle behind an HKEY (predefined roots included: full access).
+  std::optional<Handle> lookup(HKEY key) const {
+    ULONG_PTR id = reinterpret_cast<ULONG_PTR>(key);
+    Handle h;
+    h.access = KEY_ALL_ACCESS;
+    switch (id) {
+      case 0x80000000u: h.merged = true; return h;
+      case 0x80000001u: h.node = currentUser; return h;
+      case 0x80000002u: h.node = localMachine; return h;
+      case 0x80000003u: h.node = users; return h;
+      default: break;
+    }
+    auto it = handles.find(id);
+    if (it == handles.end()) return std::nullopt;
+    return it->second;
+  }
+};
+
+Registry& registry() {
+  static Registry instance;
+  return instance;
+}
+
+bool isPredefined(HKEY key) {
+  ULONG_PTR id = reinterpret_cast<ULONG_PTR>(key);
+  return id >= 0x80000000u && id <= 0x80000003u;
+}
+
+// Splits a sub-key path at backslashes. A final backslash is allowed; an
+// empty component elsewhere or a component longer than 255 characters is not.
+LSTATUS splitPath(LPCWSTR subKey, Path& out) {
+  out.clear();
+  if (!subKey) return ERROR_SUCCESS;
+  std::wstring text(subKey);
+  if (!text.empty() && text.back() == L'\\') text.pop_back();
+  if (text.empty()) return ERROR_SUCCESS;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = text.find(L'\\', start);
+    std::wstring part = text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+    if (part.empty()) return ERROR_BAD_PATHNAME;
+    if (part.size() > REG_MAX_KEY_NAME) return ERROR_INVALID_PARAMETER;
+    out.push_back(std::move(part));
+    if (end == std::wstring::npos) break;
+    start = end + 1;
+  }
+  return ERROR_SUCCESS;
+}
+
+// The key rights an access mask grants (generic rights mapped as the registry maps them).
+REGSAM effectiveAccess(REGSAM access) {
+  constexpr REGSAM kGenericRead = 0x80000000u, kGenericWrite = 0x40000000u, kGenericAll = 0x10000000u;
+  constexpr REGSAM kMaximumAllowed = 0x02000000u;
+  REGSAM rights = access & KEY_ALL_ACCESS;
+  if (access & (kGenericAll | kMaximumAllowed)) rights |= KEY_ALL_ACCESS;
+  if (access & kGenericRead) rights |= KEY_READ;
+  if (access & kGenericWrite) rights |= KEY_WRITE;
+  return rights;
+}
+
+std::wstring valueNameOf(LPCWSTR name) { return name ? std::wstring(name) : std::wstring(); }
+
+// The view of one key that the value and listing operations work on: for a
+// merged key, the per-user key wins for values, and sub-keys are the union.
+struct KeyView {
+  std::shared_ptr<Node> primary;    // plain key, or the per-user merged key
+  std::shared_ptr<Node> secondary;  // the machine merged key
+
+  bool exists() const { return (primary && !primary->deleted) || (secondary && !secondary->deleted); }
+  Value* findValue(const std::wstring& name) const {
+    if (primary && !primary->deleted) {
+      if (Value* v = primary->value(name)) return v;
+    }
+    if (secondary && !secondary->deleted) return secondary->value(name);
+    return nullptr;
+  }
+  std::vector<const Node*> subKeys() const {
+    std::map<std::wstring, const Node*> all;
+    for (const auto& node : {secondary, primary}) {
+      if (!node || node->deleted) continue;
+      for (const auto& entry : node->children) all[entry.first] = entry.second.get();
+    }
+    std::vector<const Node*> list;
+    for (const auto& entry : all) list.push_back(entry.second);
+    return list;
+  }
+  std::vector<const Value*> allValues() const {
+    std::vector<const Value*> list;
+    if (primary && !primary->deleted) {
+      for (const Value& v : primary->values) list.push_back(&v);
+    }
+    if (secondary && !secondary->deleted) {
+      for (const Value& v : secondary->values) {
+        bool shadowed = primary && !primary->deleted && primary->value(v.name);
+        if (!shadowed) list.push_back(&v);
+      }
+    }
+    return list;
+  }
+  // The key that takes writes of values: the per-user merged key when it exists.
+  Node* writeTarget() const {
+    if (primary && !primary->deleted) return primary.get();
+    if (secondary && !secondary->deleted) return secondary.get();
+    return nullptr;
+  }
+};
+
+KeyView viewOf(const Registry& reg, const Handle& h) {
+  if (!h.merged) return {h.node, nullptr};
+  auto nodes = reg.mergedNodes(h.classesPath);
+  return {nodes.first, nodes.second};
+}
+
+// Opens (or, with create, creates) path below the key of a handle. The
+// caller holds the lock.
+LSTATUS openBelow(Registry& reg, const Handle& parent, const Path& path, bool create, REGSAM access, Handle& out,
+                  DWORD* disposition) {
+  out = Handle();
+  out.access = access;
+  if (parent.merged) {
+    KeyView parentView = viewOf(reg, parent);
+    if (!parentView.exists() && !parent.classesPath.empty()) return ERROR_KEY_DELETED;
+    Path full = parent.classesPath;
+    full.insert(full.end(), path.begin(), path.end());
+    auto nodes = reg.mergedNodes(full);
+    KeyView target{nodes.first, nodes.second};
+    if (!target.exists()) {
+      if (!create) return ERROR_FILE_NOT_FOUND;
+      if (!(parent.access & KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
+      // A new key of the classes view goes to the machine's classes key,
+      // unless its parent exists only among the current user's classes.
+      bool userOnly = parentView.primary && !parentView.primary->deleted &&
+                      !(parentView.secondary && !parentView.secondary->deleted) && !parent.classesPath.empty();
+      Path rooted = userOnly ? Path{L"Software", L"Classes"} : Path{L"SOFTWARE", L"Classes"};
+      rooted.insert(rooted.end(), full.begin(), full.end());
+      Registry::ensure(userOnly ? *reg.currentUser : *reg.localMachine, rooted);
+      if (disposition) *disposition = REG_CREATED_NEW_KEY;
+    } else if (disposition) {
+      *disposition = REG_OPENED_EXISTING_KEY;
+    }
+    out.merged = true;
+    out.classesPath = std::move(full);
+    return ERROR_SUCCESS;
+  }
+  if (!parent.node || parent.node->deleted) return ERROR_KEY_DELETED;
+  std::shared_ptr<Node> node = parent.node;
+  bool created = false;
+  for (const std::wstring& part : path) {
+    auto it = node->children.find(foldCase(part));
+    if (it == node->children.end()) {
+      if (!create) return ERROR_FILE_NOT_FOUND;
+      if (!(parent.access & KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
+      auto fresh = std::make_shared<Node>();
+      fresh->name = part;
+      it = node->children.emplace(foldCase(part), fresh).first;
+      created = true;
+    }
+    node = it->second;
+  }
+  if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+  out.node = std::move(node);
+  return ERROR_SUCCESS;
+}
+
+LSTATUS openOrCreate(HKEY key, LPCWSTR subKey, REGSAM access, bool create, PHKEY result, LPDWORD disposition) {
+  if (!result) return ERROR_INVALID_PARAMETER;
+  *result = nullptr;
+  Path path;
+  if (LSTATUS status = splitPath(subKey, path); status != ERROR_SUCCESS) return status;
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  std::optional<Handle> parent = reg.lookup(key);
+  if (!parent) return ERROR_INVALID_HANDLE;
+  Handle opened;
+  LSTATUS status = openBelow(reg, *parent, path, create, effectiveAccess(access), opened, disposition);
+  if (status != ERROR_SUCCESS) return status;
+  reg.lastOpenAccess = access;
+  *result = reg.addHandle(std::move(opened));
+  return ERROR_SUCCESS;
+}
+
+// Runs fn(view, handle) on the key behind an HKEY after checking the rights.
+template <typename Fn>
+LSTATUS withKey(HKEY key, REGSAM needed, Fn fn) {
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  std::optional<Handle> h = reg.lookup(key);
+  if (!h) return ERROR_INVALID_HANDLE;
+  if ((h->access & needed) != needed) return ERROR_ACCESS_DENIED;
+  KeyView view = viewOf(reg, *h);
+  if (!view.exists() && !(h->merged && h->classesPath.empty())) return ERROR_KEY_DELETED;
+  return fn(view, *h);
+}
+
+// Copies a value's data the way the registry does: the size alone when no
+// buffer is given, ERROR_MORE_DATA (with the needed size) when it is too small.
+LSTATUS copyData(const Value& v, LPDWORD type, LPBYTE data, LPDWORD dataSize) {
+  if (data && !dataSize) return ERROR_INVALID_PARAMETER;
+  if (type) *type = v.type;
+  if (!dataSize) return ERROR_SUCCESS;
+  DWORD size = static_cast<DWORD>(v.data.size());
+  if (data) {
+    if (*dataSize < size) {
+      *dataSize = size;
+      return ERROR_MORE_DATA;
+    }
+    if (size) std::memcpy(data, v.data.data(), size);
+  }
+  *dataSize = size;
+  return ERROR_SUCCESS;
+}
+
+// Writes a name into a caller's buffer of *length characters (terminator included).
+LSTATUS copyName(const std::wstring& name, LPWSTR buffer, LPDWORD length) {
+  if (!buffer || !length) return ERROR_INVALID_PARAMETER;
+  if (name.size() + 1 > *length) return ERROR_MORE_DATA;
+  std::copy(name.begin(), name.end(), buffer);
+  buffer[name.size()] = L'\0';
+  *length = static_cast<DWORD>(name.size());
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, PHKEY result) {
+  return openOrCreate(key, subKey, access, false, result, nullptr);
+}
+
+LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options, REGSAM access,
+                        const SECURITY_ATTRIBUTES* security, PHKEY result, LPDWORD disposition) {
+  if (reserved != 0) return ERROR_INVALID_PARAMETER;
+  return openOrCreate(key, subKey, access, true, result, disposition);
+}
+
+LSTATUS RegCloseKey(HKEY key) {
+  if (isPredefined(key)) return ERROR_SUCCESS;
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  return reg.handles.erase(reinterpret_cast<ULONG_PTR>(key)) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                         LPDWORD dataSize) {
+  if (reserved) return ERROR_INVALID_PARAMETER;
+  return withKey(key, KEY_QUERY_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
+    const Value* v = view.findValue(valueNameOf(valueName));
+    if (!v) return ERROR_FILE_NOT_FOUND;
+    return copyData(*v, type, data, dataSize);
+  });
+}
+
+LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize) {
+  if (reserved != 0) return ERROR_INVALID_PARAMETER;
+  if (!data && dataSize) return ERROR_INVALID_PARAMETER;
+  std::wstring name = valueNameOf(valueName);
+  if (name.size() > REG_MAX_VALUE_NAME) return ERROR_INVALID_PARAMETER;
+  return withKey(key, KEY_SET_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
+    Node* target = view.writeTarget();
+    if (!target) return ERROR_KEY_DELETED;
+    Value* v = target->value(name);
+    if (!v) {
+      target->values.push_back(Value{name, type, {}});
+      v = &target->values.back();
+    }
+    v->type = type;
+    v->data.assign(data, data + dataSize);
+    return ERROR_SUCCESS;
+  });
+}
+
+LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
+  std::wstring folded = foldCase(valueNameOf(valueName));
+  return withKey(key, KEY_SET_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
+    for (const auto& node : {view.primary, view.secondary}) {
+      if (!node || node->deleted) continue;
+      auto& values = node->values;
+      auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return foldCase(v.name) == folded; });
+      if (it != values.end()) {
+        values.erase(it);
+        return ERROR_SUCCESS;
+      }
+    }
+    return ERROR_FILE_NOT_FOUND;
+  });
+}
+
+namespace {
+
+// Deletes the key at path below a handle's key; tree deletes its sub-keys too.
+LSTATUS deleteKey(HKEY key, LPCWSTR subKey, bool tree) {
+  Path path;
+  if (LSTATUS status = splitPath(subKey, path); status != ERROR_SUCCESS) return status;
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  std::optional<Handle> h = reg.lookup(key);
+  if (!h) return ERROR_INVALID_HANDLE;
+  if (path.empty()) {
+    if (!tree) return ERROR_ACCESS_DENIED;  // a key cannot delete itself
+    // Empties the key itself: all its sub-keys and values.
+    KeyView view = viewOf(reg, *h);
+    if (!view.exists()) return ERROR_KEY_DELETED;
+    if ((h->access & (KEY_SET_VALUE | KEY_ENUMERATE_SUB_KEYS)) != (KEY_SET_VALUE | KEY_ENUMERATE_SUB_KEYS)) {
+      return ERROR_ACCESS_DENIED;
+    }
+    for (const auto& node : {view.primary, view.secondary}) {
+      if (!node || node->deleted) continue;
+      for (auto& entry : node->children) entry.second->markDeleted();
+      node->children.clear();
+      node->values.clear();
+    }
+    return ERROR_SUCCESS;
+  }
+  Path parentPath(path.begin(), path.end() - 1);
+  const std::wstring& last = path.back();
+  std::vector<std::shared_ptr<Node>> parents;
+  if (h->merged) {
+    Path full = h->classesPath;
+    full.insert(full.end(), parentPath.begin(), parentPath.end());
+    auto nodes = reg.mergedNodes(full);
+    // The per-user key goes first, as the classes view shows it first.
+    if (nodes.first && nodes.first->child(last)) parents.push_back(nodes.first);
+    else if (nodes.second && nodes.second->child(last)) parents.push_back(nodes.second);
+  } else {
+    if (!h->node || h->node->deleted) return ERROR_KEY_DELETED;
+    auto parent = Registry::walk(h->node, parentPath);
+    if (parent && parent->child(last)) parents.push_back(parent);
+  }
+  if (parents.empty()) return ERROR_FILE_NOT_FOUND;
+  Node& parent = *parents.front();
+  auto it = parent.children.find(foldCase(last));
+  if (!tree && !it->second->children.empty()) return ERROR_ACCESS_DENIED;
+  it->second->markDeleted();
+  parent.children.erase(it);
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
+  if (!subKey || !*subKey) return ERROR_BAD_PATHNAME;
+  return deleteKey(key, subKey, false);
+}
+
+LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) { return deleteKey(key, subKey, true); }
+
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved, LPWSTR keyClass,
+                      LPDWORD classLength, PFILETIME lastWriteTime) {
+  if (reserved) return ERROR_INVALID_PARAMETER;
+  return withKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const KeyView& view, const Handle&) -> LSTATUS {
+    std::vector<const Node*> keys = view.subKeys();
+    if (index >= keys.size()) return ERROR_NO_MORE_ITEMS;
+    LSTATUS status = copyName(keys[index]->name, name, nameLength);
+    if (status != ERROR_SUCCESS) return status;
+    if (keyClass && classLength && *classLength > 0) {
+      keyClass[0] = L'\0';
+      *classLength = 0;
+    }
+    if (lastWriteTime) *lastWriteTime = FILETIME{};
+    return ERROR_SUCCESS;
+  });
+}
+
+LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength, LPDWORD reserved, LPDWORD type,
+                      LPBYTE data, LPDWORD dataSize) {
+  if (reserved) return ERROR_INVALID_PARAMETER;
+  return withKey(key, KEY_QUERY_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
+    std::vector<const Value*> values = view.allValues();
+    if (index >= values.size()) return ERROR_NO_MORE_ITEMS;
+    const Value& v = *values[index];
+    LSTATUS status = copyName(v.name, valueName, valueNameLength);
+    if (status != ERROR_SUCCESS) return status;
+    return copyData(v, type, data, dataSize);
+  });
+}
+
+LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD reserved, LPDWORD subKeys,
+                         LPDWORD maxSubKeyLength, LPDWORD maxClassLength, LPDWORD values, LPDWORD maxValueNameLength,
+                         LPDWORD maxValueLength, LPDWORD securityDescriptor, PFILETIME lastWriteTime) {
+  if (reserved) return ERROR_INVALID_PARAMETER;
+  return withKey(key, KEY_QUERY_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
+    std::vector<const Node*> keys = view.subKeys();
+    std::vector<const Value*> vals = view.allValues();
+    DWORD longestKey = 0, longestName = 0, largestData = 0;
+    for (const Node* k : keys) longestKey = std::max(longestKey, static_cast<DWORD>(k->name.size()));
+    for (const Value* v : vals) {
+      longestName = std::max(longestName, static_cast<DWORD>(v->name.size()));
+      largestData = std::max(largestData, static_cast<DWORD>(v->data.size()));
+    }
+    if (keyClass && classLength && *classLength > 0) keyClass[0] = L'\0';
+    if (classLength) *classLength = 0;
+    if (subKeys) *subKeys = static_cast<DWORD>(keys.size());
+    if (maxSubKeyLength) *maxSubKeyLength = longestKey;
+    if (maxClassLength) *maxClassLength = 0;
+    if (values) *values = static_cast<DWORD>(vals.size());
+    if (maxValueNameLength) *maxValueNameLength = longestName;
+    if (maxValueLength) *maxValueLength = largestData;
+    if (securityDescriptor) *securityDescriptor = 0;
+    if (lastWriteTime) *lastWriteTime = FILETIME{};
+    return ERROR_SUCCESS;
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Persistence. One record a line, UTF-8:
+//   velmora-registry 1
+//   key <ROOT> "<name>" "<name>" ...
+//   value "<name>" <type> text "<escaped units>"     (string types)
+//   value "<name>" <type> hex <two hex digits a byte>  (everything else)
+// Texts are quoted with the escapes \\ \" \n \r \t \0 and \u{hex}.
+
+namespace {
+
+using zchost::detail::fromUtf8;
+using zchost::detail::toUtf8;
+
+std::string quote(const std::wstring& text) {
+  std::wstring escaped;
+  for (wchar_t ch : text) {
+    switch (ch) {
+      case L'\\': escaped += L"\\\\"; break;
+      case L'"': escaped += L"\\\""; break;
+      case L'\n': escaped += L"\\n"; break;
+      case L'\r': escaped += L"\\r"; break;
+      case L'\t': escaped += L"\\t"; break;
+      case L'\0': escaped += L"\\0"; break;
+      default: {
+        auto code = static_cast<std::uint32_t>(ch);
+        bool plain = code >= 0x20 && code != 0x7F && code < 0x110000 && !(code >= 0xD800 && code <= 0xDFFF);
+        if (plain) {
+          escaped += ch;
+        } else {
+          static const wchar_t* digits = L"0123456789abcdef";
+          std::wstring hex;
+          do {
+            hex.insert(hex.begin(), digits[code & 0xF]);
+            code >>= 4;
+          } while (code);
+          escaped += L"\\u{" + hex + L"}";
+        }
+      }
+    }
+  }
+  return "\"" + toUtf8(escaped) + "\"";
+}
+
+// Reads a quoted text at pos; false for anything malformed.
+bool unquote(const std::string& line, std::size_t& pos, std::wstring& out) {
+  out.clear();
+  while (pos < line.size() && line[pos] == ' ') ++pos;
+  if (pos >= line.size() || line[pos] != '"') return false;
+  std::size_t end = pos + 1;
+  std::string raw;
+  while (end < line.size() && line[end] != '"') {
+    if (line[end] == '\\') {
+      if (end + 1 >= line.size()) return false;
+      raw += line[end];
+      ++end;
+    }
+    raw += line[end];
+    ++end;
+  }
+  if (end >= line.size()) return false;
+  pos = end + 1;
+  std::wstring text;
+  if (!fromUtf8(raw, text)) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    wchar_t ch = text[i];
+    if (ch != L'\\') {
+      out += ch;
+      continue;
+    }
+    if (++i >= text.size()) return false;
+    switch (text[i]) {
+      case L'\\': out += L'\\'; break;
+      case L'"': out += L'"'; break;
+      case L'n': out += L'\n'; break;
+      case L'r': out += L'\r'; break;
+      case L't': out += L'\t'; break;
+      case L'0': out += L'\0'; break;
+      case L'u': {
+        if (i + 1 >= text.size() || text[i + 1] != L'{') return false;
+        std::size_t close = text.find(L'}', i + 2);
+        if (close == std::wstring::npos || close == i + 2 || close - (i + 2) > 8) return false;
+        std::uint32_t code = 0;
+        for (std::size_t k = i + 2; k < close; ++k) {
+          wchar_t d = text[k];
+          int digit = d >= L'0' && d <= L'9' ? d - L'0' : d >= L'a' && d <= L'f' ? d - L'a' + 10
+                    : d >= L'A' && d <= L'F' ? d - L'A' + 10 : -1;
+          if (digit < 0) return false;
+          code = code << 4 | static_cast<std::uint32_t>(digit);
+        }
+        if (sizeof(wchar_t) == 2 && code > 0xFFFF) return false;
+        out += static_cast<wchar_t>(code);
+        i = close;
+        break;
+      }
+      default: return false;
+    }
+  }
+  return true;
+}
+
+bool readWord(const std::string& line, std::size_t& pos, std::string& word) {
+  while (pos < line.size() && line[pos] == ' ') ++pos;
+  std::size_t start = pos;
+  while (pos < line.size() && line[pos] != ' ') ++pos;
+  word = line.substr(start, pos - start);
+  return !word.empty();
+}
+
+bool atEnd(const std::string& line, std::size_t pos) {
+  while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\r')) ++pos;
+  return pos == line.size();
+}
+
+bool isStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+
+void saveNode(std::ofstream& out, const Node& node, const std::string& root, const std::vector<std::string>& path) {
+  out << "key " << root;
+  for (const std::string& part : path) out << ' ' << part;
+  out << '\n';
+  for (const Value& v : node.values) {
+    out << "value " << quote(v.name) << ' ' << v.type;
+    if (isStringType(v.type) && v.data.size() % sizeof(wchar_t) == 0) {
+      std::wstring units(v.data.size() / sizeof(wchar_t), L'\0');
+      if (!units.empty()) std::memcpy(units.data(), v.data.data(), v.data.size());
+      out << " text " << quote(units) << '\n';
+    } else {
+      static const char* digits = "0123456789abcdef";
+      out << " hex ";
+      for (BYTE b : v.data) out << digits[b >> 4] << digits[b & 0xF];
+      out << '\n';
+    }
+  }
+  for (const auto& entry : node.children) {
+    std::vector<std::string> sub = path;
+    sub.push_back(quote(entry.second->name));
+    saveNode(out, *entry.second, root, sub);
+  }
+}
+
+// Values larger than this are refused when loading (the registry's own
+// guideline for a value is well under it).
+constexpr std::size_t kMaxLoadedValueBytes = 1u << 20;
+
+}  // namespace
+
+namespace zchost {
+
+void registryReset() {
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  reg.reset();
+}
+
+int registryOpenHandleCount() {
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  return static_cast<int>(reg.handles.size());
+}
+
+REGSAM registryLastOpenAccess() {
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  return reg.lastOpenAccess;
+}
+
+bool registrySave(const wchar_t* path) {
+  if (!path) return false;
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  std::ofstream out(toUtf8(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out << "velmora-registry 1\n";
+  saveNode(out, *reg.localMachine, "HKEY_LOCAL_MACHINE", {});
+  saveNode(out, *reg.currentUser, "HKEY_CURRENT_USER", {});
+  saveNode(out, *reg.users, "HKEY_USERS", {});
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+bool registryLoad(const wchar_t* path, int* skippedLines) {
+  if (skippedLines) *skippedLines = 0;
+  if (!path) return false;
+  std::ifstream in(toUtf8(path), std::ios::binary);
+  if (!in) return false;
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  reg.reset();
+  Node* current = nullptr;  // the key that value lines go to
+  int skipped = 0;
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (first) {
+      first = false;
+      if (line.rfind("velmora-registry", 0) == 0) continue;
+    }
+    if (atEnd(line, 0) || line[0] == '#') continue;
+    std::size_t pos = 0;
+    std::string word;
+    readWord(line, pos, word);
+    bool ok = false;
+    if (word == "key") {
+      current = nullptr;
+      std::string rootName;
+      if (readWord(line, pos, rootName)) {
+        Node* root = rootName == "HKEY_LOCAL_MACHINE" ? reg.localMachine.get()
+                   : rootName == "HKEY_CURRENT_USER"  ? reg.currentUser.get()
+                   : rootName == "HKEY_USERS"         ? reg.users.get()
+                                                      : nullptr;
+        Path parts;
+        ok = root != nullptr;
+        std::wstring part;
+        while (ok && !atEnd(line, pos)) {
+          ok = unquote(line, pos, part) && !part.empty() && part.size() <= REG_MAX_KEY_NAME &&
+               part.find(L'\\') == std::wstring::npos;
+          if (ok) parts.push_back(part);
+        }
+        if (ok) current = Registry::ensure(*root, parts);
+      }
+    } else if (word == "value" && current) {
+      std::wstring name;
+      std::string typeText, encoding;
+      if (unquote(line, pos, name) && name.size() <= REG_MAX_VALUE_NAME && readWord(line, pos, typeText) &&
+          typeText.size() <= 10 && typeText.find_first_not_of("0123456789") == std::string::npos &&
+          readWord(line, pos, encoding)) {
+        unsigned long long type = std::stoull(typeText);
+        std::vector<BYTE> data;
+        if (encoding == "text") {
+          std::wstring units;
+          ok = unquote(line, pos, units) && atEnd(line, pos) && units.size() * sizeof(wchar_t) <= kMaxLoadedValueBytes;
+          if (ok && !units.empty()) {
+            data.resize(units.size() * sizeof(wchar_t));
+            std::memcpy(data.data(), units.data(), data.size());
+          }
+        } else if (encoding == "hex") {
+          std::string hex;
+          readWord(line, pos, hex);
+          if (!hex.empty() && hex.back() == '\r') hex.pop_back();
+          ok = atEnd(line, pos) && hex.size() % 2 == 0 && hex.size() / 2 <= kMaxLoadedValueBytes;
+          for (std::size_t i = 0; ok && i < hex.size(); i += 2) {
+            auto nibble = [](char c) {
+              return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                   : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            };
+            int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+            ok = hi >= 0 && lo >= 0;
+            if (ok) data.push_back(static_cast<BYTE>(hi << 4 | lo));
+          }
+        }
+        ok = ok && type <= 0xFFFFFFFFull;
+        if (ok) {
+          Value* v = current->value(name);
+          if (!v) {
+            current->values.push_back(Value{name, 0, {}});
+            v = &current->values.back();
+          }
+          v->type = static_cast<DWORD>(type);
+          v->data = std::move(data);
+        }
+      }
+    }
+    if (!ok) ++skipped;
+  }
+  if (skippedLines) *skippedLines = skipped;
+  return true;
+}
+
+}  // namespace zchost

@@ -1,0 +1,704 @@
+// DXF drawing files: writer and reader.
+//
+// The writer emits the smallest complete release-2000 drawing: a header
+// with the version and the handle seed, one CLASS record per custom entity
+// class that model space uses, the symbol tables with their standard
+// records, the model and paper space blocks, the entities of model space
+// and a root dictionary. Symbol-table records and blocks take handles above
+// the database's own, so every handle in the file is unique and the handle
+// seed lies above all of them.
+//
+// The reader takes the CLASSES section (DXF name -> class name) and the
+// ENTITIES section. Each entity record becomes one entity of the class
+// registered for its DXF name, filled through its own dxfInFields; a record
+// that cannot be read is reported and left out, and the rest still loads.
+
+#include "zcdxfdoc.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "zcrx.h"
+
+namespace zchost {
+
+std::string formatDxfReal(double value) {
+  if (!std::isfinite(value)) return "0.0";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof(buf), value);
+  std::string s(buf, res.ptr);
+  // Keep a decimal point in integral values, as DXF writers do.
+  if (s.find_first_of(".eE") == std::string::npos) s += ".0";
+  return s;
+}
+
+namespace {
+
+// ---------------------------------------------------------------- text
+
+// Non-ASCII characters are written as \U+XXXX, the DXF escape.
+std::string encodeText(const std::wstring& text) {
+  std::string out;
+  for (wchar_t ch : text) {
+    auto c = static_cast<unsigned long>(ch);
+    if (c == '\r' || c == '\n') {
+      out += ' ';  // a line break would end the value
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c <= 0xFFFF) {
+      char buf[16];
+      std::snprintf(buf, sizeof(buf), "\\U+%04lX", c);
+      out += buf;
+    } else {
+      // Outside the basic plane: a UTF-16 surrogate pair, as the escape
+      // names 16-bit units.
+      unsigned long v = c - 0x10000;
+      char buf[32];
+      std::snprintf(buf, sizeof(buf), "\\U+%04lX\\U+%04lX", 0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF));
+      out += buf;
+    }
+  }
+  return out;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::wstring decodeText(const std::string& text) {
+  std::wstring raw = fromUtf8(text);
+  std::wstring out;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == L'\\' && i + 6 < raw.size() && (raw[i + 1] == L'U' || raw[i + 1] == L'u') && raw[i + 2] == L'+') {
+      unsigned v = 0;
+      bool ok = true;
+      for (int k = 0; k < 4; ++k) {
+        wchar_t h = raw[i + 3 + k];
+        int d = h < 128 ? hexValue(static_cast<char>(h)) : -1;
+        if (d < 0) { ok = false; break; }
+        v = v * 16 + static_cast<unsigned>(d);
+      }
+      if (ok) {
+        out += static_cast<wchar_t>(v);
+        i += 6;
+        continue;
+      }
+    }
+    out += raw[i];
+  }
+  // Join surrogate pairs that the escapes produced.
+  std::wstring joined;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    auto c = static_cast<unsigned long>(out[i]);
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < out.size()) {
+      auto d = static_cast<unsigned long>(out[i + 1]);
+      if (d >= 0xDC00 && d < 0xE000) {
+        joined += static_cast<wchar_t>(0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00));
+        ++i;
+        continue;
+      }
+    }
+    joined += out[i];
+  }
+  return joined;
+}
+
+// Group codes whose value is a point: x under the code, y under code + 10,
+// z under code + 20.
+bool isPointCode(int code) {
+  return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
+}
+
+std::string hexHandle(Adesk::UInt64 h) {
+  char buf[32];
+  std::snprintf(buf, sizeof(buf), "%llX", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+// ---------------------------------------------------------------- writer
+
+class Writer {
+ public:
+  Writer(std::ostream& out, Adesk::UInt64 firstFreeHandle) : out_(out), next_(firstFreeHandle) {}
+
+  void pair(int code, const std::string& value) {
+    char buf[16];
+    std::snprintf(buf, sizeof(buf), "%3d", code);
+    out_ << buf << "\n" << value << "\n";
+  }
+  void pair(int code, const char* value) { pair(code, std::string(value)); }
+  void pair(int code, int value) { pair(code, std::to_string(value)); }
+  void real(int code, double value) { pair(code, formatDxfReal(value)); }
+  std::string newHandle() { return hexHandle(next_++); }
+  Adesk::UInt64 nextHandle() const { return next_; }
+
+  void item(const ZcDbDxfItem& item) {
+    const int code = item.code;
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::monostate>) {
+            pair(code, "");
+          } else if constexpr (std::is_same_v<T, double>) {
+            real(code, v);
+          } else if constexpr (std::is_same_v<T, ZcGePoint3d>) {
+            if (isPointCode(code)) {
+              real(code, v.x);
+              real(code + 10, v.y);
+              real(code + 20, v.z);
+            } else {
+              real(code, v.x);
+            }
+          } else if constexpr (std::is_same_v<T, ZcString>) {
+            pair(code, encodeText(v.str()));
+          } else {
+            pair(code, std::to_string(v));
+          }
+        },
+        item.value);
+  }
+
+ private:
+  std::ostream& out_;
+  Adesk::UInt64 next_;
+};
+
+struct ModelEntity {
+  ZcDbObjectId id;
+  ZcString dxfName;
+};
+
+void writeTable(Writer& w, const char* name, int count, const std::vector<std::function<void(const std::string&)>>& records,
+                const char* subclass = nullptr) {
+  std::string th = w.newHandle();
+  w.pair(0, "TABLE");
+  w.pair(2, name);
+  w.pair(5, th);
+  w.pair(330, "0");
+  w.pair(100, "AcDbSymbolTable");
+  w.pair(70, count);
+  if (subclass) w.pair(100, subclass);
+  for (const auto& r : records) r(th);
+  w.pair(0, "ENDTAB");
+}
+
+std::function<void(const std::string&)> symbolRecord(Writer& w, const char* kind, const char* subclass, const char* name,
+                                                     std::vector<std::pair<int, std::string>> extra = {},
+                                                     int handleCode = 5) {
+  return [&w, kind, subclass, name, extra, handleCode](const std::string& owner) {
+    w.pair(0, kind);
+    w.pair(handleCode, w.newHandle());
+    w.pair(330, owner);
+    w.pair(100, "AcDbSymbolTableRecord");
+    w.pair(100, subclass);
+    w.pair(2, name);
+    w.pair(70, 0);
+    for (const auto& [c, v] : extra) w.pair(c, v);
+  };
+}
+
+}  // namespace
+
+Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skipped) {
+  if (!db) return Zcad::eNullObjectId;
+  if (skipped) *skipped = 0;
+
+  ZcDbBlockTable* table = nullptr;
+  Zcad::ErrorStatus es = db->getBlockTable(table, ZcDb::kForRead);
+  if (es != Zcad::eOk) return es;
+  ZcDbObjectId tableId = table->objectId();
+  ZcDbObjectId modelId, paperId;
+  table->getAt(ZCDB_MODEL_SPACE, modelId);
+  table->getAt(ZCDB_PAPER_SPACE, paperId);
+  table->close();
+  if (modelId.isNull()) return Zcad::eKeyNotFound;
+
+  // What model space holds, and the custom classes it needs.
+  std::vector<ModelEntity> entities;
+  std::vector<ZcRxClass*> customClasses;
+  {
+    ZcDbBlockTableRecord* model = nullptr;
+    es = zcdbOpenObject(model, modelId, ZcDb::kForRead);
+    if (es != Zcad::eOk) return es;
+    ZcDbObjectIdArray ids = model->entityIds();
+    model->close();
+    std::set<ZcRxClass*> seen;
+    for (const ZcDbObjectId& id : ids) {
+      ZcDbEntity* ent = nullptr;
+      if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
+      ZcRxClass* cls = ent->isA();
+      ent->close();
+      if (!cls || !cls->dxfName() || !*cls->dxfName()) {
+        if (skipped) ++*skipped;
+        continue;
+      }
+      entities.push_back({id, cls->dxfName()});
+      // Classes registered by an application (not the host's own) are custom.
+      if (cls->appName() && *cls->appName() && seen.insert(cls).second) customClasses.push_back(cls);
+    }
+  }
+
+  // Handles of the file's own records start above the database's.
+  std::ostringstream body;
+  Writer w(body, db->handseed().value());
+  const std::string bt = hexHandle(tableId.handle().value());
+  const std::string ms = hexHandle(modelId.handle().value());
+  const std::string ps = paperId.isNull() ? w.newHandle() : hexHandle(paperId.handle().value());
+
+  // Classes.
+  w.pair(0, "SECTION");
+  w.pair(2, "CLASSES");
+  for (ZcRxClass* cls : customClasses) {
+    w.pair(0, "CLASS");
+    w.pair(1, encodeText(cls->dxfName()));
+    w.pair(2, encodeText(cls->name()));
+    w.pair(3, encodeText(cls->appName()));
+    w.pair(90, cls->proxyFlags());
+    w.pair(280, 0);
+    w.pair(281, 1);
+  }
+  w.pair(0, "ENDSEC");
+
+  // Tables.
+  w.pair(0, "SECTION");
+  w.pair(2, "TABLES");
+  writeTable(w, "VPORT", 1,
+             {symbolRecord(w, "VPORT", "AcDbViewportTableRecord", "*Active",
+                           {{10, "0.0"}, {20, "0.0"}, {11, "1.0"}, {21, "1.0"}, {12, "0.0"}, {22, "0.0"}, {40, "1000.0"},
+                            {41, "1.5"}})});
+  writeTable(w, "LTYPE", 3,
+             {symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "ByBlock", {{3, ""}, {72, "65"}, {73, "0"}, {40, "0.0"}}),
+              symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "ByLayer", {{3, ""}, {72, "65"}, {73, "0"}, {40, "0.0"}}),
+              symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "Continuous",
+                           {{3, "Solid line"}, {72, "65"}, {73, "0"}, {40, "0.0"}})});
+  writeTable(w, "LAYER", 1,
+             {symbolRecord(w, "LAYER", "AcDbLayerTableRecord", "0", {{62, "7"}, {6, "Continuous"}})});
+  writeTable(w, "STYLE", 1,
+             {symbolRecord(w, "STYLE", "AcDbTextStyleTableRecord", "Standard",
+                           {{40, "0.0"}, {41, "1.0"}, {50, "0.0"}, {71, "0"}, {42, "2.5"}, {3, "txt"}, {4, ""}})});
+  writeTable(w, "VIEW", 0, {});
+  writeTable(w, "UCS", 0, {});
+  writeTable(w, "APPID", 1, {symbolRecord(w, "APPID", "AcDbRegAppTableRecord", "ACAD")});
+  writeTable(w, "DIMSTYLE", 1, {symbolRecord(w, "DIMSTYLE", "AcDbDimStyleTableRecord", "Standard", {}, 105)},
+             "AcDbDimStyleTable");
+  w.pair(0, "TABLE");
+  w.pair(2, "BLOCK_RECORD");
+  w.pair(5, bt);
+  w.pair(330, "0");
+  w.pair(100, "AcDbSymbolTable");
+  w.pair(70, 2);
+  for (const auto& [h, n] : {std::pair{ms, "*Model_Space"}, std::pair{ps, "*Paper_Space"}}) {
+    w.pair(0, "BLOCK_RECORD");
+    w.pair(5, h);
+    w.pair(330, bt);
+    w.pair(100, "AcDbSymbolTableRecord");
+    w.pair(100, "AcDbBlockTableRecord");
+    w.pair(2, n);
+  }
+  w.pair(0, "ENDTAB");
+  w.pair(0, "ENDSEC");
+
+  // Blocks.
+  w.pair(0, "SECTION");
+  w.pair(2, "BLOCKS");
+  for (const auto& [h, n] : {std::pair{ms, "*Model_Space"}, std::pair{ps, "*Paper_Space"}}) {
+    w.pair(0, "BLOCK");
+    w.pair(5, w.newHandle());
+    w.pair(330, h);
+    w.pair(100, "AcDbEntity");
+    w.pair(8, "0");
+    w.pair(100, "AcDbBlockBegin");
+    w.pair(2, n);
+    w.pair(70, 0);
+    w.real(10, 0.0);
+    w.real(20, 0.0);
+    w.real(30, 0.0);
+    w.pair(3, n);
+    w.pair(1, "");
+    w.pair(0, "ENDBLK");
+    w.pair(5, w.newHandle());
+    w.pair(330, h);
+    w.pair(100, "AcDbEntity");
+    w.pair(8, "0");
+    w.pair(100, "AcDbBlockEnd");
+  }
+  w.pair(0, "ENDSEC");
+
+  // Entities.
+  w.pair(0, "SECTION");
+  w.pair(2, "ENTITIES");
+  for (const ModelEntity& me : entities) {
+    ZcDbEntity* ent = nullptr;
+    if (zcdbOpenObject(ent, me.id, ZcDb::kForRead) != Zcad::eOk) continue;
+    ZcDbDxfFiler filer;
+    filer.setFilerType(ZcDb::kFileFiler);
+    Zcad::ErrorStatus fes = ent->dxfOutFields(&filer);
+    ent->close();
+    if (fes != Zcad::eOk) {
+      if (skipped) ++*skipped;
+      continue;
+    }
+    w.pair(0, encodeText(me.dxfName.str()));
+    w.pair(5, hexHandle(me.id.handle().value()));
+    w.pair(330, ms);
+    for (const ZcDbDxfItem& item : filer.items()) w.item(item);
+  }
+  w.pair(0, "ENDSEC");
+
+  // Objects.
+  w.pair(0, "SECTION");
+  w.pair(2, "OBJECTS");
+  const std::string root = w.newHandle();
+  const std::string groups = w.newHandle();
+  w.pair(0, "DICTIONARY");
+  w.pair(5, root);
+  w.pair(330, "0");
+  w.pair(100, "AcDbDictionary");
+  w.pair(281, 1);
+  w.pair(3, "ACAD_GROUP");
+  w.pair(350, groups);
+  w.pair(0, "DICTIONARY");
+  w.pair(5, groups);
+  w.pair(330, root);
+  w.pair(100, "AcDbDictionary");
+  w.pair(281, 1);
+  w.pair(0, "ENDSEC");
+  w.pair(0, "EOF");
+
+  // The header comes last to be written, first in the file: its handle
+  // seed lies above every handle used.
+  Writer header(out, 0);
+  header.pair(0, "SECTION");
+  header.pair(2, "HEADER");
+  header.pair(9, "$ACADVER");
+  header.pair(1, "AC1015");
+  header.pair(9, "$DWGCODEPAGE");
+  header.pair(3, "ANSI_1252");
+  header.pair(9, "$INSUNITS");
+  header.pair(70, 4);
+  header.pair(9, "$HANDSEED");
+  header.pair(5, hexHandle(w.nextHandle()));
+  header.pair(0, "ENDSEC");
+  out << body.str();
+  return out ? Zcad::eOk : Zcad::eFilerError;
+}
+
+Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return Zcad::eFileNotFound;
+  Zcad::ErrorStatus es = writeDxfDrawing(db, out, skipped);
+  out.close();
+  if (es == Zcad::eOk && !out) es = Zcad::eFilerError;
+  return es;
+}
+
+// ---------------------------------------------------------------- reader
+
+namespace {
+
+struct Pair {
+  int code;
+  std::string value;
+  int line;
+};
+
+std::string trimmed(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  return s.substr(b, e - b);
+}
+
+bool parseInt(const std::string& s, long long& out) {
+  std::string t = trimmed(s);
+  if (t.empty()) return false;
+  auto res = std::from_chars(t.data(), t.data() + t.size(), out);
+  return res.ec == std::errc() && res.ptr == t.data() + t.size();
+}
+
+bool parseReal(const std::string& s, double& out) {
+  std::string t = trimmed(s);
+  if (!t.empty() && t[0] == '+') t.erase(0, 1);
+  if (t.empty()) return false;
+  auto res = std::from_chars(t.data(), t.data() + t.size(), out);
+  return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(out);
+}
+
+// Reads group-code/value pairs. Stops at a malformed group code (reported)
+// or at the end of the text.
+std::vector<Pair> readPairs(std::istream& in, DxfReadReport& report, bool& truncated) {
+  std::vector<Pair> pairs;
+  std::string codeLine, valueLine;
+  int line = 0;
+  truncated = false;
+  while (std::getline(in, codeLine)) {
+    ++line;
+    long long code = 0;
+    if (!parseInt(codeLine, code) || code < 0 || code > 1071) {
+      report.errors.push_back(L"line " + std::to_wstring(line) + L": not a group code");
+      truncated = true;
+      break;
+    }
+    if (!std::getline(in, valueLine)) {
+      report.errors.push_back(L"line " + std::to_wstring(line) + L": group code without a value");
+      truncated = true;
+      break;
+    }
+    ++line;
+    if (!valueLine.empty() && valueLine.back() == '\r') valueLine.pop_back();
+    pairs.push_back({static_cast<int>(code), valueLine, line});
+    if (code == 0 && trimmed(valueLine) == "EOF") break;
+  }
+  return pairs;
+}
+
+// Turns one record's pairs (after its type, handle and owner) into filer
+// items. False when a value does not fit its group code.
+bool toItems(const std::vector<Pair>& pairs, std::size_t begin, std::size_t end, std::vector<ZcDbDxfItem>& items,
+             std::wstring& problem) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Pair& p = pairs[i];
+    ZcDbDxfItem item;
+    item.code = p.code;
+    if (isPointCode(p.code)) {
+      double x = 0, y = 0, z = 0;
+      if (!parseReal(p.value, x)) {
+        problem = L"line " + std::to_wstring(p.line) + L": bad coordinate";
+        return false;
+      }
+      if (i + 1 < end && pairs[i + 1].code == p.code + 10) {
+        if (!parseReal(pairs[i + 1].value, y)) {
+          problem = L"line " + std::to_wstring(pairs[i + 1].line) + L": bad coordinate";
+          return false;
+        }
+        ++i;
+        if (i + 1 < end && pairs[i + 1].code == p.code + 20) {
+          if (!parseReal(pairs[i + 1].value, z)) {
+            problem = L"line " + std::to_wstring(pairs[i + 1].line) + L": bad coordinate";
+            return false;
+          }
+          ++i;
+        }
+      }
+      item.value = ZcGePoint3d(x, y, z);
+      items.push_back(std::move(item));
+      continue;
+    }
+    switch (zcdbDxfKindOf(p.code)) {
+      case ZcDbDxfKind::kReal: {
+        double v = 0;
+        if (!parseReal(p.value, v)) {
+          problem = L"line " + std::to_wstring(p.line) + L": bad number for group " + std::to_wstring(p.code);
+          return false;
+        }
+        item.value = v;
+        break;
+      }
+      case ZcDbDxfKind::kInt16:
+      case ZcDbDxfKind::kInt32:
+      case ZcDbDxfKind::kBool: {
+        long long v = 0;
+        if (!parseInt(p.value, v) || v < INT32_MIN || v > INT32_MAX) {
+          problem = L"line " + std::to_wstring(p.line) + L": bad integer for group " + std::to_wstring(p.code);
+          return false;
+        }
+        item.value = static_cast<Adesk::Int32>(v);
+        break;
+      }
+      case ZcDbDxfKind::kInt64: {
+        long long v = 0;
+        if (!parseInt(p.value, v)) {
+          problem = L"line " + std::to_wstring(p.line) + L": bad integer for group " + std::to_wstring(p.code);
+          return false;
+        }
+        item.value = static_cast<Adesk::Int64>(v);
+        break;
+      }
+      case ZcDbDxfKind::kPoint: {
+        // A coordinate without its point start (y or z alone): a real.
+        double v = 0;
+        if (!parseReal(p.value, v)) {
+          problem = L"line " + std::to_wstring(p.line) + L": bad coordinate";
+          return false;
+        }
+        item.value = v;
+        break;
+      }
+      default:
+        item.value = ZcString(decodeText(p.value));
+        break;
+    }
+    items.push_back(std::move(item));
+  }
+  return true;
+}
+
+ZcRxClass* classForDxfName(const std::wstring& dxfName, const std::map<std::wstring, std::wstring>& custom) {
+  auto it = custom.find(dxfName);
+  if (it != custom.end()) {
+    if (ZcRxClass* cls = zcrxFindZcRxClass(it->second.c_str())) return cls;
+  }
+  for (ZcRxClass* cls : zcrxRegisteredClasses()) {
+    if (cls->dxfName() && dxfName == cls->dxfName() && cls->constructor()) return cls;
+  }
+  return nullptr;
+}
+
+void readEntity(ZcDbDatabase* db, ZcDbObjectId modelId, const std::vector<Pair>& pairs, std::size_t begin,
+                std::size_t end, const std::map<std::wstring, std::wstring>& custom, DxfReadReport& report) {
+  const std::wstring type = decodeText(trimmed(pairs[begin].value));
+  const std::wstring where = L"line " + std::to_wstring(pairs[begin].line) + L": " + type;
+  ZcRxClass* cls = classForDxfName(type, custom);
+  if (!cls) {
+    report.errors.push_back(where + L": no application defines this entity; left out");
+    ++report.entitiesSkipped;
+    return;
+  }
+  // The file's own bookkeeping (handle, owner, reactor groups) is not
+  // entity data.
+  std::vector<Pair> data;
+  int braces = 0;
+  for (std::size_t i = begin + 1; i < end; ++i) {
+    const Pair& p = pairs[i];
+    if (p.code == 102) {
+      std::string v = trimmed(p.value);
+      if (!v.empty() && v[0] == '{') ++braces;
+      else if (v == "}" && braces > 0) --braces;
+      continue;
+    }
+    if (braces > 0) continue;
+    if (p.code == 5 || p.code == 330 || p.code == 360) continue;
+    data.push_back(p);
+  }
+  std::vector<ZcDbDxfItem> items;
+  std::wstring problem;
+  if (!toItems(data, 0, data.size(), items, problem)) {
+    report.errors.push_back(where + L": " + problem + L"; left out");
+    ++report.entitiesSkipped;
+    return;
+  }
+  ZcRxObject* obj = cls->create();
+  ZcDbEntity* ent = ZcDbEntity::cast(obj);
+  if (!ent) {
+    delete obj;
+    report.errors.push_back(where + L": not an entity class; left out");
+    ++report.entitiesSkipped;
+    return;
+  }
+  ZcDbDxfFiler filer(std::move(items));
+  filer.setFilerType(ZcDb::kFileFiler);
+  Zcad::ErrorStatus es = ent->dxfInFields(&filer);
+  if (es != Zcad::eOk) {
+    delete ent;
+    report.errors.push_back(where + L": the entity refused its data (status " + std::to_wstring(static_cast<int>(es)) +
+                            (es == Zcad::eMakeMeProxy ? L", written by a newer version" : L"") + L"); left out");
+    ++report.entitiesSkipped;
+    return;
+  }
+  ZcDbBlockTableRecord* model = nullptr;
+  if (zcdbOpenObject(model, modelId, ZcDb::kForWrite) != Zcad::eOk) {
+    delete ent;
+    ++report.entitiesSkipped;
+    return;
+  }
+  es = model->appendZcDbEntity(ent);
+  model->close();
+  if (es != Zcad::eOk) {
+    delete ent;
+    report.errors.push_back(where + L": could not be added to model space; left out");
+    ++report.entitiesSkipped;
+    return;
+  }
+  ent->close();
+  ++report.entitiesRead;
+}
+
+}  // namespace
+
+std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& report) {
+  bool truncated = false;
+  std::vector<Pair> pairs = readPairs(in, report, truncated);
+  // A DXF drawing starts with a section (comments, group 999, may come first).
+  std::size_t first = 0;
+  while (first < pairs.size() && pairs[first].code == 999) ++first;
+  if (first >= pairs.size() || pairs[first].code != 0 || trimmed(pairs[first].value) != "SECTION") {
+    report.errors.push_back(L"not a DXF drawing");
+    return nullptr;
+  }
+
+  auto db = std::make_unique<ZcDbDatabase>(true);
+  ZcDbObjectId modelId = db->modelSpaceId();
+  std::map<std::wstring, std::wstring> custom;
+  std::wstring version;
+  bool sawEof = false;
+
+  std::size_t i = first;
+  while (i < pairs.size()) {
+    if (pairs[i].code != 0) { ++i; continue; }
+    std::string token = trimmed(pairs[i].value);
+    if (token == "EOF") { sawEof = true; break; }
+    if (token != "SECTION") { ++i; continue; }
+    std::string name = (i + 1 < pairs.size() && pairs[i + 1].code == 2) ? trimmed(pairs[i + 1].value) : "";
+    std::size_t end = i + 1;
+    while (end < pairs.size() && !(pairs[end].code == 0 && trimmed(pairs[end].value) == "ENDSEC")) ++end;
+    if (end >= pairs.size()) report.errors.push_back(L"section " + fromUtf8(name) + L" has no end");
+    std::size_t bodyBegin = i + 2;
+    if (name == "HEADER") {
+      for (std::size_t k = bodyBegin; k + 1 < end; ++k) {
+        if (pairs[k].code == 9 && trimmed(pairs[k].value) == "$ACADVER") version = fromUtf8(trimmed(pairs[k + 1].value));
+        if (pairs[k].code == 9 && trimmed(pairs[k].value) == "$HANDSEED") {
+          unsigned long long seed = 0;
+          std::string hv = trimmed(pairs[k + 1].value);
+          auto res = std::from_chars(hv.data(), hv.data() + hv.size(), seed, 16);
+          if (res.ec == std::errc()) db->setHandseed(seed);
+        }
+      }
+    } else if (name == "CLASSES") {
+      for (std::size_t k = bodyBegin; k < end; ++k) {
+        if (pairs[k].code != 0 || trimmed(pairs[k].value) != "CLASS") continue;
+        std::wstring dxf, cls;
+        for (std::size_t m = k + 1; m < end && pairs[m].code != 0; ++m) {
+          if (pairs[m].code == 1) dxf = decodeText(trimmed(pairs[m].value));
+          if (pairs[m].code == 2) cls = decodeText(trimmed(pairs[m].value));
+        }
+        if (!dxf.empty() && !cls.empty()) custom[dxf] = cls;
+      }
+    } else if (name == "ENTITIES") {
+      std::size_t k = bodyBegin;
+      while (k < end) {
+        if (pairs[k].code != 0) { ++k; continue; }
+        std::size_t recEnd = k + 1;
+        while (recEnd < end && pairs[recEnd].code != 0) ++recEnd;
+        readEntity(db.get(), modelId, pairs, k, recEnd, custom, report);
+        k = recEnd;
+      }
+    }
+    i = end + 1;
+  }
+  if (!version.empty() && version > L"AC1032") report.errors.push_back(L"drawing version " + version + L" is newer than this reader");
+  if (!sawEof && !truncated) report.errors.push_back(L"the drawing ends early (no EOF)");
+  return db;
+}
+
+std::unique_ptr<ZcDbDatabase> readDxfFile(const std::string& path, DxfReadReport& report) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    report.errors.push_back(L"cannot open " + fromUtf8(path));
+    return nullptr;
+  }
+  return readDxfDrawing(in, report);
+}
+
+}  // namespace zchost

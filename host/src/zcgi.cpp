@@ -1,0 +1,93 @@
+// The recording world draw: every primitive it is handed is kept, with the
+// traits that were current, for the display and for tests to look at.
+#include "zcgi.h"
+
+#include <cmath>
+
+namespace {
+
+bool isFinite(double v) { return std::isfinite(v); }
+bool isFinite(const ZcGePoint3d& p) { return isFinite(p.x) && isFinite(p.y) && isFinite(p.z); }
+bool isFinite(const ZcGeVector3d& v) { return isFinite(v.x) && isFinite(v.y) && isFinite(v.z); }
+// A plane needs a direction: a zero normal is no normal.
+bool usableNormal(const ZcGeVector3d& n) { return isFinite(n) && (n.x != 0.0 || n.y != 0.0 || n.z != 0.0); }
+
+}  // namespace
+
+ZcGiRecordedPrimitive ZcGiRecordingWorldDraw::start(ZcGiRecordedPrimitive::Kind kind) const {
+  ZcGiRecordedPrimitive prim;
+  prim.kind = kind;
+  prim.color = color_;
+  prim.fillType = fill_;
+  prim.marker = marker_;
+  return prim;
+}
+
+bool ZcGiRecordingWorldDraw::polyline(Adesk::UInt32 nbPoints, const ZcGePoint3d* pVertexList,
+                                      const ZcGeVector3d* pNormal, Adesk::GsMarker lBaseSubEntMarker) const {
+  if (nbPoints == 0 || !pVertexList) return false;
+  if (pNormal && !isFinite(*pNormal)) return false;
+  for (Adesk::UInt32 i = 0; i < nbPoints; ++i)
+    if (!isFinite(pVertexList[i])) return false;
+  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kPolyline);
+  for (Adesk::UInt32 i = 0; i < nbPoints; ++i) prim.points.append(pVertexList[i]);
+  if (pNormal) prim.normal = *pNormal;
+  if (lBaseSubEntMarker != -1) prim.marker = lBaseSubEntMarker;
+  primitives_.push_back(std::move(prim));
+  return true;
+}
+
+bool ZcGiRecordingWorldDraw::circle(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) const {
+  if (!isFinite(center) || !isFinite(radius) || !(radius > 0.0) || !usableNormal(normal)) return false;
+  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kCircle);
+  prim.points.append(center);
+  prim.radius = radius;
+  prim.normal = normal;
+  primitives_.push_back(std::move(prim));
+  return true;
+}
+
+bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& startPoint, const ZcGePoint3d& point,
+                                         const ZcGePoint3d& end, ZcGiArcType arcType) const {
+  if (!isFinite(startPoint) || !isFinite(point) || !isFinite(end)) return false;
+  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kArc3Points);
+  prim.points.append(startPoint);
+  prim.points.append(point);
+  prim.points.append(end);
+  prim.arcType = arcType;
+  primitives_.push_back(std::move(prim));
+  return true;
+}
+
+bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal,
+                                         const ZcGeVector3d& startVector, double sweepAngle,
+                                         ZcGiArcType arcType) const {
+  if (!isFinite(center) || !isFinite(radius) || !(radius > 0.0) || !usableNormal(normal) || !isFinite(startVector) ||
+      !isFinite(sweepAngle))
+    return false;
+  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kArcCenter);
+  prim.points.append(center);
+  prim.radius = radius;
+  prim.normal = normal;
+  prim.vector = startVector;
+  prim.sweep = sweepAngle;
+  prim.arcType = arcType;
+  primitives_.push_back(std::move(prim));
+  return true;
+}
+
+bool ZcGiRecordingWorldDraw::text(const ZcGePoint3d& position, const ZcGeVector3d& normal,
+                                  const ZcGeVector3d& direction, double height, double width, double oblique,
+                                  const wchar_t* pMsg) const {
+  if (!pMsg || !isFinite(position) || !isFinite(normal) || !isFinite(direction) || !isFinite(height) || !isFinite(width) ||
+      !isFinite(oblique))
+    return false;
+  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kText);
+  prim.points.append(position);
+  prim.normal = normal;
+  prim.vector = direction;
+  prim.height = height;
+  prim.text = pMsg;
+  primitives_.push_back(std::move(prim));
+  return true;
+}

@@ -1,0 +1,282 @@
+// Arc construction, the arc ending on a tangent line, curve lengths, the
+// sketch drawing functions and the spline holder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "arc_tools.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+void expectNear(const ZcGePoint3d& actual, const ZcGePoint3d& expected, double tol = 1e-9) {
+  EXPECT_NEAR(actual.distanceTo(expected), 0.0, tol) << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+}
+
+// ---------------------------------------------------------------- ArcCalculator
+
+TEST(ArcCalculator, DefaultsAreCentreOriginNormalZAndZeroes) {
+  const ArcCalculator arc;
+  EXPECT_EQ(arc.centre(), ZcGePoint3d::kOrigin);
+  EXPECT_EQ(arc.normal(), ZcGeVector3d::kZAxis);
+  EXPECT_EQ(arc.radius(), 0.0);
+  EXPECT_EQ(arc.startAngle(), 0.0);
+  EXPECT_EQ(arc.endAngle(), 0.0);
+  EXPECT_FALSE(arc.isClockWise());
+}
+
+TEST(ArcCalculator, FromStartEndTangentRunsCounterClockwiseFromStartToEnd) {
+  struct Case {
+    ZcGePoint3d start, end, tangent;
+    double startAngle, endAngle, midAngle;
+  };
+  const Case cases[] = {
+      {{10, 0, 0}, {0, 10, 0}, {10, 10, 0}, 0.0, kPi / 2, kPi / 4},
+      // the same circle the other way: the long way round
+      {{0, 10, 0}, {10, 0, 0}, {10, 10, 0}, kPi / 2, 0.0, 5 * kPi / 4},
+      // the tangent pointing the other way gives the same arc
+      {{10, 0, 0}, {0, 10, 0}, {10, -10, 0}, 0.0, kPi / 2, kPi / 4},
+  };
+  for (const Case& c : cases) {
+    const ArcCalculator arc = ArcCalculator::fromStartEndTangent(c.start, c.end, c.tangent, ZcGeVector3d::kZAxis);
+    expectNear(arc.centre(), ZcGePoint3d(0, 0, 0));
+    EXPECT_NEAR(arc.radius(), 10.0, 1e-12);
+    EXPECT_NEAR(arc.startAngle(), c.startAngle, 1e-12);
+    EXPECT_NEAR(arc.endAngle(), c.endAngle, 1e-12);
+    EXPECT_NEAR(arc.midAngle(), c.midAngle, 1e-12);
+    expectNear(arc.midPoint(), ZcGePoint3d(10 * std::cos(c.midAngle), 10 * std::sin(c.midAngle), 0));
+    expectNear(arc.startPoint(), c.start);
+    expectNear(arc.endPoint(), c.end);
+  }
+}
+
+TEST(ArcCalculator, FromStartEndTangentThrowsStatusThreeWithoutACentre) {
+  const ZcGePoint3d s(0, 0, 0), e(10, 0, 0);
+  for (const ZcGePoint3d& t : {ZcGePoint3d(5, 0, 0), ZcGePoint3d(-3, 0, 0), s}) {
+    try {
+      (void)ArcCalculator::fromStartEndTangent(s, e, t);
+      ADD_FAILURE() << "no exception";
+    } catch (Zcad::ErrorStatus status) {
+      EXPECT_EQ(static_cast<int>(status), 3);
+    }
+  }
+  EXPECT_THROW((void)ArcCalculator::fromStartEndTangent(s, s, ZcGePoint3d(0, 5, 0)), Zcad::ErrorStatus);
+}
+
+TEST(ArcCalculator, MidAngleOfEqualAnglesIsAFullSweep) {
+  ArcCalculator arc = ArcCalculator::fromCentreRadiusAngles(ZcGePoint3d(1, 2, 3), 4.0, 0.5, 0.5);
+  EXPECT_NEAR(arc.midAngle(), 0.5 + kPi, 1e-12);
+  expectNear(arc.centre(), ZcGePoint3d(1, 2, 0));  // the host 2D arc has no z
+  EXPECT_NEAR(arc.endAngleTimesRadius(), (0.5 + 2 * kPi) * 4.0, 1e-12);
+}
+
+TEST(ArcCalculator, AnglesAreMirroredWhenTheNormalIsNotZ) {
+  ArcCalculator arc;
+  EXPECT_TRUE(arc.setStartAngle(kPi / 4));
+  EXPECT_DOUBLE_EQ(arc.startAngle(), kPi / 4);
+  arc.setNormal(ZcGeVector3d(0, 0, -1));
+  EXPECT_FALSE(arc.setStartAngle(kPi / 4));
+  EXPECT_NEAR(arc.startAngle(), 3 * kPi / 4, 1e-15);
+  EXPECT_FALSE(arc.setStartAngle(3 * kPi / 2));
+  EXPECT_NEAR(arc.startAngle(), 3 * kPi / 2, 1e-15);
+  EXPECT_FALSE(arc.setEndAngle(kPi));  // pi is not below pi: 3 pi - pi
+  EXPECT_NEAR(arc.endAngle(), 2 * kPi, 1e-15);
+  EXPECT_NEAR(arc.orientedAngle(0.0), kPi, 1e-15);
+}
+
+TEST(ArcCalculator, FromThreePointsFollowsTheNormalsConvention) {
+  const ZcGePoint3d start(10, 0, 0), end(-10, 0, 0), through(0, 10, 0);
+  const ArcCalculator up = ArcCalculator::fromThreePoints(start, end, through);
+  expectNear(up.centre(), ZcGePoint3d(0, 0, 0));
+  EXPECT_NEAR(up.radius(), 10.0, 1e-9);
+  EXPECT_NEAR(up.startAngle(), 0.0, 1e-9);
+  EXPECT_NEAR(up.endAngle(), kPi, 1e-9);
+  const ArcCalculator down = ArcCalculator::fromThreePoints(start, end, through, ZcGeVector3d(0, 0, -1));
+  EXPECT_EQ(down.normal(), ZcGeVector3d(0, 0, -1));
+  EXPECT_NEAR(down.startAngle(), 2 * kPi, 1e-9);  // mirror(pi)
+  EXPECT_NEAR(down.endAngle(), kPi, 1e-9);        // mirror(0)
+}
+
+TEST(ArcCalculator, FromCentreRadiusPointsAndTheSetters) {
+  ArcCalculator arc = ArcCalculator::fromCentreRadiusPoints(ZcGePoint3d(0, 0, 0), 5.0, ZcGePoint3d(0, 3, 0),
+                                                            ZcGePoint3d(-2, 0, 0));
+  EXPECT_NEAR(arc.startAngle(), kPi / 2, 1e-12);
+  EXPECT_NEAR(arc.endAngle(), kPi, 1e-12);
+  EXPECT_NEAR(arc.unwrappedEndAngle(), kPi, 1e-12);
+  expectNear(arc.endPoint(), ZcGePoint3d(-5, 0, 0));
+  arc.setCentreXY(ZcGePoint2d(1, 1));
+  EXPECT_NEAR(arc.setEndAngleTowards(ZcGePoint3d(1, -4, 7)), 3 * kPi / 2, 1e-12);
+  EXPECT_NEAR(arc.setStartAngleTowards(ZcGePoint3d(6, 1, 0)), 0.0, 1e-12);
+  EXPECT_NEAR(arc.midAngle(), 3 * kPi / 4, 1e-12);
+}
+
+TEST(ArcCalculator, FromStartLengthAndLineSearchesABoundedRangeOfRadii) {
+  const ZcGePoint3d S(0, 10, 0), A(0, 0, 0), B(100, 0, 0);
+  // Long enough: an arc of the wanted length that ends on the line.
+  const ArcCalculator found = ArcCalculator::fromStartLengthAndLine(S, 30.0, A, B);
+  EXPECT_GT(found.radius(), 0.0);
+  EXPECT_GE((found.startAngle() - found.endAngle()) * found.radius(), 30.0 - 1e-5);
+  EXPECT_NEAR(found.endPoint().y, 0.0, 1e-9);
+  expectNear(found.startPoint(), S);
+  // Not longer than a quarter circle onto the line, unreachable, no line, or
+  // a start on the line (no arc for any radius): the default arc, no exception.
+  for (const ArcCalculator& none : {ArcCalculator::fromStartLengthAndLine(S, 15.0, A, B),
+                                    ArcCalculator::fromStartLengthAndLine(S, 1e9, A, B),
+                                    ArcCalculator::fromStartLengthAndLine(S, 30.0, A, A),
+                                    ArcCalculator::fromStartLengthAndLine(ZcGePoint3d(5, 0, 0), 30.0, A, B)}) {
+    EXPECT_EQ(none.radius(), 0.0);
+    EXPECT_EQ(none.centre(), ZcGePoint3d::kOrigin);
+    EXPECT_EQ(none.startAngle(), 0.0);
+    EXPECT_EQ(none.endAngle(), 0.0);
+  }
+}
+
+// ---------------------------------------------------------------- arc by length
+
+TEST(ArcEndingPoint, FirstRadiusLongEnoughGivesTheTouchingPoint) {
+  ArcEndingPointByStartLengthAndTangent search;
+  search.start = ZcGePoint3d(0, 10, 0);
+  search.lineA = ZcGePoint3d(0, 0, 0);
+  search.lineB = ZcGePoint3d(100, 0, 0);
+  search.length = 15.0;  // the first candidate's quarter circle is 15.7...
+  expectNear(search.endPoint(), ZcGePoint3d(10, 0, 0));
+  search.length = 20.0;  // a larger radius is needed
+  const ZcGePoint3d further = search.endPoint();
+  EXPECT_GT(further.x, 10.0);
+  EXPECT_NEAR(further.y, 0.0, 1e-12);
+  search.length = 1e9;  // no radius up to 100000 suffices
+  EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin);
+}
+
+TEST(ArcEndingPoint, CandidateWithoutAngleIsPassedOver) {
+  // The start on the line: the first radius is 0, whose angle is undefined.
+  const ArcEndingPointByStartLengthAndTangent search(ZcGePoint3d(0, 0, 0), 0.1, ZcGePoint3d(0, 0, 0),
+                                                     ZcGePoint3d(100, 0, 0));
+  expectNear(search.endPoint(), ZcGePoint3d(0.5, 0, 0));
+}
+
+// ---------------------------------------------------------------- free functions
+
+TEST(CurveLength, BetweenTwoPointsOfAnArc) {
+  const ZcGeCircArc2d circle(ZcGePoint2d(0, 0), 10.0);
+  EXPECT_NEAR(curveLengthBetweenPoints(circle, ZcGePoint3d(10, 0, 0), ZcGePoint3d(0, 10, 5)), 5 * kPi, 1e-9);
+  EXPECT_NEAR(curveLengthBetween(circle, ZcGePoint2d(0, 10), ZcGePoint2d(-10, 0)), 5 * kPi, 1e-9);
+  EXPECT_EQ(pointFromXY(ZcGePoint2d(3, 4)), ZcGePoint3d(3, 4, 0));
+}
+
+// ---------------------------------------------------------------- sketch drawing
+
+// A back-end that records the figures it is asked for.
+class RecordingContext : public Grid_sketch_context {
+ public:
+  struct Arc {
+    ZcGePoint3d start, middle, end;
+  };
+  bool polyline(ZcGePoint3dArray&) override { return true; }
+  bool text(ZcString, const ZcGePoint3d&, int) override { return true; }
+  void setColor(const ZcCmEntityColor&) override {}
+  bool arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) override {
+    arcs.push_back({start, middle, end});
+    return true;
+  }
+  bool spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) override {
+    splinePoints = fitPoints;
+    tangents = {startTangent, endTangent};
+    return true;
+  }
+  bool ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
+                     double majorRadius) override {
+    ellipseArgs = {centre.x, centre.y, startAngle, endAngle, minorRadius, majorRadius};
+    return true;
+  }
+  bool ellipse(const ZcGePoint3d&, const ZcGeVector3d&, const ZcGeVector3d&, double, double, double) override {
+    return true;
+  }
+  bool circle(const ZcGePoint3d&, double) override { return true; }
+
+  std::vector<Arc> arcs;
+  ZcGePoint3dArray splinePoints;
+  std::vector<ZcGeVector3d> tangents;
+  std::vector<double> ellipseArgs;
+};
+
+TEST(SketchDrawing, ArcsPassTheirThreePointsToTheBackEnd) {
+  RecordingContext context;
+  const double s = std::sqrt(0.5) * 10.0;
+  EXPECT_TRUE(sketchArc3Points(&context, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}));
+  EXPECT_TRUE(sketchArcBulge(&context, {0, 0, 0}, {10, 0, 0}, {0, 10, 0}));
+  EXPECT_TRUE(sketchArcStartTangent(&context, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}));
+  EXPECT_TRUE(sketchTangentArc(&context, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}));
+  EXPECT_TRUE(sketchArcThroughPoint(&context, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}));
+  ASSERT_EQ(context.arcs.size(), 5u);
+  expectNear(context.arcs[0].middle, ZcGePoint3d(0, 1, 0));
+  // The bulge: the point |c p2| from c toward the chord's middle.
+  expectNear(context.arcs[1].start, ZcGePoint3d(10, 0, 0));
+  expectNear(context.arcs[1].middle, ZcGePoint3d(s, s, 0));
+  expectNear(context.arcs[1].end, ZcGePoint3d(0, 10, 0));
+  // Leaving (10, 0) upward toward (10, 10): the quarter about the origin.
+  for (int i = 2; i < 5; ++i) {
+    expectNear(context.arcs[i].start, ZcGePoint3d(10, 0, 0));
+    expectNear(context.arcs[i].middle, ZcGePoint3d(s, s, 0));
+    expectNear(context.arcs[i].end, ZcGePoint3d(0, 10, 0));
+  }
+}
+
+TEST(SketchDrawing, EllipseArcAndSplineArguments) {
+  RecordingContext context;
+  EXPECT_TRUE(sketchEllipseArc(&context, {0, 0, 0}, {20, 0, 0}, {0, 10, 0}));
+  ASSERT_EQ(context.ellipseArgs.size(), 6u);
+  EXPECT_NEAR(context.ellipseArgs[2], 0.0, 1e-15);
+  EXPECT_NEAR(context.ellipseArgs[3], kPi / 2, 1e-15);
+  EXPECT_NEAR(context.ellipseArgs[4], 10.0, 1e-15);  // minor: |c p3|
+  EXPECT_NEAR(context.ellipseArgs[5], 20.0, 1e-15);  // major: |c p2|
+
+  ZcGePoint3dArray fit;
+  fit.append(ZcGePoint3d(0, 0, 0));
+  fit.append(ZcGePoint3d(5, 5, 0));
+  EXPECT_TRUE(sketchSpline(&context, fit, ZcGeVector3d(1, 0, 0), ZcGeVector3d(0, 1, 0)));
+  EXPECT_EQ(context.splinePoints, fit);
+  ASSERT_EQ(context.tangents.size(), 2u);
+  EXPECT_EQ(context.tangents[1], ZcGeVector3d(0, 1, 0));
+
+  // Without a back-end nothing is drawn.
+  EXPECT_FALSE(sketchArc3Points(static_cast<Grid_sketch_context*>(nullptr), {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}));
+  EXPECT_FALSE(sketchEllipseArc(static_cast<Grid_sketch_context*>(nullptr), {0, 0, 0}, {2, 0, 0}, {0, 1, 0}));
+  EXPECT_FALSE(sketchSpline(static_cast<Grid_sketch_context*>(nullptr), fit, ZcGeVector3d(), ZcGeVector3d()));
+}
+
+// ---------------------------------------------------------------- SplineHolder
+
+TEST(SplineHolder, WithoutFitPointsItHoldsNothing) {
+  const SplineHolder empty(ZcGePoint3dArray(), ZcGeVector3d(1, 0, 0), ZcGeVector3d(1, 0, 0));
+  EXPECT_FALSE(empty.hasSpline());
+  EXPECT_EQ(empty.length(), 0.0);
+  EXPECT_EQ(empty.pointAtParam(1.0), ZcGePoint3d::kOrigin);
+  EXPECT_EQ(empty.tangentAt(ZcGePoint3d(1, 1, 0)), ZcGeVector3d::kIdentity);
+}
+
+TEST(SplineHolder, MeasuresAndSamplesItsSpline) {
+  ZcGePoint3dArray fit;
+  fit.append(ZcGePoint3d(0, 0, 0));
+  fit.append(ZcGePoint3d(5, 0, 0));
+  fit.append(ZcGePoint3d(10, 0, 0));
+  SplineHolder holder = makeFitSpline(fit, ZcGeVector3d(2, 0, 0), ZcGeVector3d(1, 0, 0));
+  ASSERT_TRUE(holder.hasSpline());
+  EXPECT_NEAR(holder.length(), 10.0, 1e-6);
+  expectNear(holder.pointAtParam(5.0), ZcGePoint3d(5, 0, 0), 1e-6);
+  const ZcGeVector3d tangent = holder.tangentAt(ZcGePoint3d(3, 1, 0));
+  EXPECT_NEAR(tangent.length(), 1.0, 1e-12);
+  EXPECT_NEAR(tangent.x, 1.0, 1e-6);
+  EXPECT_EQ(holder.pointAtParam(1e6), ZcGePoint3d::kOrigin);  // the host refuses the parameter
+
+  SplineHolder moved(std::move(holder));
+  EXPECT_FALSE(holder.hasSpline());
+  EXPECT_NEAR(moved.length(), 10.0, 1e-6);
+  moved.releaseHeldEntity();
+  EXPECT_FALSE(moved.hasSpline());
+  EXPECT_EQ(moved.length(), 0.0);
+}
+
+}  // namespace

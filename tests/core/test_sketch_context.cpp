@@ -1,0 +1,271 @@
+// The two drawing back-ends: the entities the explode back-end appends (with
+// their settings), what the world-draw back-end draws, colours, and figures
+// that cannot be drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "sketch_context.h"
+#include "zcdbents.h"
+#include "zcgi.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using Kind = ZcGiRecordedPrimitive::Kind;
+
+class EntityBackEndTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (void* entity : entities) delete static_cast<ZcDbEntity*>(entity);
+  }
+  template <typename T>
+  T* appended(int index) {
+    if (index >= entities.length()) return nullptr;
+    auto* entity = static_cast<ZcDbEntity*>(entities[index]);
+    return entity->isKindOf(T::desc()) ? static_cast<T*>(entity) : nullptr;
+  }
+
+  ZcDbVoidPtrArray entities;
+  Grid_sketch_entity backEnd{entities};
+};
+
+class WorldDrawBackEndTest : public ::testing::Test {
+ protected:
+  int count(Kind kind) const {
+    int n = 0;
+    for (const auto& p : worldDraw.primitives()) n += p.kind == kind ? 1 : 0;
+    return n;
+  }
+  ZcGiRecordingWorldDraw worldDraw;
+  Grid_sketch_wordlDraw backEnd{&worldDraw};
+};
+
+struct ArcCase {
+  ZcGePoint3d start, middle, end;
+  ZcGePoint3d centre;
+  double radius, startAngle, endAngle;
+};
+
+TEST_F(EntityBackEndTest, ArcFromThreePointsRunsThroughTheMiddlePoint) {
+  const double s = std::sqrt(0.5) * 10.0;
+  const ArcCase cases[] = {
+      // counter-clockwise and clockwise: the same arc, angles swapped for the clockwise one
+      {{10, 0, 0}, {0, 10, 0}, {-10, 0, 0}, {0, 0, 0}, 10.0, 0.0, kPi},
+      {{-10, 0, 0}, {0, 10, 0}, {10, 0, 0}, {0, 0, 0}, 10.0, 0.0, kPi},
+      // the lower half, counter-clockwise from pi to 0
+      {{-10, 0, 0}, {0, -10, 0}, {10, 0, 0}, {0, 0, 0}, 10.0, kPi, 0.0},
+      // a quarter about (5, 5)
+      {{15, 5, 0}, {5 + s, 5 + s, 0}, {5, 15, 0}, {5, 5, 0}, 10.0, 0.0, kPi / 2},
+  };
+  for (const ArcCase& c : cases) {
+    entities.removeAll();
+    EXPECT_TRUE(backEnd.arc(c.start, c.middle, c.end));
+    ZcDbArc* arc = appended<ZcDbArc>(0);
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(arc->center().distanceTo(c.centre), 0.0, 1e-9);
+    EXPECT_NEAR(arc->radius(), c.radius, 1e-9);
+    EXPECT_NEAR(std::fmod(arc->startAngle() + 1e-12, 2 * kPi), c.startAngle, 1e-9);
+    EXPECT_NEAR(std::fmod(arc->endAngle() + 1e-12, 2 * kPi), c.endAngle, 1e-9);
+    EXPECT_EQ(arc->color(), sketchDefaultColor());
+    delete arc;
+  }
+  entities.removeAll();
+}
+
+TEST_F(EntityBackEndTest, DegenerateArcsAreNotDrawnAsArcs) {
+  // Collinear distinct ends: the chord, and the arc reports it did not draw.
+  EXPECT_FALSE(backEnd.arc({0, 0, 0}, {5, 0, 0}, {10, 0, 0}));
+  ASSERT_EQ(entities.length(), 1);
+  ZcDbPolyline* chord = appended<ZcDbPolyline>(0);
+  ASSERT_NE(chord, nullptr);
+  ASSERT_EQ(chord->numVerts(), 2u);
+  ZcGePoint2d end;
+  chord->getPointAt(1, end);
+  EXPECT_EQ(end, ZcGePoint2d(10, 0));
+  // Coincident or non-finite points: nothing at all.
+  EXPECT_FALSE(backEnd.arc({1, 1, 0}, {1, 1, 0}, {5, 0, 0}));
+  EXPECT_FALSE(backEnd.arc({1, 1, 0}, {5, 0, 0}, {1, 1, 0}));
+  EXPECT_FALSE(backEnd.arc({kNaN, 0, 0}, {0, 10, 0}, {-10, 0, 0}));
+  EXPECT_EQ(entities.length(), 1);
+}
+
+TEST_F(EntityBackEndTest, PolylineHasTheVerticesAtElevationZero) {
+  ZcGePoint3dArray points;
+  points.append(ZcGePoint3d(1, 2, 5));
+  points.append(ZcGePoint3d(3, 4, 5));
+  backEnd.polyline(points);
+  ZcDbPolyline* polyline = appended<ZcDbPolyline>(0);
+  ASSERT_NE(polyline, nullptr);
+  ASSERT_EQ(polyline->numVerts(), 2u);
+  ZcGePoint2d first, second;
+  polyline->getPointAt(0, first);
+  polyline->getPointAt(1, second);
+  EXPECT_EQ(first, ZcGePoint2d(1, 2));
+  EXPECT_EQ(second, ZcGePoint2d(3, 4));
+  EXPECT_DOUBLE_EQ(polyline->elevation(), 0.0);
+  EXPECT_EQ(polyline->normal(), ZcGeVector3d::kZAxis);
+
+  ZcGePoint3dArray bad;
+  bad.append(ZcGePoint3d(0, 0, 0));
+  bad.append(ZcGePoint3d(kNaN, 1, 0));
+  EXPECT_FALSE(backEnd.polyline(bad));
+  EXPECT_EQ(entities.length(), 1);
+}
+
+TEST_F(EntityBackEndTest, TextIsAMultilineTextAttachedBottomLeft) {
+  EXPECT_TRUE(backEnd.text(L"A1", ZcGePoint3d(3, 4, 0), 10));
+  ZcDbMText* text = appended<ZcDbMText>(0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->contents(), ZcString(L"A1"));
+  EXPECT_DOUBLE_EQ(text->textHeight(), 10.0);
+  EXPECT_EQ(text->location(), ZcGePoint3d(3, 4, 0));
+  EXPECT_EQ(text->attachment(), ZcDbMText::kBottomLeft);
+  EXPECT_EQ(text->color(), sketchDefaultColor());
+}
+
+TEST_F(EntityBackEndTest, ColourSettingsDoNotChangeTheDefaultColour) {
+  backEnd.setColorIndex(41);
+  ZcCmEntityColor trueColour(1, 2, 3);
+  backEnd.setColor(trueColour);
+  EXPECT_TRUE(backEnd.circle(ZcGePoint3d(0, 0, 0), 5.0));
+  ZcDbCircle* circle = appended<ZcDbCircle>(0);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->color(), backEnd.defaultColor());
+  EXPECT_EQ(circle->color(), sketchDefaultColor());
+  EXPECT_DOUBLE_EQ(circle->radius(), 5.0);
+  EXPECT_EQ(circle->normal(), ZcGeVector3d::kZAxis);
+  // A circle without a positive, finite radius is not drawn.
+  EXPECT_FALSE(backEnd.circle(ZcGePoint3d(0, 0, 0), 0.0));
+  EXPECT_FALSE(backEnd.circle(ZcGePoint3d(0, 0, 0), kNaN));
+  EXPECT_EQ(entities.length(), 1);
+}
+
+TEST_F(EntityBackEndTest, SplineThroughTheFitPointsWithTheTangents) {
+  ZcGePoint3dArray fit;
+  fit.append(ZcGePoint3d(0, 0, 0));
+  fit.append(ZcGePoint3d(10, 5, 0));
+  EXPECT_TRUE(backEnd.spline(fit, ZcGeVector3d(1, 0, 0), ZcGeVector3d(0, 1, 0)));
+  ZcDbSpline* spline = appended<ZcDbSpline>(0);
+  ASSERT_NE(spline, nullptr);
+  EXPECT_EQ(spline->numFitPoints(), 2);
+  EXPECT_EQ(spline->degree(), 3);  // order 4
+  EXPECT_DOUBLE_EQ(spline->fitTolerance(), 0.0);
+  ZcGeVector3d startTangent, endTangent;
+  spline->getFitTangents(startTangent, endTangent);
+  EXPECT_EQ(startTangent.normal(), ZcGeVector3d(1, 0, 0));
+  EXPECT_EQ(endTangent.normal(), ZcGeVector3d(0, 1, 0));
+
+  EXPECT_FALSE(backEnd.spline(ZcGePoint3dArray(), ZcGeVector3d(1, 0, 0), ZcGeVector3d(0, 1, 0)));
+  EXPECT_FALSE(backEnd.spline(fit, ZcGeVector3d(kNaN, 0, 0), ZcGeVector3d(0, 1, 0)));
+  EXPECT_EQ(entities.length(), 1);
+}
+
+TEST_F(EntityBackEndTest, EllipticalArcEndsWithTheRadiiAskedFor) {
+  struct Case {
+    double minor, major;
+  };
+  // The host ellipse starts with major radius 1 and minor radius 0.5 and
+  // refuses a minor radius above the major one: every order must work out.
+  const Case cases[] = {{10.0, 20.0}, {0.3, 20.0}, {0.3, 0.4}, {0.8, 0.9}, {2.0, 2.0}};
+  for (const Case& c : cases) {
+    entities.removeAll();
+    EXPECT_TRUE(backEnd.ellipticalArc(ZcGePoint3d(1, 2, 0), 0.0, kPi / 2, c.minor, c.major));
+    ZcDbEllipse* ellipse = appended<ZcDbEllipse>(0);
+    ASSERT_NE(ellipse, nullptr);
+    EXPECT_NEAR(ellipse->majorRadius(), c.major, 1e-12) << c.minor << " " << c.major;
+    EXPECT_NEAR(ellipse->minorRadius(), c.minor, 1e-12) << c.minor << " " << c.major;
+    EXPECT_EQ(ellipse->center(), ZcGePoint3d(1, 2, 0));
+    EXPECT_EQ(ellipse->majorAxis().normal(), ZcGeVector3d::kXAxis);
+    EXPECT_NEAR(ellipse->startAngle(), 0.0, 1e-12);
+    EXPECT_NEAR(ellipse->endAngle(), kPi / 2, 1e-12);
+    delete ellipse;
+  }
+  entities.removeAll();
+}
+
+TEST_F(EntityBackEndTest, EllipticalArcWiderAcrossThanAlongIsTheSameFigure) {
+  // 5 along X, 8 along Y: the host ellipse has its major axis along Y.
+  EXPECT_TRUE(backEnd.ellipticalArc(ZcGePoint3d(0, 0, 0), 0.0, kPi / 2, 8.0, 5.0));
+  ZcDbEllipse* ellipse = appended<ZcDbEllipse>(0);
+  ASSERT_NE(ellipse, nullptr);
+  ZcGePoint3d start, end;
+  ellipse->getStartPoint(start);
+  ellipse->getEndPoint(end);
+  EXPECT_NEAR(start.distanceTo(ZcGePoint3d(5, 0, 0)), 0.0, 1e-9);
+  EXPECT_NEAR(end.distanceTo(ZcGePoint3d(0, 8, 0)), 0.0, 1e-9);
+  EXPECT_FALSE(backEnd.ellipticalArc(ZcGePoint3d(0, 0, 0), 0.0, 1.0, 0.0, 5.0));
+  EXPECT_FALSE(backEnd.ellipticalArc(ZcGePoint3d(0, 0, 0), kNaN, 1.0, 1.0, 5.0));
+  EXPECT_EQ(entities.length(), 1);
+}
+
+TEST_F(EntityBackEndTest, EllipseKeepsItsArgumentsAndRefusesOnesTheHostCannotHold) {
+  EXPECT_TRUE(backEnd.ellipse(ZcGePoint3d(1, 1, 0), ZcGeVector3d::kZAxis, ZcGeVector3d(0, 4, 0), 0.5, 0.0, kPi));
+  ZcDbEllipse* ellipse = appended<ZcDbEllipse>(0);
+  ASSERT_NE(ellipse, nullptr);
+  EXPECT_NEAR(ellipse->majorRadius(), 4.0, 1e-12);
+  EXPECT_NEAR(ellipse->radiusRatio(), 0.5, 1e-12);
+  EXPECT_NEAR(ellipse->endAngle(), kPi, 1e-12);
+  EXPECT_FALSE(backEnd.ellipse(ZcGePoint3d(1, 1, 0), ZcGeVector3d::kZAxis, ZcGeVector3d(0, 4, 0), 2.0, 0.0, kPi));
+  EXPECT_FALSE(backEnd.ellipse(ZcGePoint3d(1, 1, 0), ZcGeVector3d::kZAxis, ZcGeVector3d(0, 0, 0), 0.5, 0.0, kPi));
+  EXPECT_EQ(entities.length(), 1);
+}
+
+TEST_F(WorldDrawBackEndTest, ColourIndexBecomesTheDrawingColour) {
+  backEnd.setColorIndex(41);
+  ZcGePoint3dArray points;
+  points.append(ZcGePoint3d(0, 0, 0));
+  points.append(ZcGePoint3d(1, 0, 0));
+  EXPECT_TRUE(backEnd.polyline(points));
+  ASSERT_EQ(worldDraw.primitives().size(), 1u);
+  const auto& line = worldDraw.primitives()[0];
+  EXPECT_EQ(line.kind, Kind::kPolyline);
+  EXPECT_EQ(line.color.colorIndex(), 41);
+  EXPECT_EQ(line.normal, ZcGeVector3d::kZAxis);
+  EXPECT_EQ(line.marker, -1);
+}
+
+TEST_F(WorldDrawBackEndTest, ArcGoesToTheGeometryAsThreePoints) {
+  EXPECT_TRUE(backEnd.arc({10, 0, 0}, {0, 10, 0}, {-10, 0, 0}));
+  ASSERT_EQ(worldDraw.primitives().size(), 1u);
+  const auto& arc = worldDraw.primitives()[0];
+  EXPECT_EQ(arc.kind, Kind::kArc3Points);
+  EXPECT_EQ(arc.arcType, kZcGiArcSimple);
+  EXPECT_EQ(arc.points[1], ZcGePoint3d(0, 10, 0));
+}
+
+TEST_F(WorldDrawBackEndTest, DegenerateFiguresAreCheckedBeforeTheyReachTheGeometry) {
+  EXPECT_FALSE(backEnd.arc({0, 0, 0}, {5, 0, 0}, {10, 0, 0}));  // the chord only
+  EXPECT_FALSE(backEnd.arc({0, 0, 0}, {0, 0, 0}, {10, 0, 0}));
+  EXPECT_FALSE(backEnd.arc({0, 0, 0}, {0, kNaN, 0}, {10, 0, 0}));
+  EXPECT_FALSE(backEnd.circle(ZcGePoint3d(0, 0, 0), 0.0));
+  EXPECT_FALSE(backEnd.ellipticalArc(ZcGePoint3d(kNaN, 0, 0), 0.0, 1.0, 1.0, 2.0));
+  EXPECT_FALSE(backEnd.text(L"x", ZcGePoint3d(0, kNaN, 0), 10));
+  ASSERT_EQ(worldDraw.primitives().size(), 1u);
+  const auto& chord = worldDraw.primitives()[0];
+  EXPECT_EQ(chord.kind, Kind::kPolyline);
+  ASSERT_EQ(chord.points.length(), 2);
+  EXPECT_EQ(chord.points[1], ZcGePoint3d(10, 0, 0));
+}
+
+TEST_F(WorldDrawBackEndTest, EntitiesDrawThemselvesAndAreGone) {
+  const std::size_t liveBefore = zcHeapLiveBlocks();
+  EXPECT_TRUE(backEnd.text(L"P1", ZcGePoint3d(2, 3, 0), 10));
+  EXPECT_TRUE(backEnd.circle(ZcGePoint3d(0, 0, 0), 4.0));
+  ZcGePoint3dArray fit;
+  fit.append(ZcGePoint3d(0, 0, 0));
+  fit.append(ZcGePoint3d(10, 5, 0));
+  EXPECT_TRUE(backEnd.spline(fit, ZcGeVector3d(1, 0, 0), ZcGeVector3d(1, 0, 0)));
+  EXPECT_TRUE(backEnd.ellipticalArc(ZcGePoint3d(0, 0, 0), 0.0, kPi / 2, 10.0, 20.0));
+  EXPECT_EQ(zcHeapLiveBlocks(), liveBefore);
+  EXPECT_EQ(count(Kind::kText), 1);
+  EXPECT_EQ(count(Kind::kCircle), 1);
+  EXPECT_GE(count(Kind::kPolyline), 2);  // the spline and the elliptical arc, sampled
+  const auto& text = worldDraw.primitives()[0];
+  EXPECT_EQ(text.text, ZcString(L"P1"));
+  EXPECT_DOUBLE_EQ(text.height, 10.0);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The fit-point spline: interpolation, end tangents, arc length and its
+// inverse, derivatives, and clear errors (never NaN) for degenerate input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host_test_util.h"
+#include "zcdbents.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// A seam-like curve: five fit points with a start and an end tangent that
+// are not of unit length.
+class SplineTest : public testing::Test {
+ protected:
+  ZcGePoint3dArray fit{{0, 0, 0}, {10, 8, 0}, {25, 10, 0}, {40, 2, 0}, {50, -15, 0}};
+  ZcDbSpline spline{fit, ZcGeVector3d(3, 3, 0), ZcGeVector3d(0, -5, 0)};
+
+  double endParam() const {
+    double t = -1;
+    EXPECT_EQ(spline.getEndParam(t), Zcad::eOk);
+    return t;
+  }
+  ZcGePoint3d at(double t) const {
+    ZcGePoint3d p;
+    EXPECT_EQ(spline.getPointAtParam(t, p), Zcad::eOk);
+    return p;
+  }
+};
+
+TEST_F(SplineTest, PassesThroughTheFitPointsAtTheirChordLengthParameters) {
+  EXPECT_EQ(spline.numFitPoints(), 5);
+  EXPECT_EQ(spline.degree(), 3);
+  double start = -1, chord = 0;
+  ASSERT_EQ(spline.getStartParam(start), Zcad::eOk);
+  EXPECT_EQ(start, 0.0);
+  for (int i = 0; i < fit.length(); ++i) {
+    if (i > 0) chord += fit[i - 1].distanceTo(fit[i]);
+    EXPECT_TRUE(Near(at(chord), fit[i], 1e-9)) << "fit point " << i;
+    double t = -1;
+    ASSERT_EQ(spline.getParamAtPoint(fit[i], t), Zcad::eOk);
+    EXPECT_NEAR(t, chord, 1e-7);
+  }
+  EXPECT_NEAR(endParam(), chord, 1e-12);
+}
+
+TEST_F(SplineTest, EndDerivativesAreTheUnitTangents) {
+  ZcGeVector3d d0, d1;
+  ASSERT_EQ(spline.getFirstDeriv(0.0, d0), Zcad::eOk);
+  ASSERT_EQ(spline.getFirstDeriv(endParam(), d1), Zcad::eOk);
+  EXPECT_TRUE(Near(d0, ZcGeVector3d(std::sqrt(0.5), std::sqrt(0.5), 0), 1e-12));
+  EXPECT_TRUE(Near(d1, ZcGeVector3d(0, -1, 0), 1e-12));
+}
+
+TEST_F(SplineTest, DerivativeMatchesTheCurveAndIsTakenAtTheClosestPoint) {
+  const double h = 1e-6;
+  for (double t : {0.5, 13.0, 31.7, 55.0}) {
+    ZcGeVector3d d;
+    ASSERT_EQ(spline.getFirstDeriv(t, d), Zcad::eOk);
+    ZcGeVector3d numeric = (at(t + h) - at(t - h)) / (2 * h);
+    EXPECT_TRUE(Near(d, numeric, 1e-6)) << "t = " << t;
+    ZcGeVector3d byPoint;
+    ASSERT_EQ(spline.getFirstDeriv(at(t) + d.perpVector().normal() * 0.01, byPoint), Zcad::eOk);
+    EXPECT_TRUE(Near(byPoint, d, 1e-4)) << "t = " << t;
+  }
+}
+
+TEST_F(SplineTest, DistanceAtTheEndIsTheCurveLength) {
+  // The length of a fine polygon inscribed in the curve.
+  const int n = 20000;
+  double polygon = 0;
+  for (int i = 0; i < n; ++i) polygon += at(endParam() * i / n).distanceTo(at(endParam() * (i + 1) / n));
+  double length = -1;
+  ASSERT_EQ(spline.getDistAtParam(endParam(), length), Zcad::eOk);
+  EXPECT_NEAR(length, polygon, 1e-6);
+  EXPECT_GT(length, endParam());  // longer than the chords
+  double zero = -1;
+  ASSERT_EQ(spline.getDistAtParam(0.0, zero), Zcad::eOk);
+  EXPECT_EQ(zero, 0.0);
+}
+
+TEST_F(SplineTest, PointAtDistanceInvertsDistanceAtParameter) {
+  for (double t : {0.0, 0.25, 9.9, 12.8, 30.0, 47.3}) {
+    double d = -1;
+    ASSERT_EQ(spline.getDistAtParam(t, d), Zcad::eOk);
+    ZcGePoint3d p;
+    ASSERT_EQ(spline.getPointAtDist(d, p), Zcad::eOk);
+    EXPECT_TRUE(Near(p, at(t), 1e-9)) << "t = " << t;
+  }
+  double length = 0;
+  spline.getDistAtParam(endParam(), length);
+  ZcGePoint3d end;
+  ASSERT_EQ(spline.getPointAtDist(length, end), Zcad::eOk);
+  EXPECT_TRUE(Near(end, fit.last(), 1e-9));
+}
+
+TEST_F(SplineTest, ValuesOutsideTheCurveAreRefusedAndValuesJustOutsideAreItsEnds) {
+  ZcGePoint3d p(99, 99, 99);
+  ZcGeVector3d v;
+  double d = 0;
+  EXPECT_EQ(spline.getPointAtParam(-1.0, p), Zcad::eInvalidInput);
+  EXPECT_EQ(spline.getPointAtParam(endParam() + 1.0, p), Zcad::eInvalidInput);
+  EXPECT_EQ(spline.getPointAtParam(NAN, p), Zcad::eInvalidInput);
+  EXPECT_EQ(spline.getDistAtParam(INFINITY, d), Zcad::eInvalidInput);
+  EXPECT_EQ(spline.getFirstDeriv(-0.5, v), Zcad::eInvalidInput);
+  EXPECT_EQ(spline.getPointAtDist(-1.0, p), Zcad::eInvalidInput);
+  EXPECT_TRUE(Near(p, ZcGePoint3d(99, 99, 99)));
+  EXPECT_EQ(spline.getPointAtParam(-1e-12, p), Zcad::eOk);
+  EXPECT_TRUE(Near(p, fit.first()));
+  double t = 0;
+  EXPECT_EQ(spline.getParamAtPoint(ZcGePoint3d(25, 30, 0), t), Zcad::eInvalidInput);  // not on the curve
+  ZcGePoint3d closest;
+  ASSERT_EQ(spline.getClosestPointTo(ZcGePoint3d(60, -15, 0), closest), Zcad::eOk);
+  EXPECT_TRUE(Near(closest, fit.last(), 1e-9));
+}
+
+TEST(SplineShapeTest, ArcThroughFitPointsHasTheArcsLength) {
+  // Nine points on a half circle of radius 10 with the circle's end tangents.
+  ZcGePoint3dArray fit;
+  for (int i = 0; i <= 8; ++i) fit.append(ZcGePoint3d(10 * std::cos(kPi * i / 8), 10 * std::sin(kPi * i / 8), 0));
+  ZcDbSpline arc(fit, ZcGeVector3d(0, 1, 0), ZcGeVector3d(0, -1, 0));
+  double end = 0, length = 0;
+  ASSERT_EQ(arc.getEndParam(end), Zcad::eOk);
+  ASSERT_EQ(arc.getDistAtParam(end, length), Zcad::eOk);
+  EXPECT_NEAR(length, 10 * kPi, 3e-3);  // a cubic through points of the circle, not the circle itself
+  ZcGePoint3d mid;
+  ASSERT_EQ(arc.getPointAtDist(length / 2, mid), Zcad::eOk);
+  EXPECT_TRUE(Near(mid, ZcGePoint3d(0, 10, 0), 1e-9));  // symmetric: the middle is the middle fit point
+}
+
+TEST(SplineShapeTest, NaturalEndsThroughCollinearPointsGiveTheLine) {
+  ZcDbSpline line(ZcGePoint3dArray{{0, 0, 0}, {3, 4, 0}, {9, 12, 0}}, ZcGeVector3d(), ZcGeVector3d());
+  double length = 0, end = 0;
+  line.getEndParam(end);
+  ASSERT_EQ(line.getDistAtParam(end, length), Zcad::eOk);
+  EXPECT_NEAR(length, 15.0, 1e-12);
+  ZcGePoint3d p;
+  ASSERT_EQ(line.getPointAtDist(7.5, p), Zcad::eOk);
+  EXPECT_TRUE(Near(p, ZcGePoint3d(4.5, 6, 0), 1e-9));
+}
+
+TEST(SplineShapeTest, RepeatedFitPointsAddNothingAndGiveNoNaN) {
+  ZcGePoint3dArray fit{{0, 0, 0}, {10, 5, 0}, {10, 5, 0}, {20, 0, 0}, {20, 0, 0}};
+  ZcDbSpline seam(fit, ZcGeVector3d(1, 0, 0), ZcGeVector3d(0, -1, 0));
+  ZcDbSpline plain(ZcGePoint3dArray{{0, 0, 0}, {10, 5, 0}, {20, 0, 0}}, ZcGeVector3d(1, 0, 0), ZcGeVector3d(0, -1, 0));
+  EXPECT_EQ(seam.numFitPoints(), 5);
+  double a = 0, b = 0, ea = 0, eb = 0;
+  seam.getEndParam(ea);
+  plain.getEndParam(eb);
+  EXPECT_DOUBLE_EQ(ea, eb);
+  ASSERT_EQ(seam.getDistAtParam(ea, a), Zcad::eOk);
+  ASSERT_EQ(plain.getDistAtParam(eb, b), Zcad::eOk);
+  EXPECT_FALSE(std::isnan(a));
+  EXPECT_DOUBLE_EQ(a, b);
+  ZcGeVector3d d;
+  ASSERT_EQ(seam.getFirstDeriv(ZcGePoint3d(10, 5, 0), d), Zcad::eOk);
+  EXPECT_FALSE(std::isnan(d.x) || std::isnan(d.y));
+}
+
+TEST(SplineShapeTest, WithoutFitPointsEveryQueryFailsAndOnePointIsAPoint) {
+  ZcDbSpline empty(ZcGePoint3dArray(), ZcGeVector3d(1, 0, 0), ZcGeVector3d(1, 0, 0));
+  double t = 7, d = 7;
+  ZcGePoint3d p(7, 7, 7);
+  ZcGeVector3d v(7, 7, 7);
+  EXPECT_EQ(empty.getEndParam(t), Zcad::eInvalidInput);
+  EXPECT_EQ(empty.getDistAtParam(0.0, d), Zcad::eInvalidInput);
+  EXPECT_EQ(empty.getPointAtParam(0.0, p), Zcad::eInvalidInput);
+  EXPECT_EQ(empty.getPointAtDist(0.0, p), Zcad::eInvalidInput);
+  EXPECT_EQ(empty.getFirstDeriv(ZcGePoint3d(), v), Zcad::eInvalidInput);
+  EXPECT_EQ(t, 7.0);
+  EXPECT_EQ(d, 7.0);
+  EXPECT_TRUE(Near(p, ZcGePoint3d(7, 7, 7)));
+
+  ZcDbSpline single(ZcGePoint3dArray{{4, 5, 6}, {4, 5, 6}}, ZcGeVector3d(1, 0, 0), ZcGeVector3d(0, 1, 0));
+  ASSERT_EQ(single.getEndParam(t), Zcad::eOk);
+  EXPECT_EQ(t, 0.0);
+  ASSERT_EQ(single.getDistAtParam(0.0, d), Zcad::eOk);
+  EXPECT_EQ(d, 0.0);
+  ASSERT_EQ(single.getPointAtParam(0.0, p), Zcad::eOk);
+  EXPECT_TRUE(Near(p, ZcGePoint3d(4, 5, 6)));
+  ASSERT_EQ(single.getPointAtDist(0.0, p), Zcad::eOk);
+  EXPECT_TRUE(Near(p, ZcGePoint3d(4, 5, 6)));
+  EXPECT_EQ(single.getFirstDeriv(0.0, v), Zcad::eInvalidInput);  // a point has no direction
+  EXPECT_EQ(single.getPointAtDist(1.0, p), Zcad::eInvalidInput);
+}
+
+}  // namespace
