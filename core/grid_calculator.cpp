@@ -1,5 +1,6 @@
 #include "grid_calculator.h"
 
+#include <optional>
 #include <utility>
 
 #include "geometry.h"
@@ -39,10 +40,6 @@ void GridCalculator::runCalculation() {
     ~Running() { flag = false; }
   } running(calculating_);
   calculate();
-}
-
-void GridCalculator::calculateIfEmpty() {
-  if (points_.isEmpty()) runCalculation();
 }
 
 // ---------------------------------------------------------------- measurements

@@ -148,7 +148,8 @@ class GridCalculator {
   ZcGePoint3d pointAbove(CString name, double d) const;
   // The host's zcutPolar from the named point (calculating lookup).
   ZcGePoint3d polarPoint(CString name, double angle, double distance);
-  // pointAlong (p1, p2, half their distance).
+  // pointAlong (p1, p2, half their distance). Inside a calculator it hides
+  // the free helpers of the same name (geometry.h): reach those as ::midPoint.
   ZcGePoint3d midPoint(const ZcGePoint3d& p1, const ZcGePoint3d& p2) const;
   // Midpoints with named points (calculating lookup; b is looked up first).
   ZcGePoint3d pointBetweenNames(CString a, CString b);
@@ -175,7 +176,9 @@ class GridCalculator {
   // Runs calculate unless a calculation is already running.
   void runCalculation();
   // Runs calculate when no point is stored (and none is running).
-  void calculateIfEmpty();
+  void calculateIfEmpty() {
+    if (points_.isEmpty()) runCalculation();
+  }
 
   Measurements measurements_;
   NamedPoints points_;

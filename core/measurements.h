@@ -178,7 +178,8 @@ class NameMap {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const std::uint64_t hash = hashOf(entries_[i].first);
       std::size_t slot = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
-      while (slots_[slot].entry >= 0) slot = (slot + 1) & mask;  // ends: the new table has free slots
+      // The new table is at most a quarter full: a free slot comes long before the bound.
+      for (std::size_t probes = 0; probes < slotCount && slots_[slot].entry >= 0; ++probes) slot = (slot + 1) & mask;
       slots_[slot] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::int32_t>(i)};
     }
   }
@@ -208,7 +209,10 @@ class Measurements {
   virtual void set(const CString& name, double value);
 
   // The value stored under the name; 0.0 when the name is absent.
-  double get(const CString& name) const;
+  double get(const CString& name) const {
+    const double* value = values_.find(name);
+    return value ? *value : 0.0;
+  }
   // Adds the pair when the name is absent; a value already held stays.
   void setValue(const CString& name, double value);
   // setValue of every pair of other, in name order: only names this set

@@ -11,11 +11,6 @@ void NamedPoints::setPoint(CString&& name, const ZcGePoint3d& point) { points_.i
 
 void NamedPoints::setPoint(const CString& name, const ZcGePoint3d& point) { points_.insert(name, point); }
 
-ZcGePoint3d NamedPoints::point(const CString& name) const {
-  const ZcGePoint3d* stored = points_.find(name);
-  return stored ? *stored : ZcGePoint3d(0.0, 0.0, 0.0);
-}
-
 int NamedPoints::nearestPoint(const ZcGePoint3d& reference, ZcGePoint3d& nearest) const {
   auto it = points_.begin();
   if (it == points_.end()) return kNoPoint;

@@ -28,7 +28,10 @@ class NamedPoints final {
   void setPoint(const CString& name, const ZcGePoint3d& point);
   void setPoint(CString&& name, const ZcGePoint3d& point);
   // The point stored under the name; the origin when the name is absent.
-  ZcGePoint3d point(const CString& name) const;
+  ZcGePoint3d point(const CString& name) const {
+    const ZcGePoint3d* stored = points_.find(name);
+    return stored ? *stored : ZcGePoint3d(0.0, 0.0, 0.0);
+  }
   // Writes the stored point nearest to the reference (3D distance; on equal
   // distances the name that sorts first) and returns 0. With no point stored
   // the output is left as it is and the status is kNoPoint.

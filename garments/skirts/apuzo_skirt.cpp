@@ -2,6 +2,33 @@
 
 #include "arc_tools.h"
 
+// ------------------------------------------------------------- entity
+
+namespace {
+// The filing order of the measurements.
+const wchar_t* const kKeys[] = {L"AB", L"AC", L"ot", L"ob", L"DD1", L"CF", L"FF1", L"D'D1'"};
+}  // namespace
+
+// The ProgID is "ApuzoSkirt.Entity", not the stem's: the COM server registers it so.
+VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Apuzo, L"BaseSkirt_Apuzo", L"BASESKIRTAPUZO", L"ApuzoSkirt.Entity",
+                             makeBaseSkirtApuzo,
+                             {.keys = kKeys,
+                              .defaults = &garmentDefaults<BaseSkirt_Apuzo_Measurements>,
+                              .nameString = L"BaseSkirtApuzo"})
+
+BaseSkirt_Apuzo::BaseSkirt_Apuzo(const DynamicGridEnt& source) { copyGrid(source, /*withBasePoint=*/false); }
+BaseSkirt_Apuzo::BaseSkirt_Apuzo(const BaseSkirt_Apuzo& source)
+    : BaseSkirt_Apuzo(static_cast<const DynamicGridEnt&>(source)) {}
+BaseSkirt_Apuzo::~BaseSkirt_Apuzo() = default;
+
+BaseSkirt_Apuzo& BaseSkirt_Apuzo::operator=(const DynamicGridEnt& source) {
+  assignGrid(source);
+  return *this;
+}
+BaseSkirt_Apuzo& BaseSkirt_Apuzo::operator=(const BaseSkirt_Apuzo& source) {
+  return *this = static_cast<const DynamicGridEnt&>(source);
+}
+
 // ------------------------------------------------------------- calculator
 
 BaseSkirt_Apuzo_calculator::~BaseSkirt_Apuzo_calculator() = default;
@@ -64,12 +91,6 @@ const ZcGeVector3d kLeft(-1.0, 0.0, 0.0);
 const ZcGeVector3d kRight(1.0, 0.0, 0.0);
 }  // namespace
 
-BaseSkirt_Apuzo_sketch::BaseSkirt_Apuzo_sketch(ZcDbVoidPtrArray& entitySet) : DynamicGrid_sketch(entitySet) {
-  installCalculator<BaseSkirt_Apuzo_calculator>();
-}
-BaseSkirt_Apuzo_sketch::BaseSkirt_Apuzo_sketch(ZcGiWorldDraw* worldDraw) : DynamicGrid_sketch(worldDraw) {
-  installCalculator<BaseSkirt_Apuzo_calculator>();
-}
 BaseSkirt_Apuzo_sketch::~BaseSkirt_Apuzo_sketch() = default;
 
 void BaseSkirt_Apuzo_sketch::arcLeaving(const wchar_t* start, const wchar_t* end, const ZcGeVector3d& direction) {
@@ -90,7 +111,7 @@ void BaseSkirt_Apuzo_sketch::drawLayer1() {
 }
 
 void BaseSkirt_Apuzo_sketch::drawLayer2() {
-  DynamicGrid_sketch::drawLayer2();
+  BaseSkirt_sketch::drawLayer2();
   drawLineBetween(L"A'", L"C'");
   drawLineBetween(L"B2", L"C2");
   drawLineBetween(L"C'", L"C2");
@@ -105,7 +126,7 @@ void BaseSkirt_Apuzo_sketch::drawLayer2Extra() {
 }
 
 void BaseSkirt_Apuzo_sketch::drawLayer3() {
-  DynamicGrid_sketch::drawLayer3();
+  BaseSkirt_sketch::drawLayer3();
   drawLineBetween(L"A", L"C");
   drawLineBetween(L"B1", L"C1");
   drawLineBetween(L"F", L"C1");

@@ -5,8 +5,9 @@
 // construction lines in layer 1.
 #pragma once
 
-#include "baseskirt_calculator.h"
-#include "grid_sketch.h"
+#include "skirt_garment.h"
+
+VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Apuzo_Measurements, L"BaseSkirt-Apuzo")
 
 class BaseSkirt_Apuzo_calculator : public BaseSkirt_calculator {
  public:
@@ -14,10 +15,9 @@ class BaseSkirt_Apuzo_calculator : public BaseSkirt_calculator {
   void calculate() override;
 };
 
-class BaseSkirt_Apuzo_sketch : public DynamicGrid_sketch {
+class BaseSkirt_Apuzo_sketch : public SkirtSketch<BaseSkirt_Apuzo_calculator> {
  public:
-  explicit BaseSkirt_Apuzo_sketch(ZcDbVoidPtrArray& entitySet);
-  explicit BaseSkirt_Apuzo_sketch(ZcGiWorldDraw* worldDraw);
+  using SkirtSketch::SkirtSketch;
   ~BaseSkirt_Apuzo_sketch() override;
 
   // Waist, hip and dart centre lines and the raise of both side waists.
@@ -34,3 +34,23 @@ class BaseSkirt_Apuzo_sketch : public DynamicGrid_sketch {
   // The arc from start to end that leaves start in the given direction.
   void arcLeaving(const wchar_t* start, const wchar_t* end, const ZcGeVector3d& direction);
 };
+
+// The entity: filed as the skirt base's part, then "AB", "AC", "ot", "ob",
+// "DD1", "CF", "FF1", "D'D1'"; listed with the skirt base's base-point line.
+class BaseSkirt_Apuzo : public SkirtGarment<BaseSkirt_Apuzo, BaseSkirt_Apuzo_calculator, BaseSkirt_Apuzo_sketch> {
+  VELMORA_SKIRT_GARMENT(BaseSkirt_Apuzo)
+
+ public:
+  BaseSkirt_Apuzo() = default;
+  // A fresh Apuzo skirt with a copy of the source's measurement set; the
+  // base point is not copied and stays at the origin.
+  explicit BaseSkirt_Apuzo(const DynamicGridEnt& source);
+  BaseSkirt_Apuzo(const BaseSkirt_Apuzo& source);
+  ~BaseSkirt_Apuzo() override;
+  // A fresh calculator (the one it replaces is deleted) with a copy of the
+  // source's measurement set; base point, flags and colours stay.
+  BaseSkirt_Apuzo& operator=(const DynamicGridEnt& source);
+  BaseSkirt_Apuzo& operator=(const BaseSkirt_Apuzo& source);
+};
+
+ZcRxObject* makeBaseSkirtApuzo();

@@ -1,5 +1,18 @@
 #include "kowalczyk_skirt.h"
 
+// ------------------------------------------------------------- entity
+
+namespace {
+// The filing order of the measurements.
+const wchar_t* const kKeys[] = {L"ZW", L"ot", L"ob", L"dk1"};
+}  // namespace
+
+VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Kowalczyk, L"BaseSkirt_Kowalczyk", L"BASESKIRTKOWALCZYK",
+                             L"BaseSkirt_Kowalczyk.Entity", makeBaseSkirtKowalczyk,
+                             {.keys = kKeys,
+                              .defaults = &garmentDefaults<BaseSkirt_Kowalczyk_Measurements>,
+                              .nameString = L"BaseSkirtKowalczyk"})
+
 // ------------------------------------------------------------- calculator
 
 BaseSkirt_Kowalczyk_calculator::~BaseSkirt_Kowalczyk_calculator() = default;
@@ -47,12 +60,6 @@ void BaseSkirt_Kowalczyk_calculator::calculate() {
 
 // ------------------------------------------------------------- sketch
 
-BaseSkirt_Kowalczyk_sketch::BaseSkirt_Kowalczyk_sketch(ZcDbVoidPtrArray& entitySet) : DynamicGrid_sketch(entitySet) {
-  installCalculator<BaseSkirt_Kowalczyk_calculator>();
-}
-BaseSkirt_Kowalczyk_sketch::BaseSkirt_Kowalczyk_sketch(ZcGiWorldDraw* worldDraw) : DynamicGrid_sketch(worldDraw) {
-  installCalculator<BaseSkirt_Kowalczyk_calculator>();
-}
 BaseSkirt_Kowalczyk_sketch::~BaseSkirt_Kowalczyk_sketch() = default;
 
 void BaseSkirt_Kowalczyk_sketch::drawLayer1() {
@@ -68,7 +75,7 @@ void BaseSkirt_Kowalczyk_sketch::drawLayer1() {
 }
 
 void BaseSkirt_Kowalczyk_sketch::drawLayer2() {
-  DynamicGrid_sketch::drawLayer2();
+  BaseSkirt_sketch::drawLayer2();
   drawLineBetween(L"B", L"Txx");
   drawLineBetween(L"Tx", L"Dx");
   drawLineBetween(L"Tx", L"Tx'y");
@@ -83,7 +90,7 @@ void BaseSkirt_Kowalczyk_sketch::drawLayer2Extra() {
 }
 
 void BaseSkirt_Kowalczyk_sketch::drawLayer3() {
-  DynamicGrid_sketch::drawLayer3();
+  BaseSkirt_sketch::drawLayer3();
   drawLineBetween(L"B", L"Tyy");
   drawLineBetween(L"Ty'x", L"Tyy");
   drawLineBetween(L"Ty'x", L"Ty");

@@ -4,8 +4,9 @@
 // front beyond the side line.
 #pragma once
 
-#include "baseskirt_calculator.h"
-#include "grid_sketch.h"
+#include "skirt_garment.h"
+
+VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Kowalczyk_Measurements, L"BaseSkirt-Kowalczyk")
 
 class BaseSkirt_Kowalczyk_calculator : public BaseSkirt_calculator {
  public:
@@ -13,10 +14,9 @@ class BaseSkirt_Kowalczyk_calculator : public BaseSkirt_calculator {
   void calculate() override;
 };
 
-class BaseSkirt_Kowalczyk_sketch : public DynamicGrid_sketch {
+class BaseSkirt_Kowalczyk_sketch : public SkirtSketch<BaseSkirt_Kowalczyk_calculator> {
  public:
-  explicit BaseSkirt_Kowalczyk_sketch(ZcDbVoidPtrArray& entitySet);
-  explicit BaseSkirt_Kowalczyk_sketch(ZcGiWorldDraw* worldDraw);
+  using SkirtSketch::SkirtSketch;
   ~BaseSkirt_Kowalczyk_sketch() override;
 
   // The construction grid: waist, hip and hem lines, the centre, side and
@@ -30,3 +30,12 @@ class BaseSkirt_Kowalczyk_sketch : public DynamicGrid_sketch {
   void drawLayer3Extra() override;
   void drawPointNames() override;
 };
+
+// The entity: filed as the skirt base's part, then "ZW", "ot", "ob", "dk1";
+// listed with the skirt base's base-point line.
+class BaseSkirt_Kowalczyk
+    : public SkirtGarment<BaseSkirt_Kowalczyk, BaseSkirt_Kowalczyk_calculator, BaseSkirt_Kowalczyk_sketch> {
+  VELMORA_SKIRT_GARMENT(BaseSkirt_Kowalczyk)
+};
+
+ZcRxObject* makeBaseSkirtKowalczyk();

@@ -522,7 +522,7 @@ bool Session::cmdAppUnload(const std::vector<std::wstring>& args) {
     ZcDbEntity* ent = nullptr;
     if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
     ZcRxClass* cls = ent->isA();
-    if (cls && cls->appName() && *cls->appName()) ++held;
+    if (zchost::isApplicationClass(cls)) ++held;
     ent->close();
   }
   if (held > 0) {

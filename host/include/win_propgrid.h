@@ -27,11 +27,12 @@
   const CRuntimeClass* GetRuntimeClass() const override;
 #endif
 #ifndef IMPLEMENT_DYNAMIC
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                     \
-  const CRuntimeClass* class_name::runtimeClassStatic() {                                                  \
-    static const CRuntimeClass cls{#class_name, static_cast<int>(sizeof(class_name)), RUNTIME_CLASS(base_class_name)}; \
-    return &cls;                                                                                           \
-  }                                                                                                        \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                               \
+  const CRuntimeClass* class_name::runtimeClassStatic() {                                            \
+    static const CRuntimeClass cls{#class_name, static_cast<int>(sizeof(class_name)),                \
+                                   RUNTIME_CLASS(base_class_name)};                                  \
+    return &cls;                                                                                     \
+  }                                                                                                  \
   const CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::runtimeClassStatic(); }
 #endif
 

@@ -99,6 +99,9 @@ using LPMALLOC = IMalloc*;
 // zchost::setShellAllocatorAvailable(false) was called.
 HRESULT SHGetMalloc(LPMALLOC* malloc);
 
+// Frees memory of the task allocator (shell items included); null does nothing.
+void CoTaskMemFree(LPVOID memory);
+
 namespace zchost {
 // The number of shell items handed out and not yet freed, for tests.
 int liveShellItemCount();

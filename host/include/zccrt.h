@@ -2,9 +2,10 @@
 // over the POSIX file system.
 //
 // Paths are written the Windows way; before a path touches the disk every
-// backslash becomes '/', and a path component that does not exist under its
-// own spelling is looked up without regard to letter case (as the Windows
-// file systems do).
+// backslash becomes '/', trailing dots and blanks of a name are dropped (as
+// Windows drops them: "README." is "README"), and a path component that does
+// not exist under its own spelling is looked up without regard to letter
+// case (as the Windows file systems do).
 //
 // Text streams (_wfopen) take the Windows mode strings: "r", "w" or "a",
 // optionally followed by "+", "t" or "b", and an encoding ", ccs=UNICODE",
@@ -38,7 +39,8 @@
 namespace zchost {
 
 // The file-system form of a Windows-style path (UTF-8, '/' separators,
-// letter case of existing components as found on the disk).
+// names without trailing dots and blanks, letter case of existing
+// components as found on the disk).
 std::string diskPath(std::wstring_view path);
 // The same without the case lookup: only the separators are changed.
 std::string diskPathAsWritten(std::wstring_view path);

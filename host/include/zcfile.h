@@ -240,6 +240,20 @@ namespace zchost {
 bool fileNameMatches(const CString& name, const CString& pattern);
 }  // namespace zchost
 
+// The system's folder and file calls. Failures set the last error
+// (GetLastError): ERROR_ALREADY_EXISTS, ERROR_PATH_NOT_FOUND,
+// ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED or ERROR_DIR_NOT_EMPTY.
+BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES security);
+BOOL RemoveDirectoryW(LPCWSTR path);
+BOOL DeleteFileW(LPCWSTR path);
+constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
+DWORD GetFileAttributesW(LPCWSTR path);
+// The shell's: creates the folder and every missing folder above it.
+// ERROR_SUCCESS, ERROR_ALREADY_EXISTS when the folder was there already,
+// ERROR_FILE_EXISTS when a file stands in the way, ERROR_PATH_NOT_FOUND.
+constexpr LONG ERROR_FILE_EXISTS = 80;
+int SHCreateDirectoryExW(HWND owner, LPCWSTR path, const SECURITY_ATTRIBUTES* security);
+
 // Reads or writes strings on an open file. Text is UTF-16LE code units
 // without a byte-order mark (one at the start of a file being read is
 // skipped); ReadString ends a line at "\n" and drops the "\r" before it.

@@ -89,6 +89,15 @@ bool zcrxBuildClassHierarchy();
 // Every registered class, in registration order.
 std::vector<ZcRxClass*> zcrxRegisteredClasses();
 
+namespace zchost {
+// The application text of the host's own classes.
+inline constexpr const wchar_t* kHostAppName = L"zchost";
+// Whether an application (not the host) registered the class.
+inline bool isApplicationClass(const ZcRxClass* cls) {
+  return cls && cls->appName() && *cls->appName() && std::wstring(cls->appName()) != kHostAppName;
+}
+}  // namespace zchost
+
 // Ends the host with the message. The handler can be replaced (tests turn
 // it into an exception); the default prints the message and aborts.
 [[noreturn]] void zcrx_abort(const wchar_t* format, ...);

@@ -1,9 +1,12 @@
 // The Windows basics the plug-in uses: integer and handle types, error and
 // result codes, and the module, error, message-box, environment and version
-// calls. The registry, COM lookup, shell, dialogs, image and property-grid
-// stand-ins have their own headers (win_*.h), included at the end.
+// calls. The registry and the COM-lookup and shell stand-ins have their own
+// headers, included at the end; the file dialog (win_dialogs.h), images
+// (win_image.h), automation values (win_variant.h) and the property grid
+// (win_propgrid.h) are included where they are used.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
 

@@ -33,7 +33,7 @@ struct ModuleTable {
     hostHandle = dlopen(nullptr, RTLD_NOW);
     char buffer[4096];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (n > 0) hostPath = zchost::detail::fromUtf8Lenient(std::string(buffer, static_cast<std::size_t>(n)));
+    if (n > 0) hostPath = zchost::fromUtf8(std::string(buffer, static_cast<std::size_t>(n)));
   }
   Module* find(void* handle) {
     for (Module& m : modules) {
@@ -135,7 +135,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
   for (wchar_t& ch : path) {
     if (ch == L'\\') ch = L'/';
   }
-  void* handle = dlopen(zchost::detail::toUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(zchost::toUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     SetLastError(static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
     return nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "win_text.h"
+#include "zccrt.h"
 
 namespace {
 
@@ -533,8 +534,8 @@ LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD
 
 namespace {
 
-using zchost::detail::fromUtf8;
-using zchost::detail::toUtf8;
+using zchost::fromUtf8;
+using zchost::toUtf8;
 
 std::string quote(const std::wstring& text) {
   std::wstring escaped;
@@ -584,8 +585,8 @@ bool unquote(const std::string& line, std::size_t& pos, std::wstring& out) {
   }
   if (end >= line.size()) return false;
   pos = end + 1;
-  std::wstring text;
-  if (!fromUtf8(raw, text)) return false;
+  // Bytes that are no UTF-8 become U+FFFD: the text still loads.
+  std::wstring text = fromUtf8(raw);
   for (std::size_t i = 0; i < text.size(); ++i) {
     wchar_t ch = text[i];
     if (ch != L'\\') {
@@ -692,7 +693,7 @@ bool registrySave(const wchar_t* path) {
   if (!path) return false;
   Registry& reg = registry();
   std::lock_guard<std::mutex> lock(reg.mutex);
-  std::ofstream out(toUtf8(path), std::ios::binary | std::ios::trunc);
+  std::ofstream out(zchost::diskPath(path), std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out << "velmora-registry 1\n";
   saveNode(out, *reg.localMachine, "HKEY_LOCAL_MACHINE", {});
@@ -705,7 +706,7 @@ bool registrySave(const wchar_t* path) {
 bool registryLoad(const wchar_t* path, int* skippedLines) {
   if (skippedLines) *skippedLines = 0;
   if (!path) return false;
-  std::ifstream in(toUtf8(path), std::ios::binary);
+  std::ifstream in(zchost::diskPath(path), std::ios::binary);
   if (!in) return false;
   Registry& reg = registry();
   std::lock_guard<std::mutex> lock(reg.mutex);

@@ -259,6 +259,8 @@ HRESULT SHGetMalloc(LPMALLOC* malloc) {
   return S_OK;
 }
 
+void CoTaskMemFree(LPVOID memory) { shellAllocator().Free(memory); }
+
 namespace zchost {
 
 int liveShellItemCount() { return liveItems; }

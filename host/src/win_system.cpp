@@ -177,17 +177,17 @@ namespace {
 // The environment variable of a name, compared without regard to case as
 // Windows does (an exact match wins).
 bool environmentValue(const std::wstring& name, std::wstring& value) {
-  std::string narrow = zchost::detail::toUtf8(name);
+  std::string narrow = zchost::toUtf8(name);
   if (const char* exact = std::getenv(narrow.c_str())) {
-    value = zchost::detail::fromUtf8Lenient(exact);
+    value = zchost::fromUtf8(exact);
     return true;
   }
   for (char** entry = environ; entry && *entry; ++entry) {
     const char* eq = std::strchr(*entry, '=');
     if (!eq) continue;
-    std::wstring key = zchost::detail::fromUtf8Lenient(std::string(*entry, static_cast<std::size_t>(eq - *entry)));
+    std::wstring key = zchost::fromUtf8(std::string(*entry, static_cast<std::size_t>(eq - *entry)));
     if (zchost::detail::equalNoCase(key, name)) {
-      value = zchost::detail::fromUtf8Lenient(eq + 1);
+      value = zchost::fromUtf8(eq + 1);
       return true;
     }
   }
@@ -261,6 +261,7 @@ DWORD GetTickCount() {
   if (ticksFrozen) return frozenTicks;
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  auto ms = static_cast<unsigned long long>(now.tv_sec) * 1000ull + static_cast<unsigned long long>(now.tv_nsec) / 1000000ull;
+  auto ms = static_cast<unsigned long long>(now.tv_sec) * 1000ull +
+            static_cast<unsigned long long>(now.tv_nsec) / 1000000ull;
   return static_cast<DWORD>(ms);
 }

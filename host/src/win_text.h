@@ -1,22 +1,23 @@
-// Text helpers shared by the Windows stand-in's sources (not part of the
-// public interface): case folding for names and strict UTF-8 conversion.
+// Name comparison of the Windows stand-in's sources (not part of the public
+// interface): names compare without regard to case, as Windows compares
+// key, value, module and environment names.
 #pragma once
 
 #include <string>
 
+#include "zcstring.h"
+
 namespace zchost::detail {
 
-// Upper-case form used to compare names without regard to case: ASCII,
-// Latin-1, Latin Extended-A (Polish letters included), Greek and Cyrillic.
-wchar_t foldChar(wchar_t ch);
-std::wstring foldCase(const std::wstring& text);
-bool equalNoCase(const std::wstring& a, const std::wstring& b);
+// The upper-case form of a name, the key it is compared by.
+inline std::wstring foldCase(const std::wstring& text) {
+  CString folded(text);
+  folded.MakeUpper();
+  return folded.str();
+}
 
-// UTF-8 form of wide text; units that are no Unicode scalar value become U+FFFD.
-std::string toUtf8(const std::wstring& text);
-// Strict UTF-8 decoding: false for any malformed sequence.
-bool fromUtf8(const std::string& bytes, std::wstring& out);
-// Lenient decoding: malformed bytes become U+FFFD.
-std::wstring fromUtf8Lenient(const std::string& bytes);
+inline bool equalNoCase(const std::wstring& a, const std::wstring& b) {
+  return a.size() == b.size() && CString(a).CompareNoCase(b.c_str()) == 0;
+}
 
 }  // namespace zchost::detail

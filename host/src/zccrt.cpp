@@ -55,8 +55,31 @@ std::optional<std::string> findNoCase(const std::string& folder, const std::stri
 
 }  // namespace
 
+namespace {
+
+// Windows drops trailing dots and blanks of every name ("." and ".." stay).
+std::wstring withoutTrailingDots(std::wstring_view path) {
+  std::wstring out;
+  out.reserve(path.size());
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t end = path.find_first_of(L"\\/", pos);
+    if (end == std::wstring_view::npos) end = path.size();
+    std::wstring_view name = path.substr(pos, end - pos);
+    if (name.find_first_not_of(L'.') != std::wstring_view::npos) {
+      while (!name.empty() && (name.back() == L'.' || name.back() == L' ')) name.remove_suffix(1);
+    }
+    out.append(name);
+    if (end < path.size()) out += path[end];
+    pos = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string diskPath(std::wstring_view path) {
-  const std::string p = diskPathAsWritten(path);
+  const std::string p = diskPathAsWritten(withoutTrailingDots(path));
   if (p.empty() || entryExists(p)) return p;
   // Walk the components; the first one that is missing under any spelling
   // ends the lookup, and the rest is kept as written (a file to be created).
@@ -314,7 +337,7 @@ struct ZcWFile {
 
 namespace {
 
-struct ModeSpec {
+struct ParsedMode {
   char base = 0;  // 'r', 'w' or 'a'
   bool plus = false;
   bool binary = false;
@@ -328,20 +351,20 @@ std::wstring trimmed(std::wstring_view s) {
   return std::wstring(s.substr(first, last - first + 1));
 }
 
-std::optional<ModeSpec> parseMode(const wchar_t* mode) {
+std::optional<ParsedMode> parseMode(const wchar_t* mode) {
   if (!mode) return std::nullopt;
   const std::wstring_view m(mode);
   const std::size_t comma = m.find(L',');
   const std::wstring head = trimmed(m.substr(0, comma));
   if (head.empty()) return std::nullopt;
-  ModeSpec spec;
-  spec.base = static_cast<char>(head[0]);
-  if (spec.base != 'r' && spec.base != 'w' && spec.base != 'a') return std::nullopt;
+  ParsedMode parsed;
+  parsed.base = static_cast<char>(head[0]);
+  if (parsed.base != 'r' && parsed.base != 'w' && parsed.base != 'a') return std::nullopt;
   for (std::size_t i = 1; i < head.size(); ++i) {
     switch (head[i]) {
-      case L'+': spec.plus = true; break;
-      case L'b': spec.binary = true; break;
-      case L't': spec.binary = false; break;
+      case L'+': parsed.plus = true; break;
+      case L'b': parsed.binary = true; break;
+      case L't': parsed.binary = false; break;
       // Commit, caching and temporary-file hints change nothing here.
       case L'c': case L'n': case L'N': case L'S': case L'R': case L'T': case L'D': case L'x': break;
       default: return std::nullopt;
@@ -354,14 +377,14 @@ std::optional<ModeSpec> parseMode(const wchar_t* mode) {
       return std::nullopt;
     const CString value(trimmed(std::wstring_view(tail).substr(eq + 1)));
     if (value.CompareNoCase(L"UNICODE") == 0 || value.CompareNoCase(L"UTF-16LE") == 0) {
-      spec.ccs = zchost::TextEncoding::kUtf16le;
+      parsed.ccs = zchost::TextEncoding::kUtf16le;
     } else if (value.CompareNoCase(L"UTF-8") == 0) {
-      spec.ccs = zchost::TextEncoding::kUtf8;
+      parsed.ccs = zchost::TextEncoding::kUtf8;
     } else {
       return std::nullopt;
     }
   }
-  return spec;
+  return parsed;
 }
 
 std::wstring withoutCarriageReturns(std::wstring text) {
@@ -376,12 +399,12 @@ std::wstring withoutCarriageReturns(std::wstring text) {
 
 // The encoding of existing content under a stream's rules; the mark's
 // length to skip when decoding.
-zchost::TextEncoding encodingOfContent(const ModeSpec& spec, std::string_view bytes, std::size_t& bom) {
+zchost::TextEncoding encodingOfContent(const ParsedMode& parsed, std::string_view bytes, std::size_t& bom) {
   bom = 0;
-  if (!spec.ccs) return zchost::TextEncoding::kNarrow;
+  if (!parsed.ccs) return zchost::TextEncoding::kNarrow;
   const zchost::TextEncoding found = zchost::detectEncoding(bytes, &bom);
   // A UTF-8 stream reads a file without a mark as UTF-8.
-  if (*spec.ccs == zchost::TextEncoding::kUtf8 && bom == 0) return zchost::TextEncoding::kUtf8;
+  if (*parsed.ccs == zchost::TextEncoding::kUtf8 && bom == 0) return zchost::TextEncoding::kUtf8;
   return found;
 }
 
@@ -393,19 +416,19 @@ ZcWFile* openStream(const wchar_t* path, const wchar_t* mode, bool shareRead, bo
   OpenError ignored;
   OpenError& failure = error ? *error : ignored;
   failure = OpenError::kNone;
-  const auto spec = parseMode(mode);
-  if (!path || !*path || !spec) {
+  const auto parsed = parseMode(mode);
+  if (!path || !*path || !parsed) {
     failure = OpenError::kOther;
     errno = EINVAL;
     return nullptr;
   }
   const std::string disk = diskPath(path);
   OpenRequest request;
-  request.read = spec->base == 'r' || spec->plus;
-  request.write = spec->base != 'r' || spec->plus;
-  request.create = spec->base != 'r';
-  request.truncate = spec->base == 'w';
-  request.append = spec->base == 'a';
+  request.read = parsed->base == 'r' || parsed->plus;
+  request.write = parsed->base != 'r' || parsed->plus;
+  request.create = parsed->base != 'r';
+  request.truncate = parsed->base == 'w';
+  request.append = parsed->base == 'a';
   request.shareRead = shareRead;
   request.shareWrite = shareWrite;
   auto stream = std::make_unique<ZcWFile>();
@@ -416,16 +439,16 @@ ZcWFile* openStream(const wchar_t* path, const wchar_t* mode, bool shareRead, bo
   }
   stream->canRead = request.read;
   stream->canWrite = request.write;
-  stream->textMode = !spec->binary;
+  stream->textMode = !parsed->binary;
   std::string bytes;
-  if (spec->base != 'w') readWholeFile(disk, bytes);
+  if (parsed->base != 'w') readWholeFile(disk, bytes);
   if (bytes.empty()) {
     // A new or empty file: written in the encoding asked for, with its mark.
-    stream->encoding = spec->ccs.value_or(TextEncoding::kNarrow);
-    stream->needsMark = spec->ccs.has_value();
+    stream->encoding = parsed->ccs.value_or(TextEncoding::kNarrow);
+    stream->needsMark = parsed->ccs.has_value();
   } else {
     std::size_t bom = 0;
-    stream->encoding = encodingOfContent(*spec, bytes, bom);
+    stream->encoding = encodingOfContent(*parsed, bytes, bom);
     if (stream->canRead) {
       stream->content = decodeText(std::string_view(bytes).substr(bom), stream->encoding);
       if (stream->textMode) stream->content = withoutCarriageReturns(std::move(stream->content));

@@ -246,7 +246,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
       }
       entities.push_back({id, cls->dxfName()});
       // Classes registered by an application (not the host's own) are custom.
-      if (cls->appName() && *cls->appName() && seen.insert(cls).second) customClasses.push_back(cls);
+      if (isApplicationClass(cls) && seen.insert(cls).second) customClasses.push_back(cls);
     }
   }
 

@@ -635,3 +635,77 @@ void CArchive::Close() {
   Flush();
   closed_ = true;
 }
+
+// ------------------------------------------------------------ system calls
+
+namespace {
+
+BOOL failWith(LONG code) {
+  SetLastError(static_cast<DWORD>(code));
+  return FALSE;
+}
+
+LONG lastErrorOfErrno(int err) {
+  switch (err) {
+    case EEXIST: return ERROR_ALREADY_EXISTS;
+    case ENOENT: case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
+    default: return ERROR_ACCESS_DENIED;
+  }
+}
+
+}  // namespace
+
+BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
+  if (!path || !*path) return failWith(ERROR_PATH_NOT_FOUND);
+  const std::string disk = zchost::diskPath(path);
+  struct stat st;
+  if (::stat(disk.c_str(), &st) == 0) return failWith(ERROR_ALREADY_EXISTS);
+  if (::mkdir(disk.c_str(), 0777) != 0) return failWith(lastErrorOfErrno(errno));
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
+}
+
+BOOL RemoveDirectoryW(LPCWSTR path) {
+  if (!path || !*path) return failWith(ERROR_PATH_NOT_FOUND);
+  if (::rmdir(zchost::diskPath(path).c_str()) != 0) return failWith(lastErrorOfErrno(errno));
+  return TRUE;
+}
+
+BOOL DeleteFileW(LPCWSTR path) {
+  if (!path || !*path) return failWith(ERROR_PATH_NOT_FOUND);
+  const std::string disk = zchost::diskPath(path);
+  struct stat st;
+  if (::lstat(disk.c_str(), &st) != 0) {
+    return failWith(zchost::files::parentFolderExists(disk) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND);
+  }
+  if (S_ISDIR(st.st_mode) || zchost::files::isOpenInProcess(disk)) return failWith(ERROR_ACCESS_DENIED);
+  if (::unlink(disk.c_str()) != 0) return failWith(lastErrorOfErrno(errno));
+  return TRUE;
+}
+
+DWORD GetFileAttributesW(LPCWSTR path) {
+  CFileStatus status;
+  if (!CFile::GetStatus(path, status)) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  return status.m_attribute ? status.m_attribute : FILE_ATTRIBUTE_NORMAL;
+}
+
+int SHCreateDirectoryExW(HWND, LPCWSTR path, const SECURITY_ATTRIBUTES*) {
+  if (!path || !*path) return ERROR_PATH_NOT_FOUND;
+  const std::string disk = zchost::diskPath(path);
+  struct stat st;
+  if (::stat(disk.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? ERROR_ALREADY_EXISTS : ERROR_FILE_EXISTS;
+  // Every level from the top down; the number of levels bounds the loop.
+  for (std::size_t pos = disk.find('/', 1);; pos = disk.find('/', pos + 1)) {
+    const std::string level = disk.substr(0, pos);
+    if (!level.empty() && ::stat(level.c_str(), &st) != 0 && ::mkdir(level.c_str(), 0777) != 0) {
+      return lastErrorOfErrno(errno);
+    }
+    if (!level.empty() && ::stat(level.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
+    if (pos == std::string::npos) break;
+  }
+  return ERROR_SUCCESS;
+}

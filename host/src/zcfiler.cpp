@@ -7,6 +7,7 @@
 #include "zcdb.h"
 #include "zcresbuf.h"
 
+
 namespace {
 
 // Text kinds: the buffer owns a string for these restypes.
@@ -152,8 +153,8 @@ class ByteReader {
     std::wstring out;
     out.reserve(static_cast<std::size_t>(count));
     for (std::uint64_t i = 0; i < count; ++i) {
-      std::uint64_t u;
-      u64(u, 2);
+      std::uint64_t u = 0;
+      if (!u64(u, 2)) return false;
       if (u >= 0xD800 && u <= 0xDBFF) {
         std::uint64_t low;
         if (++i >= count || !u64(low, 2) || low < 0xDC00 || low > 0xDFFF) return false;

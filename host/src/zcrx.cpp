@@ -176,7 +176,7 @@ ZcRxClass* zchost::hostClass(ZcRxClass*& slot, const wchar_t* name, ZcRxClass* (
   ZcRxClass* cls = findLocked(r, name);
   if (!cls) {
     ZcRxClass* parent = parentDesc ? parentDesc() : nullptr;
-    cls = newZcRxClass(name, parent ? parent->name() : nullptr, 0, 0, 0, constructor, dxfName, L"zchost");
+    cls = newZcRxClass(name, parent ? parent->name() : nullptr, 0, 0, 0, constructor, dxfName, zchost::kHostAppName);
   }
   if (cls) {
     slot = cls;

@@ -270,7 +270,7 @@ TEST_F(Registry, MalformedFileLoadsWhatItCan) {
            "value \"unterminated 1 text \"x\n"
            "value \"bad escape\" 1 text \"\\q\"\n"
            "value \"huge type\" 99999999999 hex 00\n"
-           "value \"bad utf8\" 1 text \"\xff\xfe\"\n"
+           "value \"bad utf8\" 1 text \"\xff\xfe\"\n"  // loads, as U+FFFD
            "value \"bad code\" 1 text \"\\u{zz}\"\n"
            "key HKEY_NOWHERE \"x\"\n"
            "value \"lost\" 4 hex 01000000\n"
@@ -283,7 +283,7 @@ TEST_F(Registry, MalformedFileLoadsWhatItCan) {
   const std::wstring wfile(file.begin(), file.end());
   int skipped = 0;
   ASSERT_TRUE(zchost::registryLoad(wfile.c_str(), &skipped));
-  EXPECT_EQ(skipped, 13);
+  EXPECT_EQ(skipped, 12);
   HKEY good = open(HKEY_CURRENT_USER, L"Software\\Good", KEY_READ);
   DWORD value = 0, size = 4;
   EXPECT_EQ(RegQueryValueExW(good, L"ok", nullptr, nullptr, reinterpret_cast<LPBYTE>(&value), &size), ERROR_SUCCESS);
@@ -292,7 +292,7 @@ TEST_F(Registry, MalformedFileLoadsWhatItCan) {
   DWORD values = 0;
   RegQueryInfoKeyW(good, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
                    nullptr);
-  EXPECT_EQ(values, 2u);
+  EXPECT_EQ(values, 3u);
   std::remove(file.c_str());
   // A missing file changes nothing.
   EXPECT_FALSE(zchost::registryLoad(L"/nonexistent/dir/registry.txt"));

@@ -1,0 +1,121 @@
+// The module's file locations, the COM server loader and the settings-file
+// defaults: everything that finds a file beside the module.
+#include <string>
+
+#include "class_table.h"
+#include "ini.h"
+#include "printer.h"
+#include "ui_path.h"
+#include "zcwin.h"
+
+namespace {
+
+constexpr const wchar_t* kConfigFolderName = L"Config\\";
+constexpr const wchar_t* kDefaultsFileName = L"VelmoraDefaults.ini";
+// The module file as AppFilesRepo names it (with a lower-case "b").
+constexpr const wchar_t* kModuleFileEntry = L"VelmoraDb.zrx";
+
+ComServerLoadStats& loadStats() {
+  static ComServerLoadStats stats;
+  return stats;
+}
+
+// The server's export: no arguments, an HRESULT that the loader does not use.
+using ComServerSetUp = HRESULT (*)();
+
+}  // namespace
+
+// ------------------------------------------------------------- module files
+
+ZcString moduleFilePath() {
+  const HMODULE self = GetModuleHandleW(kModuleFileName);
+  // The host program answers to the name only when it is itself called so;
+  // its file is never taken for the module's.
+  if (!self || self == GetModuleHandleW(nullptr)) return ZcString();
+  std::wstring buffer(kMaxModulePath, L'\0');
+  const DWORD size = static_cast<DWORD>(buffer.size());
+  SetLastError(static_cast<DWORD>(ERROR_SUCCESS));
+  const DWORD length = GetModuleFileNameW(self, buffer.data(), size);
+  // A path that fills the whole buffer was cut: it names some other file.
+  if (length == 0 || length >= size || GetLastError() == static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER)) {
+    return ZcString();
+  }
+  buffer.resize(length);
+  return ZcString(buffer.c_str());
+}
+
+ZcString getModuleFolder() {
+  const ZcString path = moduleFilePath();
+  if (path.isEmpty()) return ZcString();
+  return UI_Path(path).folder();
+}
+
+ZcString& moduleFolder() {
+  static ZcString folder;
+  return folder;
+}
+
+ZcString& moduleDefaultsPath() {
+  static ZcString path;
+  return path;
+}
+
+ZcString AppFilesRepo::folder() {
+  const ZcString& held = moduleFolder();
+  return held.isEmpty() ? getModuleFolder() : held;
+}
+
+ZcString AppFilesRepo::configFolder() const {
+  const ZcString base = folder();
+  return base.isEmpty() ? ZcString() : base + kConfigFolderName;
+}
+
+ZcString AppFilesRepo::defaultsIniPath() const {
+  const ZcString config = configFolder();
+  return config.isEmpty() ? ZcString() : config + kDefaultsFileName;
+}
+
+ZcString AppFilesRepo::moduleFile() const {
+  const ZcString base = folder();
+  return base.isEmpty() ? ZcString() : base + kModuleFileEntry;
+}
+
+// ------------------------------------------------------------- the COM server
+
+bool loadComServer() {
+  ++loadStats().attempts;
+  const std::wstring own = moduleFilePath().str();
+  // The server lies in the module's own folder; without that folder there
+  // is nowhere safe to load it from.
+  const std::size_t cut = own.find_last_of(L"\\/");
+  if (cut == std::wstring::npos) return false;
+  const std::wstring server = own.substr(0, cut + 1) + kComServerFileName;
+  const HMODULE library = LoadLibraryW(server.c_str());
+  if (!library) return false;
+  const FARPROC proc = GetProcAddress(library, kComServerSetUpExport);
+  if (proc) {
+    ++loadStats().setUpCalls;
+    reinterpret_cast<ComServerSetUp>(proc)();
+  }
+  FreeLibrary(library);
+  return proc != nullptr;
+}
+
+ComServerLoadStats comServerLoadStats() { return loadStats(); }
+
+// ------------------------------------------------------------- settings
+
+Measurements settingsFileDefaults(const wchar_t* section) {
+  ZcString path = moduleDefaultsPath();
+  if (path.isEmpty()) path = AppFilesRepo().defaultsIniPath();
+  if (path.isEmpty()) {
+    // The module does not know where it lies: the settings file beside it
+    // cannot be found. Said as for any missing settings file.
+    ZWPrinter().print(ZcString(kDefaultsFileName) + L"! ");
+    printErrorStatus(Zcad::eFileNotFound);
+    return Measurements();
+  }
+  INI::settingsPath() = path;
+  INI reader{INI::NoRead{}};
+  return reader.measurementsOf(CString(section ? section : L""));
+}

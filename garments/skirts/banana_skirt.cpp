@@ -1,0 +1,176 @@
+#include "banana_skirt.h"
+
+#include <cmath>
+#include <utility>
+
+#include "appdata.h"
+#include "arc_tools.h"
+#include "garment_filing.h"
+#include "geometry.h"
+
+namespace {
+
+// The measurement keys in filing order (all four filing operations), and the
+// keys the listing prints: the allowances are not listed.
+const wchar_t* const kKeys[] = {L"ZWo", L"ot", L"obt", L"obt2", L"DS.", L"_dt1", L"_dt2", L"_dt3", L"_dt4"};
+const wchar_t* const kListedKeys[] = {L"ZWo", L"ot", L"obt", L"obt2", L"DS."};
+
+// One seam: its fit points by name; the start tangent runs from the first fit
+// point toward the second, the end tangent is fixed.
+struct Seam {
+  std::span<const wchar_t* const> fitNames;
+  ZcGeVector3d endTangent;
+};
+
+const wchar_t* const kSeamANames[] = {L"T2", L"B3", L"B1", L"L2", L"L4", L"K5"};
+const wchar_t* const kSeamBNames[] = {L"T3", L"B2", L"B", L"L1", L"L"};
+
+// Curve A, the outer seam: it ends at K5 rising at 105 degrees.
+Seam seamA() { return {kSeamANames, ZcGeVector3d(std::cos(degToRad(105.0)), std::sin(degToRad(105.0)), 0.0)}; }
+// Curve B, the inner seam: it ends at L running to the left.
+Seam seamB() { return {kSeamBNames, ZcGeVector3d(-1.0, 0.0, 0.0)}; }
+
+// The seam's fit points, looked up through the given source (the calculator
+// while calculating, the sketch while drawing).
+template <class Source>
+ZcGePoint3dArray fitPoints(Source& source, const Seam& seam) {
+  ZcGePoint3dArray points;
+  for (const wchar_t* name : seam.fitNames) points.append(source.point(name));
+  return points;
+}
+
+ZcGeVector3d startTangent(const ZcGePoint3dArray& points) {
+  return points.length() >= 2 ? unitVector(points[0], points[1]) : ZcGeVector3d::kIdentity;
+}
+
+template <class Source>
+SplineHolder seamSpline(Source& source, const Seam& seam) {
+  ZcGePoint3dArray points = fitPoints(source, seam);
+  const ZcGeVector3d start = startTangent(points);
+  return SplineHolder(std::move(points), start, seam.endTangent);
+}
+
+// The construction lines of layer 1.
+const wchar_t* const kLayer1Lines[][2] = {
+    {L"T", L"D"},  {L"T", L"D2"},  {L"T", L"D1"},  {L"D", L"D1"}, {L"D1", L"D2"}, {L"D", L"D2"},
+    {L"L", L"K3"}, {L"K1", L"K3"}, {L"K2", L"K4"}, {L"B", L"B1"}, {L"B2", L"B3"},
+};
+
+const wchar_t* const kLabels[] = {L"T",  L"T1", L"T2", L"T3", L"B",  L"B1", L"B2", L"B3", L"D",  L"D1", L"D2",
+                                  L"L",  L"L1", L"L2", L"L3", L"L4", L"L5", L"K1", L"K2", L"K3", L"K4", L"K5"};
+
+// Half the length of the balance mark.
+constexpr double kMarkHalfLength = 10.0;
+
+}  // namespace
+
+// ------------------------------------------------------------- entity
+
+VELMORA_SKIRT_GARMENT_DEFINE(Skirt_Banana, L"Skirt_Banana", L"SKIRTBANANA", L"Banana_Skirt.Entity", makeSkirtBanana,
+                             {.keys = kKeys,
+                              .defaults = &garmentDefaults<Skirt_Banana_Measurements>,
+                              .nameString = L"Skirt_Banana",
+                              .listedKeys = kListedKeys})
+
+// ------------------------------------------------------------- measurements
+
+Skirt_Banana_Measurements::Skirt_Banana_Measurements() {
+  setValue(L"_dt1", 40.0);
+  setValue(L"_dt2", 10.0);
+  setValue(L"_dt3", 5.0);
+  setValue(L"_dt4", 3.0);
+  addAll(sectionDefaults(kSkirtBananaSection));
+}
+
+Skirt_Banana_Measurements::~Skirt_Banana_Measurements() = default;
+
+// ------------------------------------------------------------- calculator
+
+Skirt_Banana_calculator::~Skirt_Banana_calculator() = default;
+
+double Skirt_Banana_calculator::skirtLength() const { return measurementValue(L"DS."); }
+double Skirt_Banana_calculator::frameSide() const { return skirtLength() * 0.76; }
+double Skirt_Banana_calculator::hipDepth() const { return measurementValue(L"ZWo") * 0.1 + measurementValue(L"_dt1"); }
+double Skirt_Banana_calculator::halfHipDepth() const { return hipDepth() * 0.5; }
+double Skirt_Banana_calculator::hipEighth() const {
+  return measurementValue(L"obt") * 0.125 + measurementValue(L"_dt2");
+}
+double Skirt_Banana_calculator::upperHipEighth() const {
+  return measurementValue(L"obt2") * 0.125 + measurementValue(L"_dt3");
+}
+double Skirt_Banana_calculator::waistEighth() const {
+  return measurementValue(L"ot") * 0.125 + measurementValue(L"_dt4");
+}
+double Skirt_Banana_calculator::k1Height() const { return skirtLength() * 0.46; }
+double Skirt_Banana_calculator::k2Height() const { return k1Height() * 0.5; }
+double Skirt_Banana_calculator::l1Distance() const { return skirtLength() * 0.22; }
+double Skirt_Banana_calculator::l2Extra() const { return skirtLength() * 0.19; }
+double Skirt_Banana_calculator::k5Offset() const { return skirtLength() * 0.18; }
+double Skirt_Banana_calculator::l4Distance() const { return skirtLength() * 0.3; }
+ZcGePoint3d Skirt_Banana_calculator::pointT1() const { return pointLeftOf(L"T", upperHipEighth() * 0.5); }
+
+void Skirt_Banana_calculator::calculate() {
+  clearPoints();
+  setPoint(L"T", basePoint());
+  setPoint(L"D", pointBelow(L"T", frameSide()));
+  setPoint(L"D1", pointLeftOf(L"D", frameSide()));
+  setPoint(L"D2", pointLeftOf(L"T", frameSide()));
+  setPoint(L"B", pointBelow(L"T", hipDepth()));
+  setPoint(L"B1", pointLeftOf(L"B", hipEighth()));
+  setPoint(L"B2", pointAbove(L"B", halfHipDepth()));
+  setPoint(L"B3", pointLeftOf(L"B2", upperHipEighth()));
+  setPoint(L"T1", pointT1());
+  setPoint(L"T2", pointLeftOf(L"T1", waistEighth() * 0.5));
+  setPoint(L"T3", pointRightOf(L"T1", waistEighth() * 0.5));
+  setPoint(L"L1", pointAlongNames(L"D", L"D2", l1Distance()));
+  setPoint(L"L2", pointAlongNames(L"D", L"D2", l2Extra() + l1Distance()));
+  setPoint(L"K1", pointAbove(L"D1", k1Height()));
+  setPoint(L"K2", pointAbove(L"D1", k2Height()));
+  setPoint(L"K4", lineIntersectionNamesPoint(L"T", L"D1", L"K2", storedPoint(L"K2") + ZcGeVector3d(1.0, 0.0, 0.0)));
+  const double r = distance(L"K4", L"K2");
+  setPoint(L"K3", pointRightOf(L"K1", r));
+  setPoint(L"L", pointRightOf(L"D1", r));
+  setPoint(L"L3", pointAlongNames(L"K4", L"D1", k2Height()));
+  setPoint(L"L4", pointAlongNames(L"L3", L"T", l4Distance()));
+  setPoint(L"K5", pointRightOf(L"K1", k5Offset()));
+  addCurvePoints();
+}
+
+void Skirt_Banana_calculator::addCurvePoints() {
+  double lengthA = 0.0;
+  {
+    const SplineHolder curveA = seamSpline(*this, seamA());
+    lengthA = curveA.length();
+  }
+  // The mark sits at the first seam's length measured along the second seam
+  // (the end of the second seam when the first is longer).
+  const SplineHolder curveB = seamSpline(*this, seamB());
+  const ZcGePoint3d mark = curveB.pointAtDistance(lengthA);
+  const ZcGeVector3d tangent = curveB.tangentAt(mark);
+  setPoint(L"L5", mark);
+  setPoint(L"L5a", point(L"L5") + tangent * kMarkHalfLength);
+  setPoint(L"L5b", point(L"L5") - tangent * kMarkHalfLength);
+}
+
+// ------------------------------------------------------------- sketch
+
+Skirt_Banana_sketch::~Skirt_Banana_sketch() = default;
+
+void Skirt_Banana_sketch::drawLayer1() {
+  for (const auto& line : kLayer1Lines) drawLineBetween(line[0], line[1]);
+}
+
+void Skirt_Banana_sketch::drawLayer2() {
+  for (const Seam& seam : {seamB(), seamA()}) {
+    ZcGePoint3dArray points = fitPoints(*this, seam);
+    const ZcGeVector3d start = startTangent(points);
+    sketchSpline(*this, std::move(points), start, seam.endTangent);
+  }
+  sketchArcBulge(*this, point(L"K4"), point(L"K3"), point(L"K2"));
+  sketchArcBulge(*this, point(L"K4"), point(L"K2"), point(L"L"));
+  drawLineBetween(L"L5a", L"L5b");
+}
+
+void Skirt_Banana_sketch::drawPointNames() {
+  for (const wchar_t* name : kLabels) drawPointName(name);
+}

@@ -1,0 +1,124 @@
+#include "ignatowski_skirt.h"
+
+#include <string>
+
+// ------------------------------------------------------------- entity
+
+namespace {
+// The filing order of the measurements, also the order of the listing.
+const wchar_t* const kKeys[] = {L"ZWo", L"ot", L"ob"};
+}  // namespace
+
+// The DXF name is "SKIRTIGNATOWSKI", without "BASE": drawings carry it so.
+VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Ignatowski, L"BaseSkirt_Ignatowski", L"SKIRTIGNATOWSKI",
+                             L"BaseSkirt_Ignatowski.Entity", makeBaseSkirtIgnatowski,
+                             {.keys = kKeys,
+                              .defaults = &garmentDefaults<BaseSkirt_Ignatowski_Measurements>,
+                              .nameString = L"BaseSkirt_Ignatowski",
+                              .listedKeys = kKeys})
+
+// ------------------------------------------------------------- calculator
+
+BaseSkirt_Ignatowski_calculator::~BaseSkirt_Ignatowski_calculator() = default;
+
+double BaseSkirt_Ignatowski_calculator::hipWaistDifference() const {
+  return measurementValue(L"ob") - measurementValue(L"ot");
+}
+
+void BaseSkirt_Ignatowski_calculator::calculate() {
+  // The values are read afresh at every step, as the method states them.
+  const auto zwo = [this] { return measurementValue(L"ZWo"); };
+  const auto ot = [this] { return measurementValue(L"ot"); };
+  const auto ob = [this] { return measurementValue(L"ob"); };
+  const auto delta = [this] { return hipWaistDifference(); };
+  // The point from p through q and on beyond q by the extension.
+  const auto beyond = [this](const wchar_t* p, const wchar_t* q, double extension) {
+    return pointAlongNames(p, q, distance(p, q) + extension);
+  };
+
+  clearPoints();
+  // The frame and the hip line.
+  setPoint(L"1", basePoint());
+  setPoint(L"2", pointBelow(L"1", zwo() * 0.42));
+  setPoint(L"3", pointBelow(L"1", zwo() * 0.12));
+  setPoint(L"4", pointLeftOf(L"3", ob() * 0.51));
+  setPoint(L"5", pointLeftOf(L"1", ob() * 0.51));
+  setPoint(L"6", pointLeftOf(L"2", ob() * 0.51));
+  // The side line and the side intake.
+  setPoint(L"7", pointRightOf(L"4", ob() * 0.27));
+  setPoint(L"8", pointRightOf(L"5", ob() * 0.27));
+  setPoint(L"9", pointRightOf(L"6", ob() * 0.27));
+  setPoint(L"10", pointRightOf(L"8", delta() * 0.135));
+  setPoint(L"11", beyond(L"7", L"10", delta() * 0.04));
+  // The back dart.
+  setPoint(L"12", pointLeftOf(L"1", ot() * 0.125));
+  setPoint(L"13", pointLeftOf(L"3", ot() * 0.125));
+  setPoint(L"14", pointAbove(L"13", distance(L"3", L"1") * 0.2));
+  setPoint(L"15", pointRightOf(L"12", delta() * 0.08));
+  setPoint(L"16", pointLeftOf(L"12", delta() * 0.08));
+  setPoint(L"17", beyond(L"14", L"16", delta() * 0.02));
+  setPoint(L"18", beyond(L"14", L"15", delta() * 0.02));
+  // The front side of the side intake.
+  setPoint(L"19", pointLeftOf(L"8", delta() * 0.135));
+  setPoint(L"20", beyond(L"7", L"19", delta() * 0.04));
+  // The front dart.
+  setPoint(L"21", pointRightOf(L"5", ot() * 0.15));
+  setPoint(L"22", pointRightOf(L"4", ot() * 0.15));
+  setPoint(L"23", pointAbove(L"22", distance(L"3", L"1") * 0.45));
+  setPoint(L"24", pointRightOf(L"21", delta() * 0.035));
+  setPoint(L"25", pointLeftOf(L"21", delta() * 0.035));
+  setPoint(L"26", beyond(L"23", L"25", delta() * 0.02));
+  setPoint(L"27", beyond(L"23", L"24", delta() * 0.02));
+}
+
+// ------------------------------------------------------------- sketch
+
+BaseSkirt_Ignatowski_sketch::~BaseSkirt_Ignatowski_sketch() = default;
+
+void BaseSkirt_Ignatowski_sketch::drawLayer1() {
+  drawLineBetween(L"1", L"2");
+  drawLineBetween(L"1", L"5");
+  drawLineBetween(L"5", L"6");
+  drawLineBetween(L"2", L"6");
+  drawLineBetween(L"3", L"4");
+  drawLineBetween(L"8", L"9");
+  drawLineBetween(L"10", L"19");
+  drawLineBetween(L"12", L"13");
+  drawLineBetween(L"15", L"16");
+  drawLineBetween(L"21", L"22");
+  drawLineBetween(L"24", L"25");
+}
+
+void BaseSkirt_Ignatowski_sketch::drawLayer2() {
+  BaseSkirt_sketch::drawLayer2();
+  drawLineBetween(L"5", L"6");
+  drawLineBetween(L"6", L"9");
+  drawLineBetween(L"7", L"9");
+  drawLineBetween(L"7", L"20");
+  drawLineBetween(L"27", L"20");
+  drawLineBetween(L"5", L"26");
+}
+
+void BaseSkirt_Ignatowski_sketch::drawLayer2Extra() {
+  drawLineBetween(L"23", L"27");
+  drawLineBetween(L"23", L"26");
+}
+
+void BaseSkirt_Ignatowski_sketch::drawLayer3() {
+  BaseSkirt_sketch::drawLayer3();
+  drawLineBetween(L"1", L"2");
+  drawLineBetween(L"1", L"18");
+  drawLineBetween(L"11", L"17");
+  drawLineBetween(L"11", L"7");
+  drawLineBetween(L"7", L"9");
+  drawLineBetween(L"9", L"2");
+}
+
+void BaseSkirt_Ignatowski_sketch::drawLayer3Extra() {
+  drawLineBetween(L"14", L"18");
+  drawLineBetween(L"14", L"17");
+}
+
+void BaseSkirt_Ignatowski_sketch::drawPointNames() {
+  for (int i = 1; i <= 27; ++i) drawPointName(std::to_wstring(i).c_str());
+}

@@ -1,0 +1,45 @@
+// The base skirt drafted by the Ignatowski method from body height "ZWo",
+// waist "ot" and hips "ob": every length is a fixed proportion of them. The
+// grid is one rectangle of the half skirt to the left of the base point,
+// divided at the side: the back at the base point, the front beyond.
+#pragma once
+
+#include "skirt_garment.h"
+
+VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Ignatowski_Measurements, L"BaseSkirt-Ignatowski")
+
+class BaseSkirt_Ignatowski_calculator : public GridCalculator {
+ public:
+  ~BaseSkirt_Ignatowski_calculator() override;
+  void calculate() override;
+
+  // "ob" - "ot": every intake of the construction is a share of it.
+  double hipWaistDifference() const;
+};
+
+class BaseSkirt_Ignatowski_sketch : public SkirtSketch<BaseSkirt_Ignatowski_calculator> {
+ public:
+  using SkirtSketch::SkirtSketch;
+  ~BaseSkirt_Ignatowski_sketch() override;
+
+  // The frame, the hip and side lines, the dart centre lines and openings and
+  // the side intake.
+  void drawLayer1() override;
+  // The front half: its dart, then its outline.
+  void drawLayer2() override;
+  void drawLayer2Extra() override;
+  // The back half: its dart, then its outline.
+  void drawLayer3() override;
+  void drawLayer3Extra() override;
+  // The points "1" to "27" in numeric order.
+  void drawPointNames() override;
+};
+
+// The entity: filed as the skirt base's part, then "ZWo", "ot", "ob"; its
+// listing gives those three keys and no base point.
+class BaseSkirt_Ignatowski
+    : public SkirtGarment<BaseSkirt_Ignatowski, BaseSkirt_Ignatowski_calculator, BaseSkirt_Ignatowski_sketch> {
+  VELMORA_SKIRT_GARMENT(BaseSkirt_Ignatowski)
+};
+
+ZcRxObject* makeBaseSkirtIgnatowski();

@@ -1,0 +1,91 @@
+// The base skirt drafted by the Muller method: a rectangle of half the hip
+// circumference plus ease by the skirt length, to the right of the base
+// point, divided at the side into front (left) and back (right); the waist is
+// reduced by a side intake "swb", a front dart "szp" and a back dart "szt",
+// whose widths the calculator keeps summing to the waist intake t.
+#pragma once
+
+#include "skirt_garment.h"
+
+VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Muller_Measurements, L"BaseSkirt-Muller")
+
+class BaseSkirt_Muller_calculator : public BaseSkirt_calculator {
+ public:
+  ~BaseSkirt_Muller_calculator() override;
+  void calculate() override;
+
+  // Keys compared without regard to case: a new "ot" or "obt" gives the whole
+  // intake to the side seam; a new "swb" gives the rest to the back dart; a
+  // new "szt" or "szp" gives the other dart what the side seam and this dart
+  // leave of the intake. Then the value is stored under the key as passed
+  // and the construction recalculates.
+  void setMeasurementValue(CString name, double value) override;
+
+  // Added after the operations of GridCalculator, in this order.
+  // "obt" * 0.5 + "dk1".
+  virtual double halfWidth();
+  virtual void applyWaist(double ot);
+  virtual void applyHip(double obt);
+  virtual void applySideSeam(double swb);
+  virtual void applySzt(double szt);
+  virtual void applySzp(double szp);
+
+  // halfWidth - (ot * 0.5 + 10).
+  double waistIntakeFor(double ot);
+  // waistIntakeFor of the stored "ot".
+  double waistIntake();
+  // The side seam's share of an intake: all of it.
+  double sideSeamShare(double intake) const { return intake; }
+  double remainderShare(double a, double b) const { return a - b; }
+
+ private:
+  // Stores without calculating.
+  void store(const wchar_t* key, double value);
+};
+
+class BaseSkirt_Muller_sketch : public SkirtSketch<BaseSkirt_Muller_calculator> {
+ public:
+  using SkirtSketch::SkirtSketch;
+  ~BaseSkirt_Muller_sketch() override;
+
+  // Waist and hip lines, the side line, the dart centre lines, the side intake.
+  void drawLayer1() override;
+  // The front: its dart, then the centre front, hem, waist curves and side seam.
+  void drawLayer2() override;
+  void drawLayer2Extra() override;
+  // The back: its dart, then the hem, centre back, waist curves and side seam.
+  void drawLayer3() override;
+  void drawLayer3Extra() override;
+  // The labels of the main points (not drawn by draw).
+  void drawPointNames() override;
+
+ private:
+  // The arc from the point of start to the point of end leaving start along
+  // the direction (dx, dy).
+  void arcFrom(const wchar_t* start, const wchar_t* end, double dx, double dy);
+};
+
+class BaseSkirt_Muller : public SkirtGarment<BaseSkirt_Muller, BaseSkirt_Muller_calculator, BaseSkirt_Muller_sketch> {
+  VELMORA_SKIRT_GARMENT(BaseSkirt_Muller)
+
+ public:
+  BaseSkirt_Muller();
+  // A fresh Muller skirt with the source's base point and a copy of its
+  // measurement set.
+  explicit BaseSkirt_Muller(const DynamicGridEnt& source);
+  BaseSkirt_Muller(const BaseSkirt_Muller& source);
+  ~BaseSkirt_Muller() override;
+  // A fresh calculator (the one it replaces is deleted) with a copy of the
+  // source's measurement set; base point, flags and colours stay.
+  BaseSkirt_Muller& operator=(const DynamicGridEnt& source);
+  BaseSkirt_Muller& operator=(const BaseSkirt_Muller& source);
+
+  // The skirt's own name string, "BaseSkirtMuller_className" (the entity
+  // base's name string stays "DynamicGridEnt").
+  const ZcString& className() const { return className_; }
+
+ private:
+  ZcString className_;
+};
+
+ZcRxObject* makeBaseSkirtMuller();

@@ -1,0 +1,113 @@
+#include "parafianowicz_skirt.h"
+
+#include "geometry.h"
+
+namespace {
+const wchar_t* const kKeys[] = {L"ZWo", L"ot", L"obt", L"TD", L"dzp", L"dzt", L"dk1", L"dt1", L"dkB"};
+}  // namespace
+
+VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Parafianowicz, L"BaseSkirt_Parafianowicz", L"BASESKIRTPARAFIANOWICZ",
+                             L"BaseSkirt_Parafianowicz.Entity", makeBaseSkirtParafianowicz,
+                             {.keys = kKeys, .defaults = &garmentDefaults<BaseSkirt_Parafianowicz_Measurements>,
+                              .nameString = L"BaseSkirtParafianowicz"})
+
+// ------------------------------------------------------------- calculator
+
+BaseSkirt_Parafianowicz_calculator::~BaseSkirt_Parafianowicz_calculator() = default;
+
+void BaseSkirt_Parafianowicz_calculator::calculate() {
+  clearPoints();
+  const double td = measurement(L"TD");
+  const double zwo = measurement(L"ZWo");
+  const double obt = measurement(L"obt");
+  const double ot = measurement(L"ot");
+  const double w = obt / 2.0 + measurement(L"dkB");
+  // The value of this run is the one used and kept: a changed "obt" or "dkB"
+  // moves the grid and the darts at once.
+  storeDerivedMeasurement(*this, L"bb1", w);
+  const double h = w * 0.5;
+  const double s = (obt - ot) * 0.2 - 15.0;
+
+  setPoint(L"T", basePoint());
+  setPoint(L"D", pointBelow(L"T", td));
+  setPoint(L"B", pointBelow(L"T", zwo / 10.0 + 40.0));
+  setPoint(L"B1", pointLeftOf(L"B", w));
+  setPoint(L"T1", pointLeftOf(L"T", w));
+  setPoint(L"D1", pointLeftOf(L"D", w));
+  setPoint(L"B2", pointLeftOf(L"B", h));
+  setPoint(L"T2", pointLeftOf(L"T", h));
+  setPoint(L"D2", pointLeftOf(L"D", h));
+  setPoint(L"T3", pointAbove(L"T2", 10.0));
+  setPoint(L"T4", pointRightOf(L"T3", s));
+  setPoint(L"T5", pointLeftOf(L"T3", s));
+  setPoint(L"T6", pointBetweenNames(L"T", L"T4"));
+  const ZcGePoint3d t1 = storedPoint(L"T1");
+  const ZcGePoint3d t5 = storedPoint(L"T5");
+  const ZcGePoint3d t7 = pointAlong(t1, t5, t1.distanceTo(t5) * 0.5 + 20.0);
+  setPoint(L"T7", t7);
+  const ZcGePoint3d b = storedPoint(L"B");
+  const ZcGePoint3d b1 = storedPoint(L"B1");
+  setPoint(L"B3", perpendicularFoot(point(L"T6"), b, b1));
+  setPoint(L"B4", perpendicularFoot(t7, b, b1));
+  const ZcGePoint3d t9 = pointBelow(L"T7", measurement(L"dzp"));
+  const ZcGePoint3d t8 = pointBelow(L"T6", measurement(L"dzt"));
+  setPoint(L"T9", t9);
+  setPoint(L"T8", t8);
+  const double t = storedPoint(L"T").distanceTo(storedPoint(L"T4")) + t1.distanceTo(t5) -
+                   (ot * 0.5 + measurement(L"dt1") + measurement(L"dk1"));
+  storeDerivedMeasurement(*this, L"t", t);
+  setPoint(L"T8a", pointAlongNames(L"T6", L"T", t / 3.0));
+  setPoint(L"T8b", pointAlongNames(L"T6", L"T4", t / 3.0));
+  setPoint(L"T9a", pointAlongNames(L"T7", L"T1", t / 6.0));
+  setPoint(L"T9b", pointAlongNames(L"T7", L"T5", t / 6.0));
+}
+
+// ------------------------------------------------------------- sketch
+
+BaseSkirt_Parafianowicz_sketch::~BaseSkirt_Parafianowicz_sketch() = default;
+
+void BaseSkirt_Parafianowicz_sketch::drawLayer1() {
+  drawLineBetween(L"T", L"D");
+  drawLineBetween(L"B", L"B1");
+  drawLineBetween(L"T", L"T1");
+  drawLineBetween(L"D", L"D1");
+  drawLineBetween(L"T3", L"D2");
+  drawLineBetween(L"T5", L"T4");
+  drawLineBetween(L"T6", L"B3");
+  drawLineBetween(L"T7", L"B4");
+}
+
+void BaseSkirt_Parafianowicz_sketch::drawLayer2() {
+  drawLayer2Extra();
+  drawLineBetween(L"D1", L"D2");
+  drawLineBetween(L"T1", L"D1");
+  drawLineBetween(L"T1", L"T5");
+  drawLineBetween(L"B2", L"T5");
+  drawLineBetween(L"B2", L"D2");
+}
+
+void BaseSkirt_Parafianowicz_sketch::drawLayer2Extra() {
+  drawLineBetween(L"T9", L"T9a");
+  drawLineBetween(L"T9", L"T9b");
+}
+
+void BaseSkirt_Parafianowicz_sketch::drawLayer3() {
+  drawLayer3Extra();
+  drawLineBetween(L"T", L"D");
+  drawLineBetween(L"D", L"D2");
+  drawLineBetween(L"T", L"T4");
+  drawLineBetween(L"B2", L"T4");
+  drawLineBetween(L"B2", L"D2");
+}
+
+void BaseSkirt_Parafianowicz_sketch::drawLayer3Extra() {
+  drawLineBetween(L"T8", L"T8a");
+  drawLineBetween(L"T8", L"T8b");
+}
+
+void BaseSkirt_Parafianowicz_sketch::drawPointNames() {
+  for (const wchar_t* name : {L"T", L"T1", L"T2", L"T3", L"T4", L"T5", L"T6", L"T7", L"D", L"D1", L"D2", L"B", L"B1",
+                              L"B2"}) {
+    drawPointName(name);
+  }
+}

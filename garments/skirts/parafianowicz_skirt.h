@@ -1,0 +1,42 @@
+// The base skirt drafted by the Parafianowicz method: a half pattern to the
+// left of the base point (back at the base point, front beyond the side
+// line), its hip depth derived from the body height "ZWo", a side intake from
+// the difference of hip and waist, and a back and a front dart sharing the
+// remaining waist intake two thirds to one third.
+#pragma once
+
+#include "skirt_garment.h"
+
+VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Parafianowicz_Measurements, L"BaseSkirt-Parafianowicz")
+
+class BaseSkirt_Parafianowicz_calculator : public BaseSkirt_calculator {
+ public:
+  ~BaseSkirt_Parafianowicz_calculator() override;
+  // Also keeps the grid width "bb1" and the dart intake "t" of this run in
+  // the measurement set.
+  void calculate() override;
+};
+
+class BaseSkirt_Parafianowicz_sketch : public SkirtSketch<BaseSkirt_Parafianowicz_calculator> {
+ public:
+  using SkirtSketch::SkirtSketch;
+  ~BaseSkirt_Parafianowicz_sketch() override;
+
+  // The frame, the side line, the side intake and the dart centre lines.
+  void drawLayer1() override;
+  // The front: its dart, then its outline.
+  void drawLayer2() override;
+  void drawLayer2Extra() override;
+  // The back: its dart, then its outline.
+  void drawLayer3() override;
+  void drawLayer3Extra() override;
+  // The labels of the main points (not drawn by draw).
+  void drawPointNames() override;
+};
+
+class BaseSkirt_Parafianowicz
+    : public SkirtGarment<BaseSkirt_Parafianowicz, BaseSkirt_Parafianowicz_calculator, BaseSkirt_Parafianowicz_sketch> {
+  VELMORA_SKIRT_GARMENT(BaseSkirt_Parafianowicz)
+};
+
+ZcRxObject* makeBaseSkirtParafianowicz();

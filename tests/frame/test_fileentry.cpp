@@ -1,0 +1,193 @@
+// File entries: name parts, reading and appending, moving, listing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ui_fileentry.h"
+#include "ui_textfile.h"
+#include "zccrt.h"
+#include "zcwin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::wstring>;
+Texts items(const CStringArray& a) {
+  Texts out;
+  for (const CString& s : a) out.push_back(s.str());
+  return out;
+}
+
+class FileEntryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "velmora-entry-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    zchost::clearMessageBoxes();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  // The folder, or a name in it, written with backslashes.
+  CString win(const std::string& name = "") const {
+    CString p(zchost::fromUtf8((name.empty() ? dir_ : dir_ / name).string()));
+    p.Replace(L'/', L'\\');
+    return p;
+  }
+  std::string bytes(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void put(const std::string& name, const std::string& content = "") const {
+    fs::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name, std::ios::binary) << content;
+  }
+  fs::path dir_;
+};
+
+const std::string kMark("\xFF\xFE", 2);
+std::string utf16(const std::wstring& t) { return zchost::encodeText(t, zchost::TextEncoding::kUtf16le); }
+CStringArray arrayOf(std::initializer_list<const wchar_t*> list) {
+  CStringArray a;
+  for (const wchar_t* s : list) a.Add(s);
+  return a;
+}
+
+}  // namespace
+
+TEST(FileEntryNames, ConstructionNormalisesAndNamesComeFromTheFile) {
+  EXPECT_EQ(UI_FileEntry(L"plan", L"C:\\work", L".txt").path(), L"C:\\work\\plan.txt");
+  EXPECT_EQ(UI_FileEntry(L"plan", L"C:\\work\\", L".txt").path(), L"C:\\work\\plan.txt");
+  EXPECT_EQ(UI_FileEntry(L"plan", L"", L".txt").path(), L"plan.txt") << "no folder: no root made up";
+  EXPECT_EQ(UI_FileEntry(L"C:\\work\\sub\\..").path(), L"C:\\work");
+  EXPECT_EQ(UI_FileEntry(L"C:\\work\\").path(), L"C:\\work");
+  EXPECT_EQ(UI_FileEntry(L"C:\\").path(), L"C:\\");
+  EXPECT_EQ(UI_FileEntry().path(), L"");
+
+  const struct {
+    const wchar_t *path, *title, *extension;
+  } cases[] = {
+      {L"C:\\work\\plan.txt", L"plan", L"txt"},
+      {L"C:\\work\\README", L"README", L""},
+      {L"C:\\work\\a.b.c", L"a.b", L"c"},
+  };
+  for (const auto& c : cases) {
+    const UI_FileEntry e(c.path);
+    EXPECT_EQ(e.title(), c.title);
+    EXPECT_EQ(e.extension(), c.extension);
+    EXPECT_EQ(e.hasExtension(), *c.extension != L'\0');
+    EXPECT_EQ(e.hasNoExtension(), *c.extension == L'\0');
+  }
+  EXPECT_EQ(UI_FileEntry(L"C:\\work\\README").fullPath(), L"C:\\work\\README");
+  EXPECT_EQ(UI_FileEntry(L"C:\\nowhere\\x.txt").fullPath(), L"C:\\nowhere\\x.txt") << "nothing found: the path";
+}
+
+TEST_F(FileEntryTest, AppendingKeepsTheEncodingOfWhatTheModuleWrote) {
+  const CString path = win("log.txt");
+  UI_FileEntry entry(path);
+  EXPECT_TRUE(entry.appendLines(CStringArray()));
+  EXPECT_FALSE(fs::exists(dir_ / "log.txt")) << "an empty array creates nothing";
+
+  ASSERT_TRUE(entry.appendLine(L"first \x0142"));
+  EXPECT_EQ(bytes("log.txt"), kMark + utf16(L"first \x0142\r\n")) << "a new file gets the module's encoding";
+  ASSERT_EQ(UI_TextFile(path).writeLines(arrayOf({L"one", L"two"})), 1);
+  ASSERT_TRUE(entry.appendLines(arrayOf({L"three", L"\x017C"})));
+  EXPECT_EQ(bytes("log.txt"), kMark + utf16(L"one\r\ntwo\r\nthree\r\n\x017C\r\n"));
+
+  CStringArray viaPlatform, viaStream;
+  ASSERT_TRUE(entry.readExistingLines(viaPlatform));
+  ASSERT_TRUE(entry.readLines(viaStream));
+  const Texts expected{L"one", L"two", L"three", L"\x017C"};
+  EXPECT_EQ(items(viaPlatform), expected);
+  EXPECT_EQ(items(viaStream), expected);
+
+  // A UTF-8 file stays UTF-8.
+  put("plain.txt", "alpha\r\n");
+  ASSERT_TRUE(UI_FileEntry(win("plain.txt")).appendLine(L"beta"));
+  EXPECT_EQ(bytes("plain.txt"), "alpha\r\nbeta\r\n");
+  EXPECT_EQ(zchost::messageBoxCount(), 0u);
+}
+
+TEST_F(FileEntryTest, ALockedFileIsReportedAndLeftAlone) {
+  put("busy.txt", "x");
+  UI_FileEntry entry(win("busy.txt"));
+  EXPECT_FALSE(entry.isLocked());
+  {
+    CFile holder(win("busy.txt"), CFile::modeWrite | CFile::shareExclusive);
+    EXPECT_TRUE(entry.isLocked());
+    EXPECT_FALSE(entry.appendLine(L"y"));
+  }
+  EXPECT_EQ(bytes("busy.txt"), "x");
+  ASSERT_EQ(zchost::messageBoxCount(), 1u);
+  EXPECT_EQ(zchost::messageBoxAt(0).text, win("busy.txt") + L" is locked.");
+  EXPECT_EQ(zchost::messageBoxAt(0).caption, L"!");
+  // The checks use file objects of their own: the entry's names survive them.
+  EXPECT_EQ(entry.title(), L"busy");
+  EXPECT_EQ(entry.extension(), L"txt");
+  EXPECT_TRUE(UI_FileEntry(win("missing.txt")).isLocked());
+}
+
+TEST_F(FileEntryTest, FilesMoveAndGoAndKnowTheirTime) {
+  put("work/plan.txt", "p");
+  put("work/README", "r");
+  fs::create_directories(dir_ / "archive");
+  const UI_FileEntry plan(win("work\\plan.txt"));
+  EXPECT_GT(plan.modificationTime(), 0);
+  EXPECT_EQ(UI_FileEntry(win("work\\none.txt")).modificationTime(), 0);
+  EXPECT_EQ(plan.fullPath(), win("work\\plan.txt"));
+  ASSERT_TRUE(plan.moveToFolder(win("archive")));
+  EXPECT_TRUE(fs::exists(dir_ / "archive" / "plan.txt"));
+  EXPECT_EQ(plan.path(), win("work\\plan.txt")) << "the entry keeps its old path";
+  EXPECT_FALSE(plan.exists());
+  EXPECT_FALSE(plan.moveToFolder(win("archive"))) << "nothing left to move";
+
+  // Without an extension the new name is title + "."; the file system drops the dot.
+  ASSERT_TRUE(UI_FileEntry(win("work\\README")).moveToFolder(win("archive")));
+  EXPECT_TRUE(fs::exists(dir_ / "archive" / "README"));
+
+  const UI_FileEntry moved(win("archive\\plan.txt"));
+  moved.remove();
+  EXPECT_FALSE(moved.exists());
+  moved.remove();
+}
+
+TEST_F(FileEntryTest, ListingFoldersFilesAndTrees) {
+  put("f.txt");
+  put("g.ini");
+  put("A/a.txt");
+  put("B/S/b.txt");
+  put("B/c.txt");
+  const UI_FileEntry folder(win());
+  CStringArray folders, files, txt, names;
+  folder.listFolders(folders);
+  EXPECT_EQ(items(folders), (Texts{L"A", L"B"}));
+  folder.listAllFiles(files);
+  EXPECT_EQ(items(files), (Texts{L"f", L"g"}));
+  folder.listFiles(L".txt", txt);
+  EXPECT_EQ(items(txt), Texts{L"f"});
+  listFileNames(win(), L"*", names);
+  EXPECT_EQ(items(names), (Texts{L".", L"..", L"A", L"B", L"f.txt", L"g.ini"}));
+
+  CStringArray tree;
+  tree.Add(L"kept");
+  findFilesRecursive(win(), L"*.txt", tree);
+  EXPECT_EQ(items(tree), (Texts{L"kept", win("f.txt").str(), win("A\\a.txt").str(), win("B\\c.txt").str(),
+                                win("B\\S\\b.txt").str()}));
+}
+
+TEST_F(FileEntryTest, ALinkBackUpTheTreeDoesNotMakeTheListingEndless) {
+  put("top/x.txt");
+  fs::create_directory_symlink(dir_ / "top", dir_ / "top" / "loop");
+  CStringArray tree;
+  findFilesRecursive(win("top"), L"*.txt", tree);
+  EXPECT_GT(tree.GetSize(), 1);
+  EXPECT_LT(tree.GetSize(), 100);
+  EXPECT_EQ(tree[0], win("top\\x.txt"));
+}
