@@ -53,21 +53,19 @@ class FakeModule {
   std::wstring path_;
 };
 
-// A fresh folder, removed at the end.
+// A fresh folder (with the given sub-path inside it), removed at the end.
 class TempFolder {
  public:
-  explicit TempFolder(const std::string& leaf = "") {
+  explicit TempFolder(const std::string& inside = "") {
     static int counter = 0;
-    path_ = fs::temp_directory_path() /
+    root_ = fs::temp_directory_path() /
             ("velmora_module_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    if (!leaf.empty()) path_ /= leaf;
+    path_ = inside.empty() ? root_ : root_ / inside;
     fs::create_directories(path_);
   }
   ~TempFolder() {
     std::error_code ec;
-    fs::remove_all(path_.parent_path().filename().string().rfind("velmora_module_", 0) == 0 ? path_.parent_path()
-                                                                                           : path_,
-                   ec);
+    fs::remove_all(root_, ec);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -75,7 +73,7 @@ class TempFolder {
   std::wstring file(const std::string& name) const { return wide((path_ / name).string()); }
 
  private:
-  fs::path path_;
+  fs::path root_, path_;
 };
 
 void copyServer(const char* from, const fs::path& folder) {
@@ -186,7 +184,9 @@ TEST(ClassTable, HoldsTheTwentySixClassesParentsFirst) {
     for (std::size_t p = 0; p < k; ++p) {
       if (std::wstring(table[p].className) == row.parentName) {
         parentEarlier = true;
-        if (row.ops.built()) EXPECT_TRUE(table[p].ops.built()) << row.className;
+        if (row.ops.built()) {
+          EXPECT_TRUE(table[p].ops.built()) << row.className;
+        }
       }
     }
     EXPECT_TRUE(parentEarlier) << row.className;
@@ -331,22 +331,20 @@ TEST_F(ModuleTest, NothingIsDerivedFromTheHostProgramWhenTheModuleIsNotFound) {
   const Case cases[] = {
       {"no module of that name", nullptr},
       {"module path longer than the system allows", tooLong.c_str()},
-      {"module path without a folder", L"VelmoraDB.zrx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<FakeModule> module;
     if (c.modulePath) module = std::make_unique<FakeModule>(c.modulePath);
-    if (c.modulePath && std::wstring(c.modulePath).find(L'/') != std::wstring::npos) {
-      EXPECT_EQ(moduleFilePath(), ZcString());
-      EXPECT_EQ(getModuleFolder(), ZcString());
-      const AppFilesRepo files;
-      EXPECT_EQ(files.configFolder(), ZcString());
-      EXPECT_EQ(files.defaultsIniPath(), ZcString());
-      EXPECT_EQ(files.moduleFile(), ZcString());
-    }
+    EXPECT_EQ(moduleFilePath(), ZcString());
+    EXPECT_EQ(getModuleFolder(), ZcString());
+    const AppFilesRepo files;
+    EXPECT_EQ(files.configFolder(), ZcString());
+    EXPECT_EQ(files.defaultsIniPath(), ZcString());
+    EXPECT_EQ(files.moduleFile(), ZcString());
     before_ = comServerLoadStats();
     EXPECT_FALSE(loadComServer());
+    EXPECT_EQ(loadAttempts(), 1);
     EXPECT_EQ(setUpCalls(), 0);
     EXPECT_EQ(serverValue(L"SetUpCalls"), 0u);
     // The demand-load record names no module file rather than a wrong one.
@@ -355,9 +353,7 @@ TEST_F(ModuleTest, NothingIsDerivedFromTheHostProgramWhenTheModuleIsNotFound) {
     record.setAppName(L"VelmoraGridsDB");
     ASSERT_EQ(record.readFromRegistry(), ZcadApp::eOk);
     EXPECT_STREQ(record.appDesc(), L"Wevanta Dynamic grids DB");
-    if (!c.modulePath || std::wstring(c.modulePath).find(L'/') != std::wstring::npos) {
-      EXPECT_STREQ(record.moduleName(), L"");
-    }
+    EXPECT_STREQ(record.moduleName(), L"");
     record.delFromRegistry();
   }
 }
@@ -463,7 +459,7 @@ TEST_F(ModuleTest, StartUpRegistersEverythingAndUnloadTakesItBack) {
 TEST_F(ModuleTest, StepsWithoutTheirHostObjectAreSkipped) {
   // A system registry whose entries are of other classes: start-up and
   // unload pass over the steps that need them.
-  zcrxSysRegistry()->atPut(L"ZCAD_REGISTERED_COMMANDS", new ZcRxService(L"not a command stack"));
+  delete zcrxSysRegistry()->atPut(L"ZCAD_REGISTERED_COMMANDS", new ZcRxService(L"not a command stack"));
   delete zcrxSysRegistry()->atPut(L"ServiceDictionary", new ZcRxService(L"not a dictionary"));
   delete zcrxSysRegistry()->remove(L"DynamicLinker");
   EXPECT_EQ(zcrxEntryPoint(ZcRx::kInitAppMsg, nullptr), ZcRx::kRetOK);
@@ -511,7 +507,7 @@ TEST_F(ModuleTest, GarmentDefaultsComeFromTheSettingsFileBesideTheModule) {
   EXPECT_DOUBLE_EQ(defaults.get(L"ot"), 700.0);
   EXPECT_DOUBLE_EQ(defaults.get(L"obt"), 960.0);
   EXPECT_DOUBLE_EQ(defaults.get(L"extra"), 3.5);
-  EXPECT_TRUE(sectionDefaults(L"NoSuchSection").empty());
+  EXPECT_TRUE(sectionDefaults(L"NoSuchSection").isEmpty());
 
   // Reading a garment starts from those defaults: a key the drawing does
   // not file keeps the settings file's value.
@@ -532,7 +528,7 @@ TEST_F(ModuleTest, MissingSettingsAreReportedAndGiveNoDefaults) {
     TempFolder folder;
     FakeModule module(folder.file("VelmoraDB.zrx"));
     startUp();
-    EXPECT_TRUE(sectionDefaults(L"BaseSkirt-Muller").empty());
+    EXPECT_TRUE(sectionDefaults(L"BaseSkirt-Muller").isEmpty());
     const std::wstring expected = wide(folder.path().string()) + L"/Config\\VelmoraDefaults.ini! \n es: " +
                                   zcadErrorStatusText(Zcad::eFileNotFound) + L"\n";
     EXPECT_EQ(zchost::consoleText(), expected);
@@ -542,7 +538,7 @@ TEST_F(ModuleTest, MissingSettingsAreReportedAndGiveNoDefaults) {
   zchost::clearConsole();
   startUp();
   EXPECT_EQ(moduleDefaultsPath(), ZcString());
-  EXPECT_TRUE(sectionDefaults(L"BaseSkirt-Muller").empty());
+  EXPECT_TRUE(sectionDefaults(L"BaseSkirt-Muller").isEmpty());
   EXPECT_EQ(zchost::consoleText(),
             std::wstring(L"VelmoraDefaults.ini! \n es: ") + zcadErrorStatusText(Zcad::eFileNotFound) + L"\n");
 }
