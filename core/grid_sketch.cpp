@@ -40,7 +40,7 @@ void DynamicGrid_sketch::drawLineBetween(ZcString a, ZcString b) {
 
 void DynamicGrid_sketch::drawLine(const ZcGePoint3d& p1, const ZcGePoint3d& p2) {
   if (!context_) return;
-  ZcGePoint3dArray points;
+  ZcGePoint3dArray points(2);  // room for both vertices: one allocation per line, not two
   points.append(p1);
   points.append(p2);
   context_->polyline(points);

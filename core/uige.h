@@ -4,6 +4,8 @@
 // garments and the drawing helpers use.
 #pragma once
 
+#include "zcdb.h"
+
 #include <optional>
 
 #include "zcge.h"
@@ -79,6 +81,10 @@ bool isWithinSegmentSpan(const UIGe_Segment& segment, const ZcGePoint3d& P);
 void footOnLine(const UIGe_Segment& segment, const ZcGePoint3d& P, ZcGePoint3d& out);
 // True when P lies within 1e-6 of its foot on the line.
 bool isOnLine(const ZcGePoint3d& P, const UIGe_Segment& segment);
+// Adds a line from start to end to the current space of the working drawing
+// and hands back its id; the status of the database operation. (Defined in
+// the plug-in frame, beside the drawing-database operations it uses.)
+Zcad::ErrorStatus addSegmentToCurrentSpace(const UIGe_Segment& segment, ZcDbObjectId& id);
 
 // The arc from start to end around centre; its radius is |centre start|.
 class UIGe_Arc {

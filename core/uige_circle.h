@@ -8,6 +8,8 @@
 // point that is not made of finite numbers.
 #pragma once
 
+#include "zcdb.h"
+
 #include <utility>
 
 #include "uige.h"
@@ -51,6 +53,11 @@ class UIGe_Circle {
   // Appends 101 points of the circle, from angle 0 in steps of 2 pi / 100
   // (the last repeats the first up to rounding).
   void appendOutline(ZcArray<ZcGePoint2d>& points) const;
+  // Adds a circle entity with this centre and radius to model space of the
+  // working drawing and hands back its id; a circle that cannot be added is
+  // deleted. (Defined in the plug-in frame, beside the drawing-database
+  // operations it uses.)
+  Zcad::ErrorStatus addToModelSpace(ZcDbObjectId& id) const;
 
   double radius;
   ZcGePoint3d centre;

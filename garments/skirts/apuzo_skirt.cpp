@@ -1,7 +1,5 @@
 #include "apuzo_skirt.h"
 
-#include "arc_tools.h"
-
 // ------------------------------------------------------------- entity
 
 namespace {
@@ -89,62 +87,29 @@ namespace {
 const ZcGeVector3d kUp(0.0, 1.0, 0.0);
 const ZcGeVector3d kLeft(-1.0, 0.0, 0.0);
 const ZcGeVector3d kRight(1.0, 0.0, 0.0);
+
+const SkirtLine kConstruction[] = {{L"A", L"A1"},   {L"A1", L"A2"},  {L"B", L"B1"},   {L"D", L"D1"},
+                                   {L"B'", L"B2"},  {L"D'", L"D1'"}, {L"A'", L"A3"},  {L"A3", L"A4"}};
+const SkirtLine kFrontDart[] = {{L"E'", L"D1'"}, {L"E1'", L"D1'"}};
+const SkirtLine kFrontOutline[] = {{L"A'", L"C'"}, {L"B2", L"C2"}, {L"C'", L"C2"}, {L"A'", L"E'"}};
+const SkirtArc kFrontCurves[] = {
+    {L"B2", L"A4", kUp},    // the side seam above the hip
+    {L"E'", L"A4", kLeft},  // the waist from the dart to the side
+};
+const SkirtLine kBackDart[] = {{L"E", L"D1"}, {L"E1", L"D1"}};
+const SkirtLine kBackOutline[] = {{L"A", L"C"}, {L"B1", L"C1"}, {L"F", L"C1"},
+                                  {L"F", L"F1"}, {L"F1", L"F1x"}, {L"A", L"E1"}};
+const SkirtArc kBackCurves[] = {
+    {L"B1", L"A2", kUp},     // the side seam above the hip
+    {L"E1", L"A2", kRight},  // the waist from the dart to the side
+};
+const wchar_t* const kLabels[] = {L"A",  L"A'", L"A1", L"A2", L"A3", L"A4",  L"B",  L"B'",
+                                  L"B1", L"B2", L"C",  L"C'", L"C1", L"C2",  L"D",  L"D'",
+                                  L"D1", L"D1'", L"E", L"E'", L"E1", L"E1'", L"F",  L"F1"};
 }  // namespace
 
-BaseSkirt_Apuzo_sketch::~BaseSkirt_Apuzo_sketch() = default;
-
-void BaseSkirt_Apuzo_sketch::arcLeaving(const wchar_t* start, const wchar_t* end, const ZcGeVector3d& direction) {
-  const ZcGePoint3d from = point(start);
-  const ZcGePoint3d to = point(end);
-  sketchArcStartTangent(*this, from, to, from + direction);
-}
-
-void BaseSkirt_Apuzo_sketch::drawLayer1() {
-  drawLineBetween(L"A", L"A1");
-  drawLineBetween(L"A1", L"A2");
-  drawLineBetween(L"B", L"B1");
-  drawLineBetween(L"D", L"D1");
-  drawLineBetween(L"B'", L"B2");
-  drawLineBetween(L"D'", L"D1'");
-  drawLineBetween(L"A'", L"A3");
-  drawLineBetween(L"A3", L"A4");
-}
-
-void BaseSkirt_Apuzo_sketch::drawLayer2() {
-  BaseSkirt_sketch::drawLayer2();
-  drawLineBetween(L"A'", L"C'");
-  drawLineBetween(L"B2", L"C2");
-  drawLineBetween(L"C'", L"C2");
-  drawLineBetween(L"A'", L"E'");
-  arcLeaving(L"B2", L"A4", kUp);     // the side seam above the hip
-  arcLeaving(L"E'", L"A4", kLeft);   // the waist from the dart to the side
-}
-
-void BaseSkirt_Apuzo_sketch::drawLayer2Extra() {
-  drawLineBetween(L"E'", L"D1'");
-  drawLineBetween(L"E1'", L"D1'");
-}
-
-void BaseSkirt_Apuzo_sketch::drawLayer3() {
-  BaseSkirt_sketch::drawLayer3();
-  drawLineBetween(L"A", L"C");
-  drawLineBetween(L"B1", L"C1");
-  drawLineBetween(L"F", L"C1");
-  drawLineBetween(L"F", L"F1");
-  drawLineBetween(L"F1", L"F1x");
-  drawLineBetween(L"A", L"E1");
-  arcLeaving(L"B1", L"A2", kUp);     // the side seam above the hip
-  arcLeaving(L"E1", L"A2", kRight);  // the waist from the dart to the side
-}
-
-void BaseSkirt_Apuzo_sketch::drawLayer3Extra() {
-  drawLineBetween(L"E", L"D1");
-  drawLineBetween(L"E1", L"D1");
-}
-
-void BaseSkirt_Apuzo_sketch::drawPointNames() {
-  for (const wchar_t* name : {L"A", L"A'", L"A1", L"A2", L"A3", L"A4", L"B", L"B'", L"B1", L"B2", L"C", L"C'",
-                              L"C1", L"C2", L"D", L"D'", L"D1", L"D1'", L"E", L"E'", L"E1", L"E1'", L"F", L"F1"}) {
-    drawPointName(name);
-  }
+const TwoPanelSkirtDrawing& BaseSkirt_Apuzo_sketch::drawing() {
+  static const TwoPanelSkirtDrawing kDrawing{
+      kConstruction, {kFrontDart, kFrontOutline, kFrontCurves}, {kBackDart, kBackOutline, kBackCurves}, kLabels};
+  return kDrawing;
 }

@@ -15,24 +15,13 @@ class BaseSkirt_Apuzo_calculator : public BaseSkirt_calculator {
   void calculate() override;
 };
 
-class BaseSkirt_Apuzo_sketch : public SkirtSketch<BaseSkirt_Apuzo_calculator> {
+// Layer 1 the waist, hip and dart centre lines and the raise of both side
+// waists; layer 2 the front panel: its dart, then its outline; layer 3 the
+// back panel: its dart, then its outline and the pleat.
+class BaseSkirt_Apuzo_sketch : public TwoPanelSkirtSketch<BaseSkirt_Apuzo_sketch, BaseSkirt_Apuzo_calculator> {
  public:
-  using SkirtSketch::SkirtSketch;
-  ~BaseSkirt_Apuzo_sketch() override;
-
-  // Waist, hip and dart centre lines and the raise of both side waists.
-  void drawLayer1() override;
-  // The front panel: its dart, then its outline.
-  void drawLayer2() override;
-  void drawLayer2Extra() override;
-  // The back panel: its dart, then its outline and the pleat.
-  void drawLayer3() override;
-  void drawLayer3Extra() override;
-  void drawPointNames() override;
-
- private:
-  // The arc from start to end that leaves start in the given direction.
-  void arcLeaving(const wchar_t* start, const wchar_t* end, const ZcGeVector3d& direction);
+  using TwoPanelSkirtSketch::TwoPanelSkirtSketch;
+  static const TwoPanelSkirtDrawing& drawing();
 };
 
 // The entity: filed as the skirt base's part, then "AB", "AC", "ot", "ob",

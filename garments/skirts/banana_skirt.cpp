@@ -51,7 +51,7 @@ SplineHolder seamSpline(Source& source, const Seam& seam) {
 }
 
 // The construction lines of layer 1.
-const wchar_t* const kLayer1Lines[][2] = {
+const SkirtLine kLayer1Lines[] = {
     {L"T", L"D"},  {L"T", L"D2"},  {L"T", L"D1"},  {L"D", L"D1"}, {L"D1", L"D2"}, {L"D", L"D2"},
     {L"L", L"K3"}, {L"K1", L"K3"}, {L"K2", L"K4"}, {L"B", L"B1"}, {L"B2", L"B3"},
 };
@@ -157,7 +157,7 @@ void Skirt_Banana_calculator::addCurvePoints() {
 Skirt_Banana_sketch::~Skirt_Banana_sketch() = default;
 
 void Skirt_Banana_sketch::drawLayer1() {
-  for (const auto& line : kLayer1Lines) drawLineBetween(line[0], line[1]);
+  drawLinesBetween(kLayer1Lines);
 }
 
 void Skirt_Banana_sketch::drawLayer2() {
@@ -172,5 +172,5 @@ void Skirt_Banana_sketch::drawLayer2() {
 }
 
 void Skirt_Banana_sketch::drawPointNames() {
-  for (const wchar_t* name : kLabels) drawPointName(name);
+  drawPointNamesOf(kLabels);
 }

@@ -1,5 +1,6 @@
 #include "base_skirt.h"
 
+#include "arc_tools.h"
 #include "zccolor.h"
 #include "zced.h"
 #include "zcresbuf.h"
@@ -143,3 +144,19 @@ void storeDerivedMeasurement(GridCalculator& calculator, const CString& key, dou
 BaseSkirt_sketch::BaseSkirt_sketch(ZcDbVoidPtrArray& entitySet) : DynamicGrid_sketch(entitySet) {}
 BaseSkirt_sketch::BaseSkirt_sketch(ZcGiWorldDraw* worldDraw) : DynamicGrid_sketch(worldDraw) {}
 BaseSkirt_sketch::~BaseSkirt_sketch() = default;
+
+void BaseSkirt_sketch::drawLinesBetween(std::span<const SkirtLine> lines) {
+  for (const SkirtLine& line : lines) drawLineBetween(line.from, line.to);
+}
+
+void BaseSkirt_sketch::drawArcsLeaving(std::span<const SkirtArc> arcs) {
+  for (const SkirtArc& arc : arcs) {
+    const ZcGePoint3d from = point(arc.start);
+    const ZcGePoint3d to = point(arc.end);
+    sketchArcStartTangent(*this, from, to, from + arc.leaving);
+  }
+}
+
+void BaseSkirt_sketch::drawPointNamesOf(std::span<const wchar_t* const> names) {
+  for (const wchar_t* name : names) drawPointName(name);
+}

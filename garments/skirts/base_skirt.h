@@ -11,6 +11,9 @@
 // Every skirt garment derives from it through the pattern in skirt_garment.h.
 #pragma once
 
+#include <initializer_list>
+#include <span>
+
 #include "baseskirt_calculator.h"
 #include "dynamic_grid.h"
 #include "grid_sketch.h"
@@ -74,6 +77,21 @@ void storeSkirtMeasurement(GridCalculator& calculator, const CString& key, doubl
 // a garment that has none stays empty and draws nothing.
 void storeDerivedMeasurement(GridCalculator& calculator, const CString& key, double value);
 
+// A line of a skirt's drawing: between the points of two names, drawn from
+// the first to the second.
+struct SkirtLine {
+  const wchar_t* from;
+  const wchar_t* to;
+};
+
+// An arc of a skirt's drawing: from the point of start to the point of end,
+// leaving start along the direction.
+struct SkirtArc {
+  const wchar_t* start;
+  const wchar_t* end;
+  ZcGeVector3d leaving;
+};
+
 // The sketch base of every skirt; its first layer stays to be drawn by each
 // garment.
 class BaseSkirt_sketch : public DynamicGrid_sketch {
@@ -81,4 +99,15 @@ class BaseSkirt_sketch : public DynamicGrid_sketch {
   explicit BaseSkirt_sketch(ZcDbVoidPtrArray& entitySet);
   explicit BaseSkirt_sketch(ZcGiWorldDraw* worldDraw);
   ~BaseSkirt_sketch() override;
+
+  // drawLineBetween for each line, in the given order.
+  void drawLinesBetween(std::span<const SkirtLine> lines);
+  void drawLinesBetween(std::initializer_list<SkirtLine> lines) {
+    drawLinesBetween(std::span<const SkirtLine>(lines.begin(), lines.size()));
+  }
+  // Each arc, in the given order: the arc from start to end whose tangent at
+  // start runs along its direction (sketchArcStartTangent).
+  void drawArcsLeaving(std::span<const SkirtArc> arcs);
+  // drawPointName for each name, in the given order.
+  void drawPointNamesOf(std::span<const wchar_t* const> names);
 };

@@ -56,7 +56,7 @@ const WedgeElement kWedge4[] = {
     line(L"S4pp", L"By"),
 };
 
-const wchar_t* const kLayer1Lines[][2] = {
+const SkirtLine kLayer1Lines[] = {
     {L"Tx", L"Ty"}, {L"Bx", L"By"},   {L"Dx", L"Dy"},  {L"Tl", L"Tp"},  {L"Tx", L"S1l"},
     {L"Tx'", L"S2l"}, {L"T", L"S3l"}, {L"Ty'", L"S4l"}, {L"Ty", L"S4p"},
 };
@@ -253,7 +253,7 @@ void Skirt_Bell_sketch::useColor(const ZcCmColor& colour) {
 }
 
 void Skirt_Bell_sketch::drawLayer1() {
-  for (const auto& l : kLayer1Lines) drawLineBetween(l[0], l[1]);
+  drawLinesBetween(kLayer1Lines);
 }
 
 void Skirt_Bell_sketch::drawLayer2() {
@@ -271,5 +271,5 @@ void Skirt_Bell_sketch::drawLayer3() {
 }
 
 void Skirt_Bell_sketch::drawPointNames() {
-  for (const wchar_t* name : kLabels) drawPointName(name);
+  drawPointNamesOf(kLabels);
 }

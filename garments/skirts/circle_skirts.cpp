@@ -168,10 +168,6 @@ void drawFigures(DynamicGrid_sketch& sketch, std::span<const Figure> figures) {
   }
 }
 
-void drawLabels(DynamicGrid_sketch& sketch, std::span<const wchar_t* const> names) {
-  for (const wchar_t* name : names) sketch.drawPointName(name);
-}
-
 }  // namespace circleskirt
 
 // ------------------------------------------------------------- calculators

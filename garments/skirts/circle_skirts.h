@@ -90,8 +90,6 @@ double waistRadius(const GridCalculator& calculator, const Design& design);
 void construct(GridCalculator& calculator, const Design& design);
 // Draws the figures through the sketch (its calculator's points, its back-end).
 void drawFigures(DynamicGrid_sketch& sketch, std::span<const Figure> figures);
-// Labels the points of the names.
-void drawLabels(DynamicGrid_sketch& sketch, std::span<const wchar_t* const> names);
 
 }  // namespace circleskirt
 
@@ -142,7 +140,7 @@ class Sketch : public SkirtSketch<Calculator> {
     SkirtSketch<Calculator>::drawLayer3();
     drawFigures(*this, design().layer3);
   }
-  void drawPointNames() override { drawLabels(*this, design().labels); }
+  void drawPointNames() override { this->drawPointNamesOf(design().labels); }
 };
 
 }  // namespace circleskirt

@@ -73,50 +73,21 @@ void BaseSkirt_Ignatowski_calculator::calculate() {
 
 // ------------------------------------------------------------- sketch
 
-BaseSkirt_Ignatowski_sketch::~BaseSkirt_Ignatowski_sketch() = default;
+namespace {
+const SkirtLine kConstruction[] = {{L"1", L"2"},   {L"1", L"5"},   {L"5", L"6"},   {L"2", L"6"},
+                                   {L"3", L"4"},   {L"8", L"9"},   {L"10", L"19"}, {L"12", L"13"},
+                                   {L"15", L"16"}, {L"21", L"22"}, {L"24", L"25"}};
+const SkirtLine kFrontDart[] = {{L"23", L"27"}, {L"23", L"26"}};
+const SkirtLine kFrontOutline[] = {{L"5", L"6"},   {L"6", L"9"},   {L"7", L"9"},
+                                   {L"7", L"20"}, {L"27", L"20"}, {L"5", L"26"}};
+const SkirtLine kBackDart[] = {{L"14", L"18"}, {L"14", L"17"}};
+const SkirtLine kBackOutline[] = {{L"1", L"2"},  {L"1", L"18"}, {L"11", L"17"},
+                                  {L"11", L"7"}, {L"7", L"9"},  {L"9", L"2"}};
+}  // namespace
 
-void BaseSkirt_Ignatowski_sketch::drawLayer1() {
-  drawLineBetween(L"1", L"2");
-  drawLineBetween(L"1", L"5");
-  drawLineBetween(L"5", L"6");
-  drawLineBetween(L"2", L"6");
-  drawLineBetween(L"3", L"4");
-  drawLineBetween(L"8", L"9");
-  drawLineBetween(L"10", L"19");
-  drawLineBetween(L"12", L"13");
-  drawLineBetween(L"15", L"16");
-  drawLineBetween(L"21", L"22");
-  drawLineBetween(L"24", L"25");
-}
-
-void BaseSkirt_Ignatowski_sketch::drawLayer2() {
-  BaseSkirt_sketch::drawLayer2();
-  drawLineBetween(L"5", L"6");
-  drawLineBetween(L"6", L"9");
-  drawLineBetween(L"7", L"9");
-  drawLineBetween(L"7", L"20");
-  drawLineBetween(L"27", L"20");
-  drawLineBetween(L"5", L"26");
-}
-
-void BaseSkirt_Ignatowski_sketch::drawLayer2Extra() {
-  drawLineBetween(L"23", L"27");
-  drawLineBetween(L"23", L"26");
-}
-
-void BaseSkirt_Ignatowski_sketch::drawLayer3() {
-  BaseSkirt_sketch::drawLayer3();
-  drawLineBetween(L"1", L"2");
-  drawLineBetween(L"1", L"18");
-  drawLineBetween(L"11", L"17");
-  drawLineBetween(L"11", L"7");
-  drawLineBetween(L"7", L"9");
-  drawLineBetween(L"9", L"2");
-}
-
-void BaseSkirt_Ignatowski_sketch::drawLayer3Extra() {
-  drawLineBetween(L"14", L"18");
-  drawLineBetween(L"14", L"17");
+const TwoPanelSkirtDrawing& BaseSkirt_Ignatowski_sketch::drawing() {
+  static const TwoPanelSkirtDrawing kDrawing{kConstruction, {kFrontDart, kFrontOutline}, {kBackDart, kBackOutline}, {}};
+  return kDrawing;
 }
 
 void BaseSkirt_Ignatowski_sketch::drawPointNames() {

@@ -17,20 +17,14 @@ class BaseSkirt_Ignatowski_calculator : public GridCalculator {
   double hipWaistDifference() const;
 };
 
-class BaseSkirt_Ignatowski_sketch : public SkirtSketch<BaseSkirt_Ignatowski_calculator> {
+// Layer 1 the frame, the hip and side lines, the dart centre lines and
+// openings and the side intake; layer 2 the front half, layer 3 the back
+// half, each its dart, then its outline.
+class BaseSkirt_Ignatowski_sketch
+    : public TwoPanelSkirtSketch<BaseSkirt_Ignatowski_sketch, BaseSkirt_Ignatowski_calculator> {
  public:
-  using SkirtSketch::SkirtSketch;
-  ~BaseSkirt_Ignatowski_sketch() override;
-
-  // The frame, the hip and side lines, the dart centre lines and openings and
-  // the side intake.
-  void drawLayer1() override;
-  // The front half: its dart, then its outline.
-  void drawLayer2() override;
-  void drawLayer2Extra() override;
-  // The back half: its dart, then its outline.
-  void drawLayer3() override;
-  void drawLayer3Extra() override;
+  using TwoPanelSkirtSketch::TwoPanelSkirtSketch;
+  static const TwoPanelSkirtDrawing& drawing();
   // The points "1" to "27" in numeric order.
   void drawPointNames() override;
 };

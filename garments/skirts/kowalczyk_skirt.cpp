@@ -60,50 +60,20 @@ void BaseSkirt_Kowalczyk_calculator::calculate() {
 
 // ------------------------------------------------------------- sketch
 
-BaseSkirt_Kowalczyk_sketch::~BaseSkirt_Kowalczyk_sketch() = default;
+namespace {
+const SkirtLine kConstruction[] = {{L"Tx", L"Ty"}, {L"Bx", L"By"},   {L"Dx", L"Dy"}, {L"Tx", L"Dx"},  {L"Tx'", L"Dx'"},
+                                   {L"T", L"D"},   {L"Ty'", L"Dy'"}, {L"Ty", L"Dy"}, {L"Txx", L"Tyy"}};
+const SkirtLine kFrontDart[] = {{L"Tx''", L"Tx'x"}, {L"Tx''", L"Tx'y"}};
+const SkirtLine kFrontOutline[] = {{L"B", L"Txx"},     {L"Tx", L"Dx"}, {L"Tx", L"Tx'y"},
+                                   {L"Tx'y", L"Txx"}, {L"B", L"D"},   {L"Dx", L"D"}};
+const SkirtLine kBackDart[] = {{L"Ty''", L"Ty'x"}, {L"Ty''", L"Ty'y"}};
+const SkirtLine kBackOutline[] = {{L"B", L"Tyy"}, {L"Ty'x", L"Tyy"}, {L"Ty'x", L"Ty"},
+                                  {L"Dy", L"Ty"}, {L"Dy", L"D"},     {L"D", L"B"}};
+const wchar_t* const kLabels[] = {L"T", L"Tx", L"Ty", L"B", L"B1", L"B2", L"Bx", L"By", L"Dx", L"Dy"};
+}  // namespace
 
-void BaseSkirt_Kowalczyk_sketch::drawLayer1() {
-  drawLineBetween(L"Tx", L"Ty");
-  drawLineBetween(L"Bx", L"By");
-  drawLineBetween(L"Dx", L"Dy");
-  drawLineBetween(L"Tx", L"Dx");
-  drawLineBetween(L"Tx'", L"Dx'");
-  drawLineBetween(L"T", L"D");
-  drawLineBetween(L"Ty'", L"Dy'");
-  drawLineBetween(L"Ty", L"Dy");
-  drawLineBetween(L"Txx", L"Tyy");
-}
-
-void BaseSkirt_Kowalczyk_sketch::drawLayer2() {
-  BaseSkirt_sketch::drawLayer2();
-  drawLineBetween(L"B", L"Txx");
-  drawLineBetween(L"Tx", L"Dx");
-  drawLineBetween(L"Tx", L"Tx'y");
-  drawLineBetween(L"Tx'y", L"Txx");
-  drawLineBetween(L"B", L"D");
-  drawLineBetween(L"Dx", L"D");
-}
-
-void BaseSkirt_Kowalczyk_sketch::drawLayer2Extra() {
-  drawLineBetween(L"Tx''", L"Tx'x");
-  drawLineBetween(L"Tx''", L"Tx'y");
-}
-
-void BaseSkirt_Kowalczyk_sketch::drawLayer3() {
-  BaseSkirt_sketch::drawLayer3();
-  drawLineBetween(L"B", L"Tyy");
-  drawLineBetween(L"Ty'x", L"Tyy");
-  drawLineBetween(L"Ty'x", L"Ty");
-  drawLineBetween(L"Dy", L"Ty");
-  drawLineBetween(L"Dy", L"D");
-  drawLineBetween(L"D", L"B");
-}
-
-void BaseSkirt_Kowalczyk_sketch::drawLayer3Extra() {
-  drawLineBetween(L"Ty''", L"Ty'x");
-  drawLineBetween(L"Ty''", L"Ty'y");
-}
-
-void BaseSkirt_Kowalczyk_sketch::drawPointNames() {
-  for (const wchar_t* name : {L"T", L"Tx", L"Ty", L"B", L"B1", L"B2", L"Bx", L"By", L"Dx", L"Dy"}) drawPointName(name);
+const TwoPanelSkirtDrawing& BaseSkirt_Kowalczyk_sketch::drawing() {
+  static const TwoPanelSkirtDrawing kDrawing{
+      kConstruction, {kFrontDart, kFrontOutline}, {kBackDart, kBackOutline}, kLabels};
+  return kDrawing;
 }

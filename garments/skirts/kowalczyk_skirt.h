@@ -14,21 +14,14 @@ class BaseSkirt_Kowalczyk_calculator : public BaseSkirt_calculator {
   void calculate() override;
 };
 
-class BaseSkirt_Kowalczyk_sketch : public SkirtSketch<BaseSkirt_Kowalczyk_calculator> {
+// Layer 1 the construction grid: waist, hip and hem lines, the centre, side
+// and dart lines, the side intake; layer 2 the front, layer 3 the back, each
+// its dart, then its outline.
+class BaseSkirt_Kowalczyk_sketch
+    : public TwoPanelSkirtSketch<BaseSkirt_Kowalczyk_sketch, BaseSkirt_Kowalczyk_calculator> {
  public:
-  using SkirtSketch::SkirtSketch;
-  ~BaseSkirt_Kowalczyk_sketch() override;
-
-  // The construction grid: waist, hip and hem lines, the centre, side and
-  // dart lines, the side intake.
-  void drawLayer1() override;
-  // The front: its dart, then its outline.
-  void drawLayer2() override;
-  void drawLayer2Extra() override;
-  // The back: its dart, then its outline.
-  void drawLayer3() override;
-  void drawLayer3Extra() override;
-  void drawPointNames() override;
+  using TwoPanelSkirtSketch::TwoPanelSkirtSketch;
+  static const TwoPanelSkirtDrawing& drawing();
 };
 
 // The entity: filed as the skirt base's part, then "ZW", "ot", "ob", "dk1";

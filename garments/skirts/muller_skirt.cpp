@@ -1,7 +1,5 @@
 #include "muller_skirt.h"
 
-#include "arc_tools.h"
-
 namespace {
 const wchar_t* const kKeys[] = {L"ZWo", L"ot", L"obt", L"TB", L"TD", L"dzp",
                                 L"uzp", L"dzt", L"dk1", L"szp", L"szt", L"swb"};
@@ -130,60 +128,24 @@ void BaseSkirt_Muller_calculator::calculate() {
 
 // ------------------------------------------------------------- sketch
 
-BaseSkirt_Muller_sketch::~BaseSkirt_Muller_sketch() = default;
+namespace {
+const ZcGeVector3d kAlongX(1.0, 0.0, 0.0);
+const ZcGeVector3d kAlongY(0.0, 1.0, 0.0);
 
-void BaseSkirt_Muller_sketch::arcFrom(const wchar_t* start, const wchar_t* end, double dx, double dy) {
-  const ZcGePoint3d from = point(start);
-  const ZcGePoint3d to = point(end);
-  sketchArcStartTangent(*this, from, to, from + ZcGeVector3d(dx, dy, 0.0));
-}
+const SkirtLine kConstruction[] = {{L"B", L"B1"},  {L"T", L"T1"},  {L"T2'", L"D2"}, {L"B4", L"T6"},
+                                   {L"B2", L"T3"}, {L"B2", L"T4"}, {L"T3", L"T4"},  {L"B3", L"T5"}};
+const SkirtLine kFrontDart[] = {{L"T8", L"T6'"}, {L"T8", L"T6''"}};
+const SkirtLine kFrontOutline[] = {{L"T", L"D"}, {L"D", L"D2"}, {L"T6'", L"T6''"}, {L"B2", L"D2"}};
+const SkirtArc kFrontCurves[] = {{L"T", L"T6''", kAlongX}, {L"T6'", L"T4", kAlongX}, {L"B2", L"T4", kAlongY}};
+const SkirtLine kBackDart[] = {{L"T7", L"T5'"}, {L"T7", L"T5''"}};
+const SkirtLine kBackOutline[] = {{L"D2", L"D1"}, {L"T1", L"D1"}, {L"T5'", L"T5''"}, {L"B2", L"D2"}};
+const SkirtArc kBackCurves[] = {{L"T1", L"T5'", kAlongX}, {L"T5''", L"T3", kAlongX}, {L"B2", L"T3", kAlongY}};
+const wchar_t* const kLabels[] = {L"T",  L"B",  L"D",  L"T1", L"B1", L"D1", L"T2'", L"D2",
+                                  L"B2", L"B3", L"T3", L"B4", L"T4", L"T5", L"T6"};
+}  // namespace
 
-void BaseSkirt_Muller_sketch::drawLayer1() {
-  drawLineBetween(L"B", L"B1");
-  drawLineBetween(L"T", L"T1");
-  drawLineBetween(L"T2'", L"D2");
-  drawLineBetween(L"B4", L"T6");
-  drawLineBetween(L"B2", L"T3");
-  drawLineBetween(L"B2", L"T4");
-  drawLineBetween(L"T3", L"T4");
-  drawLineBetween(L"B3", L"T5");
-}
-
-void BaseSkirt_Muller_sketch::drawLayer2() {
-  drawLayer2Extra();
-  drawLineBetween(L"T", L"D");
-  drawLineBetween(L"D", L"D2");
-  drawLineBetween(L"T6'", L"T6''");
-  drawLineBetween(L"B2", L"D2");
-  arcFrom(L"T", L"T6''", 1.0, 0.0);
-  arcFrom(L"T6'", L"T4", 1.0, 0.0);
-  arcFrom(L"B2", L"T4", 0.0, 1.0);
-}
-
-void BaseSkirt_Muller_sketch::drawLayer2Extra() {
-  drawLineBetween(L"T8", L"T6'");
-  drawLineBetween(L"T8", L"T6''");
-}
-
-void BaseSkirt_Muller_sketch::drawLayer3() {
-  drawLayer3Extra();
-  drawLineBetween(L"D2", L"D1");
-  drawLineBetween(L"T1", L"D1");
-  drawLineBetween(L"T5'", L"T5''");
-  drawLineBetween(L"B2", L"D2");
-  arcFrom(L"T1", L"T5'", 1.0, 0.0);
-  arcFrom(L"T5''", L"T3", 1.0, 0.0);
-  arcFrom(L"B2", L"T3", 0.0, 1.0);
-}
-
-void BaseSkirt_Muller_sketch::drawLayer3Extra() {
-  drawLineBetween(L"T7", L"T5'");
-  drawLineBetween(L"T7", L"T5''");
-}
-
-void BaseSkirt_Muller_sketch::drawPointNames() {
-  for (const wchar_t* name : {L"T", L"B", L"D", L"T1", L"B1", L"D1", L"T2'", L"D2", L"B2", L"B3", L"T3", L"B4", L"T4",
-                              L"T5", L"T6"}) {
-    drawPointName(name);
-  }
+const TwoPanelSkirtDrawing& BaseSkirt_Muller_sketch::drawing() {
+  static const TwoPanelSkirtDrawing kDrawing{
+      kConstruction, {kFrontDart, kFrontOutline, kFrontCurves}, {kBackDart, kBackOutline, kBackCurves}, kLabels};
+  return kDrawing;
 }

@@ -43,26 +43,15 @@ class BaseSkirt_Muller_calculator : public BaseSkirt_calculator {
   void store(const wchar_t* key, double value);
 };
 
-class BaseSkirt_Muller_sketch : public SkirtSketch<BaseSkirt_Muller_calculator> {
+// Layer 1 the waist and hip lines, the side line, the dart centre lines and
+// the side intake; layer 2 the front: its dart, then the centre front, hem,
+// waist curves and side seam; layer 3 the back: its dart, then the hem,
+// centre back, waist curves and side seam. The labels of the main points are
+// not drawn by draw.
+class BaseSkirt_Muller_sketch : public TwoPanelSkirtSketch<BaseSkirt_Muller_sketch, BaseSkirt_Muller_calculator> {
  public:
-  using SkirtSketch::SkirtSketch;
-  ~BaseSkirt_Muller_sketch() override;
-
-  // Waist and hip lines, the side line, the dart centre lines, the side intake.
-  void drawLayer1() override;
-  // The front: its dart, then the centre front, hem, waist curves and side seam.
-  void drawLayer2() override;
-  void drawLayer2Extra() override;
-  // The back: its dart, then the hem, centre back, waist curves and side seam.
-  void drawLayer3() override;
-  void drawLayer3Extra() override;
-  // The labels of the main points (not drawn by draw).
-  void drawPointNames() override;
-
- private:
-  // The arc from the point of start to the point of end leaving start along
-  // the direction (dx, dy).
-  void arcFrom(const wchar_t* start, const wchar_t* end, double dx, double dy);
+  using TwoPanelSkirtSketch::TwoPanelSkirtSketch;
+  static const TwoPanelSkirtDrawing& drawing();
 };
 
 class BaseSkirt_Muller : public SkirtGarment<BaseSkirt_Muller, BaseSkirt_Muller_calculator, BaseSkirt_Muller_sketch> {

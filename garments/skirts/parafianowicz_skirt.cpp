@@ -64,50 +64,19 @@ void BaseSkirt_Parafianowicz_calculator::calculate() {
 
 // ------------------------------------------------------------- sketch
 
-BaseSkirt_Parafianowicz_sketch::~BaseSkirt_Parafianowicz_sketch() = default;
+namespace {
+const SkirtLine kConstruction[] = {{L"T", L"D"},   {L"B", L"B1"},  {L"T", L"T1"},  {L"D", L"D1"},
+                                   {L"T3", L"D2"}, {L"T5", L"T4"}, {L"T6", L"B3"}, {L"T7", L"B4"}};
+const SkirtLine kFrontDart[] = {{L"T9", L"T9a"}, {L"T9", L"T9b"}};
+const SkirtLine kFrontOutline[] = {{L"D1", L"D2"}, {L"T1", L"D1"}, {L"T1", L"T5"}, {L"B2", L"T5"}, {L"B2", L"D2"}};
+const SkirtLine kBackDart[] = {{L"T8", L"T8a"}, {L"T8", L"T8b"}};
+const SkirtLine kBackOutline[] = {{L"T", L"D"}, {L"D", L"D2"}, {L"T", L"T4"}, {L"B2", L"T4"}, {L"B2", L"D2"}};
+const wchar_t* const kLabels[] = {L"T", L"T1", L"T2", L"T3", L"T4", L"T5", L"T6",
+                                  L"T7", L"D", L"D1", L"D2", L"B",  L"B1", L"B2"};
+}  // namespace
 
-void BaseSkirt_Parafianowicz_sketch::drawLayer1() {
-  drawLineBetween(L"T", L"D");
-  drawLineBetween(L"B", L"B1");
-  drawLineBetween(L"T", L"T1");
-  drawLineBetween(L"D", L"D1");
-  drawLineBetween(L"T3", L"D2");
-  drawLineBetween(L"T5", L"T4");
-  drawLineBetween(L"T6", L"B3");
-  drawLineBetween(L"T7", L"B4");
-}
-
-void BaseSkirt_Parafianowicz_sketch::drawLayer2() {
-  drawLayer2Extra();
-  drawLineBetween(L"D1", L"D2");
-  drawLineBetween(L"T1", L"D1");
-  drawLineBetween(L"T1", L"T5");
-  drawLineBetween(L"B2", L"T5");
-  drawLineBetween(L"B2", L"D2");
-}
-
-void BaseSkirt_Parafianowicz_sketch::drawLayer2Extra() {
-  drawLineBetween(L"T9", L"T9a");
-  drawLineBetween(L"T9", L"T9b");
-}
-
-void BaseSkirt_Parafianowicz_sketch::drawLayer3() {
-  drawLayer3Extra();
-  drawLineBetween(L"T", L"D");
-  drawLineBetween(L"D", L"D2");
-  drawLineBetween(L"T", L"T4");
-  drawLineBetween(L"B2", L"T4");
-  drawLineBetween(L"B2", L"D2");
-}
-
-void BaseSkirt_Parafianowicz_sketch::drawLayer3Extra() {
-  drawLineBetween(L"T8", L"T8a");
-  drawLineBetween(L"T8", L"T8b");
-}
-
-void BaseSkirt_Parafianowicz_sketch::drawPointNames() {
-  for (const wchar_t* name : {L"T", L"T1", L"T2", L"T3", L"T4", L"T5", L"T6", L"T7", L"D", L"D1", L"D2", L"B", L"B1",
-                              L"B2"}) {
-    drawPointName(name);
-  }
+const TwoPanelSkirtDrawing& BaseSkirt_Parafianowicz_sketch::drawing() {
+  static const TwoPanelSkirtDrawing kDrawing{
+      kConstruction, {kFrontDart, kFrontOutline}, {kBackDart, kBackOutline}, kLabels};
+  return kDrawing;
 }

@@ -17,21 +17,14 @@ class BaseSkirt_Parafianowicz_calculator : public BaseSkirt_calculator {
   void calculate() override;
 };
 
-class BaseSkirt_Parafianowicz_sketch : public SkirtSketch<BaseSkirt_Parafianowicz_calculator> {
+// Layer 1 the frame, the side line, the side intake and the dart centre
+// lines; layer 2 the front, layer 3 the back, each its dart, then its
+// outline. The labels of the main points are not drawn by draw.
+class BaseSkirt_Parafianowicz_sketch
+    : public TwoPanelSkirtSketch<BaseSkirt_Parafianowicz_sketch, BaseSkirt_Parafianowicz_calculator> {
  public:
-  using SkirtSketch::SkirtSketch;
-  ~BaseSkirt_Parafianowicz_sketch() override;
-
-  // The frame, the side line, the side intake and the dart centre lines.
-  void drawLayer1() override;
-  // The front: its dart, then its outline.
-  void drawLayer2() override;
-  void drawLayer2Extra() override;
-  // The back: its dart, then its outline.
-  void drawLayer3() override;
-  void drawLayer3Extra() override;
-  // The labels of the main points (not drawn by draw).
-  void drawPointNames() override;
+  using TwoPanelSkirtSketch::TwoPanelSkirtSketch;
+  static const TwoPanelSkirtDrawing& drawing();
 };
 
 class BaseSkirt_Parafianowicz

@@ -55,6 +55,11 @@
 // - BaseSkirt's snap (none), grip drag (moves the whole grid), explode status
 //   and setMeasurement.
 //
+// A skirt drafted as a front and a back panel on one grid gives its drawing
+// as tables instead: its sketch derives from TwoPanelSkirtSketch (below) and
+// defines `static const TwoPanelSkirtDrawing& drawing()` (the construction
+// lines, each panel's dart legs, outline and curves, the labels).
+//
 // Optional parts of a garment:
 // - a constructor from another grid entity and an assignment: write them in
 //   the class with copyGrid and assignGrid (below), e.g.
@@ -120,6 +125,52 @@ class SkirtSketch : public BaseSkirt_sketch {
 
   // The sketch's own calculator, as the garment's class.
   Calculator* garmentCalculator() const { return static_cast<Calculator*>(calculator()); }
+};
+
+// One panel of a two-panel skirt's drawing: its dart legs, then its outline
+// lines, then its curves.
+struct SkirtPanelDrawing {
+  std::span<const SkirtLine> dart;
+  std::span<const SkirtLine> outline;
+  std::span<const SkirtArc> curves = {};
+};
+
+// The drawing of a skirt drafted as a front and a back panel on one grid.
+struct TwoPanelSkirtDrawing {
+  std::span<const SkirtLine> construction;  // layer 1
+  SkirtPanelDrawing front;                  // layer 2
+  SkirtPanelDrawing back;                   // layer 3
+  std::span<const wchar_t* const> labels;   // drawPointNames, in this order
+};
+
+// The sketch of a two-panel skirt, drawn from the garment's tables (CRTP):
+// Sketch declares `static const TwoPanelSkirtDrawing& drawing();`. Layer 1
+// draws the construction lines; layers 2 and 3 their panel, the dart legs
+// first (drawLayer2Extra / drawLayer3Extra, through the sketch base), then
+// the outline and the curves; drawPointNames labels the listed points.
+template <class Sketch, class Calculator>
+class TwoPanelSkirtSketch : public SkirtSketch<Calculator> {
+ public:
+  using SkirtSketch<Calculator>::SkirtSketch;
+
+  void drawLayer1() override { this->drawLinesBetween(Sketch::drawing().construction); }
+  void drawLayer2() override {
+    BaseSkirt_sketch::drawLayer2();
+    drawOutline(Sketch::drawing().front);
+  }
+  void drawLayer2Extra() override { this->drawLinesBetween(Sketch::drawing().front.dart); }
+  void drawLayer3() override {
+    BaseSkirt_sketch::drawLayer3();
+    drawOutline(Sketch::drawing().back);
+  }
+  void drawLayer3Extra() override { this->drawLinesBetween(Sketch::drawing().back.dart); }
+  void drawPointNames() override { this->drawPointNamesOf(Sketch::drawing().labels); }
+
+ private:
+  void drawOutline(const SkirtPanelDrawing& panel) {
+    this->drawLinesBetween(panel.outline);
+    this->drawArcsLeaving(panel.curves);
+  }
 };
 
 // The entity of a skirt garment C (CRTP): C declares VELMORA_SKIRT_GARMENT(C)

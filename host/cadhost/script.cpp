@@ -518,12 +518,15 @@ bool Session::cmdAppUnload(const std::vector<std::wstring>& args) {
   // Entities of an application cannot outlive its code: while the drawing
   // holds any, the application stays.
   int held = 0;
-  for (const ZcDbObjectId& id : modelSpaceEntities()) {
-    ZcDbEntity* ent = nullptr;
-    if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
-    ZcRxClass* cls = ent->isA();
-    if (zchost::isApplicationClass(cls)) ++held;
-    ent->close();
+  // Erased objects (an exploded grid, say) stay in the drawing for undo and
+  // are deleted with it, which needs their class's code too: every object
+  // counts, erased or not.
+  const Adesk::UInt64 handseed = db_->handseed().value();
+  for (Adesk::UInt64 handle = 1; handle < handseed; ++handle) {
+    ZcDbObject* obj = nullptr;
+    if (zcdbOpenObject(obj, db_->getObjectId(ZcDbHandle(handle)), ZcDb::kForRead, true) != Zcad::eOk) continue;
+    if (zchost::isApplicationClass(obj->isA())) ++held;
+    obj->close();
   }
   if (held > 0) {
     return fail(L"APPUNLOAD: the drawing holds " + std::to_wstring(held) +

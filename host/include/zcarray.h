@@ -34,7 +34,18 @@ class ZcArray {
   ZcArray& removeLast() { return removeAt(length() - 1); }
   ZcArray& removeAll() { items_.clear(); return *this; }
   ZcArray& setLogicalLength(int n) { items_.resize(n > 0 ? n : 0); return *this; }
-  ZcArray& setPhysicalLength(int n) { if (n > physicalLength()) items_.reserve(n); return *this; }
+  // Sets the capacity. A negative one, or the current one, changes nothing;
+  // otherwise the array keeps its first min(length, n) elements in storage
+  // for n.
+  ZcArray& setPhysicalLength(int n) {
+    if (n < 0 || n == physicalLength()) return *this;
+    if (n < length()) items_.erase(items_.begin() + n, items_.end());
+    std::vector<T> fresh;
+    fresh.reserve(n);
+    for (T& item : items_) fresh.push_back(std::move(item));
+    items_.swap(fresh);
+    return *this;
+  }
   bool remove(const T& value) {
     auto it = std::find(items_.begin(), items_.end(), value);
     if (it == items_.end()) return false;

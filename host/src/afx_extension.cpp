@@ -12,9 +12,11 @@ struct ExtensionState {
   HINSTANCE resource = nullptr;
 };
 
+// Never destroyed: a module still loaded when the process ends detaches
+// after the program's static objects are gone.
 ExtensionState& state() {
-  static ExtensionState instance;
-  return instance;
+  static ExtensionState* instance = new ExtensionState;
+  return *instance;
 }
 
 }  // namespace

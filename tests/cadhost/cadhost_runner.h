@@ -82,11 +82,10 @@ class Workspace {
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     // The child starts in this folder, so relative file names in scripts land here.
-    const fs::path previous = fs::current_path();
-    fs::current_path(path_);
+    const std::string folder = path_.string();
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, hostProgram(), &actions, nullptr, argv.data(), environ);
-    fs::current_path(previous);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
       result.err = "cannot start " + std::string(hostProgram());

@@ -90,8 +90,8 @@ DWORD serverValue(const wchar_t* name) {
   return value;
 }
 
-// Registers the ProgID for the current user with the class id the test
-// server gives the ProgID at that position of the table.
+// The class id the test server gives the ProgID at that position (from 1)
+// among the table's ProgIDs.
 CLSID serverClassId(int position) {
   CLSID id{};
   id.Data1 = 0x5E1A0000;
@@ -102,6 +102,7 @@ CLSID serverClassId(int position) {
   return id;
 }
 
+// Registers the ProgID for the current user with the class id.
 void registerProgId(const wchar_t* progId, const CLSID& id) {
   wchar_t text[64];
   ASSERT_EQ(StringFromGUID2(id, text, 64), 39);

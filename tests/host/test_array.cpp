@@ -47,3 +47,19 @@ TEST(Array, OutOfRangeEditsChangeNothing) {
 }
 
 }  // namespace
+
+TEST(Array, SettingTheCapacityKeepsTheFirstElements) {
+  ZcArray<int> a{1, 2, 3, 4};
+  a.setPhysicalLength(2);
+  EXPECT_EQ(a.length(), 2);
+  EXPECT_EQ(a[1], 2);
+  const int capacity = a.physicalLength();
+  a.setPhysicalLength(capacity);  // the current capacity: nothing changes
+  a.setPhysicalLength(-1);
+  EXPECT_EQ(a.length(), 2);
+  a.setPhysicalLength(10);
+  EXPECT_GE(a.physicalLength(), 10);
+  EXPECT_EQ(a.length(), 2);
+  a.setPhysicalLength(0);
+  EXPECT_TRUE(a.isEmpty());
+}

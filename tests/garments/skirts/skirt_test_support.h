@@ -1,17 +1,26 @@
-// What the skirt tests share: section defaults installed for a test, filing
-// an entity out and reading it back in either format, and the primitives a
-// world draw or an explode produced, counted by kind.
+// What the skirt tests share: section defaults installed for a test, the
+// construction fixture and the check of a worked example's points, drawing a
+// sketch with chosen layers and checking its labels, skirts made from a list
+// of values, filing an entity out and reading it back in either format, and
+// the primitives a world draw or an explode produced, counted by kind.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "dynamic_grid.h"
 #include "garment_filing.h"
+#include "grid_calculator.h"
+#include "grid_sketch.h"
 #include "measurements.h"
+#include "named_points.h"
 #include "zcdb.h"
 #include "zcdbents.h"
 #include "zcgi.h"
@@ -47,6 +56,154 @@ class ScopedSectionDefaults {
   }
   DefaultsProvider previous_ = nullptr;
 };
+
+// ------------------------------------------------------------- values and constructions
+
+using KeyValue = std::pair<const wchar_t*, double>;
+
+// The set of the values.
+inline Measurements setOf(std::initializer_list<KeyValue> values) {
+  Measurements set;
+  for (const auto& [key, value] : values) set.set(key, value);
+  return set;
+}
+
+// A new skirt of the class at the base point, the values set one by one in
+// their order (so that a calculator's rules for a changed value run).
+template <class C>
+std::unique_ptr<C> skirtWith(std::span<const KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+  auto skirt = std::make_unique<C>();
+  skirt->setBasePoint(base);
+  for (const auto& [key, value] : values) skirt->setMeasurement(key, value);
+  return skirt;
+}
+template <class C>
+std::unique_ptr<C> skirtWith(std::initializer_list<KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+  return skirtWith<C>(std::span<const KeyValue>(values.begin(), values.size()), base);
+}
+
+// A point of a worked example: its name and its place relative to the base point.
+struct ExpectedPoint {
+  const wchar_t* name;
+  double x, y;
+};
+
+// Every expected point is among the points, at the base point moved by its
+// place (its z the base point's), to the tolerance.
+inline void expectPointsAt(const NamedPoints& points, std::span<const ExpectedPoint> expected,
+                           const ZcGePoint3d& base = ZcGePoint3d::kOrigin, double tolerance = 1e-4) {
+  for (const ExpectedPoint& e : expected) {
+    const std::wstring name = e.name;
+    EXPECT_TRUE(points.contains(e.name)) << name;
+    const ZcGePoint3d p = points.point(e.name);
+    EXPECT_NEAR(p.x, base.x + e.x, tolerance) << name;
+    EXPECT_NEAR(p.y, base.y + e.y, tolerance) << name;
+    EXPECT_NEAR(p.z, base.z, tolerance) << name;
+  }
+}
+inline NamedPoints pointsOf(GridCalculator& calculator) {
+  NamedPoints points;
+  calculator.namedPoints(points);
+  return points;
+}
+inline void expectPointsAt(GridCalculator& calculator, std::span<const ExpectedPoint> expected,
+                           const ZcGePoint3d& base = ZcGePoint3d::kOrigin, double tolerance = 1e-4) {
+  expectPointsAt(pointsOf(calculator), expected, base, tolerance);
+}
+
+// A garment's calculator under test: calculate hands it a set (replacing the
+// one it held) and the base point, at reads a stored point.
+template <class Calculator>
+class Construction : public ::testing::Test {
+ protected:
+  void calculate(Measurements set, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+    calculator.replaceMeasurements(std::move(set));
+    calculator.setBasePoint(base);
+  }
+  ZcGePoint3d at(const wchar_t* name) const { return calculator.storedPoint(name); }
+  NamedPoints points() { return pointsOf(calculator); }
+
+  Calculator calculator;
+};
+
+// ------------------------------------------------------------- sketches
+
+// The layers a drawing shows.
+struct Layers {
+  bool layer1 = true;
+  bool layer2 = true;
+  bool layer3 = true;
+};
+inline Layers onlyLayer(int layer) { return {layer == 1, layer == 2, layer == 3}; }
+
+// Hands the set to the sketch, sets its layer flags and draws: what the
+// recording the sketch draws into received.
+inline std::vector<ZcGiRecordedPrimitive> drawnThrough(DynamicGrid_sketch& sketch, const ZcGiRecordingWorldDraw& draw,
+                                                       Measurements set, Layers layers = {}) {
+  sketch.setMeasurements(std::move(set));
+  sketch.setLayer1Visible(layers.layer1 ? 1 : 0);
+  sketch.setLayer2Visible(layers.layer2 ? 1 : 0);
+  sketch.setLayer3Visible(layers.layer3 ? 1 : 0);
+  sketch.draw();
+  return draw.primitives();
+}
+
+// The same through a fresh sketch of the class over a fresh recording.
+template <class Sketch>
+std::vector<ZcGiRecordedPrimitive> sketched(Measurements set, Layers layers = {}) {
+  ZcGiRecordingWorldDraw draw;
+  Sketch sketch(&draw);
+  return drawnThrough(sketch, draw, std::move(set), layers);
+}
+
+// A fresh sketch of the class, given the set, labels exactly the names in
+// their order, each a text at its stored point.
+template <class Sketch>
+void expectPointLabels(Measurements set, const std::vector<std::wstring>& names) {
+  ZcGiRecordingWorldDraw draw;
+  Sketch sketch(&draw);
+  sketch.setMeasurements(std::move(set));
+  sketch.drawPointNames();
+  const std::vector<ZcGiRecordedPrimitive>& labels = draw.primitives();
+  ASSERT_EQ(labels.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(labels[i].kind, ZcGiRecordedPrimitive::Kind::kText) << names[i];
+    EXPECT_EQ(labels[i].text, ZcString(names[i].c_str()));
+    EXPECT_EQ(labels[i].points[0], sketch.calculator()->storedPoint(names[i].c_str())) << names[i];
+  }
+}
+
+// True when every end point of the lines is shared by an even number of line
+// ends: the lines close into outlines.
+inline bool closesUp(std::span<const ZcGiRecordedPrimitive> lines) {
+  std::map<std::pair<double, double>, int> ends;
+  for (const auto& line : lines) {
+    for (int i = 0; i < line.points.length(); ++i) ++ends[{line.points[i].x, line.points[i].y}];
+  }
+  for (const auto& [point, count] : ends) {
+    if (count % 2 != 0) return false;
+  }
+  return true;
+}
+
+// Gives the skirt's layers the colour indices 1, 2 and 3 and draws it: how
+// many primitives each colour index got.
+inline std::map<int, int> primitivesPerLayerColour(DynamicGridEnt& skirt) {
+  ZcCmColor colour;
+  colour.setColorIndex(1);
+  skirt.setLayer1Color(colour);
+  colour.setColorIndex(2);
+  skirt.setLayer2Color(colour);
+  colour.setColorIndex(3);
+  skirt.setLayer3Color(colour);
+  ZcGiRecordingWorldDraw draw;
+  EXPECT_TRUE(skirt.worldDraw(&draw));
+  std::map<int, int> byColour;
+  for (const auto& p : draw.primitives()) ++byColour[p.color.colorIndex()];
+  return byColour;
+}
+
+// ------------------------------------------------------------- filing
 
 enum class Format { kDwg, kDxf };
 

@@ -1,0 +1,35 @@
+// The DXF drawing reader on arbitrary text, with the plug-in's garment
+// classes registered: whatever it reads is drawn once and written again.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "fuzz_support.h"
+#include "zcdxfdoc.h"
+#include "zced.h"
+#include "zcgi.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::registerGridClasses();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  zchost::DxfReadReport report;
+  std::unique_ptr<ZcDbDatabase> db = zchost::readDxfDrawing(in, report);
+  if (db) {
+    ZcGiRecordingWorldDraw draw(kZcGiStandardDisplay);
+    for (const ZcDbObjectId& id : db->objectIds()) {
+      ZcDbEntity* entity = nullptr;
+      if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
+      entity->worldDraw(&draw);
+      entity->close();
+    }
+    std::ostringstream out;
+    zchost::writeDxfDrawing(db.get(), out);
+  }
+  zchost::clearConsole();
+  return 0;
+}

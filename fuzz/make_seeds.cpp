@@ -1,0 +1,96 @@
+// Writes the seed corpus of the fuzz targets: a few valid settings files,
+// drawings and binary filings, made by the code they feed.
+//
+//   fuzz_make_seeds CORPUS_FOLDER
+//
+// writes CORPUS_FOLDER/fuzz_ini, fuzz_dxf and fuzz_dwg_filer.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "dynamic_grid.h"
+#include "fuzz_support.h"
+#include "zcdxfdoc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string utf16le(const std::string& ascii) {
+  std::string out = "\xFF\xFE";
+  for (char c : ascii) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
+// Measurements most garments file, set on any grid entity.
+void measure(ZcDbEntity* entity) {
+  DynamicGridEnt* grid = DynamicGridEnt::cast(entity);
+  if (!grid) return;
+  const struct {
+    const wchar_t* key;
+    double value;
+  } values[] = {{L"ot", 700.0},  {L"ob", 960.0},  {L"obt", 960.0}, {L"obt2", 980.0}, {L"ZW", 1680.0},
+                {L"ZWo", 1680.0}, {L"TD", 600.0}, {L"DS", 600.0},  {L"DS.", 600.0},  {L"dk", 10.0},
+                {L"dk1", 10.0},  {L"TB", 200.0}};
+  for (const auto& v : values) grid->setMeasurement(v.key, v.value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: fuzz_make_seeds CORPUS_FOLDER\n";
+    return 2;
+  }
+  const fs::path corpus = argv[1];
+  const std::string ini =
+      "; defaults\n[BaseSkirt-Muller]\nZWo=1680\not = 700\nobt=960 ; hips\ndk1=10,5\n\n"
+      "[Skirt-Bell]\nZW=1680\not=700\nob=960\na=b=c\n=5\n[broken\n";
+  write(corpus / "fuzz_ini" / "utf8.ini", ini);
+  write(corpus / "fuzz_ini" / "utf8_bom.ini", "\xEF\xBB\xBF" + ini);
+  write(corpus / "fuzz_ini" / "utf16.ini", utf16le(ini));
+
+  // One of every entity class, garments measured: one drawing, and each
+  // entity's binary filing behind its selector byte.
+  const std::vector<ZcRxClass*>& classes = fuzzsupport::entityClasses();
+  ZcDbDatabase db(true);
+  ZcDbBlockTableRecord* model = nullptr;
+  if (zcdbOpenObject(model, db.modelSpaceId(), ZcDb::kForWrite) != Zcad::eOk) return 1;
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    ZcDbEntity* entity = fuzzsupport::makeEntity(static_cast<std::uint8_t>(k));
+    if (!entity) continue;
+    measure(entity);
+    ZcDbDwgFiler filer;
+    entity->dwgOutFields(&filer);
+    const std::vector<unsigned char> bytes = filer.toBytes();
+    std::string seed(1, static_cast<char>(k));
+    seed.append(bytes.begin(), bytes.end());
+    write(corpus / "fuzz_dwg_filer" / (zchost::toUtf8(classes[k]->name()) + ".bin"), seed);
+    if (k == 0) write(corpus / "fuzz_dwg_filer" / "values.bin", "\xFF" + seed.substr(1));
+    if (model->appendZcDbEntity(entity) == Zcad::eOk) {
+      entity->close();
+    } else {
+      delete entity;
+    }
+  }
+  model->close();
+  std::ostringstream drawing;
+  if (zchost::writeDxfDrawing(&db, drawing) != Zcad::eOk) return 1;
+  write(corpus / "fuzz_dxf" / "every_class.dxf", drawing.str());
+  ZcDbDatabase empty(true);
+  std::ostringstream emptyDrawing;
+  zchost::writeDxfDrawing(&empty, emptyDrawing);
+  write(corpus / "fuzz_dxf" / "empty.dxf", emptyDrawing.str());
+  return 0;
+}
