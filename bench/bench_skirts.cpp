@@ -7,7 +7,8 @@
 // - BM_SkirtExplode/<skirt>: the explode into database entities, which are
 //   deleted again;
 // - BM_SkirtDxfFiling/<skirt>: the entity's DXF fields written into a filer
-//   and read into a fresh entity of the garment (which recalculates);
+//   and read into a fresh entity of the garment, made and deleted in the loop
+//   as a drawing's reader makes it (the reader recalculates);
 // - BM_Drawing{Regenerate,Save,Open}/<n>: a drawing of n skirts of every kind
 //   in model space: each entity opened and drawn, the drawing written as DXF
 //   text, and that text read back into a new database (with the garments'
@@ -50,8 +51,8 @@ int deleteAll(ZcDbVoidPtrArray& entities) {
 // skirt calculates and draws nothing.
 bool hasMeasurements(benchmark::State& state, const SkirtKind& skirt) {
   if (!skirtbench::measurementsFor(skirt).isEmpty()) return true;
-  state.SkipWithError((std::string("no measurements for ") + skirt.label + ": section file missing in " +
-                       VELMORA_SECTIONS_DIR).c_str());
+  state.SkipWithError((std::string("no measurements for ") + skirt.label + ": no section in " +
+                       VELMORA_SETTINGS_FILE).c_str());
   return false;
 }
 

@@ -2,7 +2,7 @@
 // the factories of its entity and its calculator and its measurement values.
 //
 // Measurement values come from the garment's own settings-file section: the
-// benchmarks install a defaults provider that reads config/sections/<name>.ini
+// benchmarks install a defaults provider that reads the shipped config/VelmoraDefaults.ini
 // of the source tree (once per section), so the garments' default sets, and
 // with them their DXF readers, start from the same values as in the plug-in.
 // The circle skirts have no section; their row gives the three values inline.
@@ -29,8 +29,8 @@
 #include "parafianowicz_skirt.h"
 #include "zcrx.h"
 
-#ifndef VELMORA_SECTIONS_DIR
-#error "VELMORA_SECTIONS_DIR (the folder of the garments' settings sections) is a setting of the build"
+#ifndef VELMORA_SETTINGS_FILE
+#error "VELMORA_SETTINGS_FILE (the shipped settings file) is a setting of the build"
 #endif
 
 namespace skirtbench {
@@ -79,16 +79,16 @@ inline constexpr SkirtKind kSkirts[] = {
 
 // ------------------------------------------------------------- settings sections
 
-// The section read from <VELMORA_SECTIONS_DIR>/<section>.ini with the
-// plug-in's own settings reader; empty when the file is missing.
+// The section read from the shipped settings file with the plug-in's own
+// settings reader; empty when the file or the section is missing.
 inline Measurements readSection(const wchar_t* section) {
-  const std::wstring name(section);
-  const std::string path = std::string(VELMORA_SECTIONS_DIR) + "/" + std::string(name.begin(), name.end()) + ".ini";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Measurements();
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return INI::parse(bytes.str()).measurementsOf(CString(section));
+  static const std::string bytes = [] {
+    std::ifstream in(VELMORA_SETTINGS_FILE, std::ios::binary);
+    std::ostringstream all;
+    if (in) all << in.rdbuf();
+    return all.str();
+  }();
+  return INI::parse(bytes).measurementsOf(CString(section));
 }
 
 // The provider the benchmarks install: each section read once, then served

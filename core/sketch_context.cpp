@@ -96,6 +96,20 @@ ArcShape arcFrame(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcG
   return ArcShape::kArc;
 }
 
+// The figure of an arc that is not one (arcFrame gave no kArc): the chord
+// from start to end through the back-end for three points on one line,
+// nothing otherwise. Either way the arc was not drawn: false.
+bool drawChordInstead(Grid_sketch_context& backEnd, ArcShape shape, const ZcGePoint3d& start,
+                      const ZcGePoint3d& end) {
+  if (shape == ArcShape::kStraight) {
+    ZcGePoint3dArray chord;
+    chord.append(start);
+    chord.append(end);
+    backEnd.polyline(chord);
+  }
+  return false;
+}
+
 // The entities both back-ends build. The colour is the entity back-end's
 // default colour, applied at the point the entity's setup gives it; the
 // world draw passes null. Input the entity cannot hold gives null.
@@ -204,11 +218,54 @@ void Grid_sketch_context::setColorIndex(Adesk::UInt16 index) {
   setColor(colour);
 }
 
+// ---------------------------------------------------------------- figures both back-ends build
+
+template <class Backend>
+bool Grid_sketch_builtFigures<Backend>::text(ZcString contents, const ZcGePoint3d& location, int height) {
+  if (!isFinite(location) || height <= 0) return false;
+  return backend().deliver(buildText(contents, location, height, Backend::entityColour()));
+}
+
+template <class Backend>
+bool Grid_sketch_builtFigures<Backend>::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
+                                               const ZcGeVector3d& endTangent) {
+  if (!drawableSpline(fitPoints, startTangent, endTangent)) return false;
+  const bool delivered = backend().deliver(buildSpline(fitPoints, startTangent, endTangent, Backend::entityColour()));
+  fitPoints.removeAll();
+  return delivered;
+}
+
+template <class Backend>
+bool Grid_sketch_builtFigures<Backend>::ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle,
+                                                      double minorRadius, double majorRadius) {
+  if (!drawableEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius)) return false;
+  return backend().deliver(
+      buildEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius, Backend::entityColour()));
+}
+
+template <class Backend>
+bool Grid_sketch_builtFigures<Backend>::ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal,
+                                                const ZcGeVector3d& majorAxis, double radiusRatio,
+                                                double startAngle, double endAngle) {
+  if (!drawableEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle)) return false;
+  return backend().deliver(
+      buildEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle, Backend::entityColour()));
+}
+
+template <class Backend>
+bool Grid_sketch_builtFigures<Backend>::circle(const ZcGePoint3d& centre, double radius) {
+  if (!drawableCircle(centre, radius)) return false;
+  return backend().deliver(buildCircle(centre, radius, Backend::entityColour()));
+}
+
+template class Grid_sketch_builtFigures<Grid_sketch_wordlDraw>;
+template class Grid_sketch_builtFigures<Grid_sketch_entity>;
+
 // ---------------------------------------------------------------- world draw
 
 Grid_sketch_wordlDraw::~Grid_sketch_wordlDraw() = default;
 
-bool Grid_sketch_wordlDraw::drawAndDelete(ZcDbEntity* entity) {
+bool Grid_sketch_wordlDraw::deliver(ZcDbEntity* entity) {
   if (!entity) return false;
   if (!worldDraw_) {
     delete entity;
@@ -225,64 +282,22 @@ bool Grid_sketch_wordlDraw::polyline(ZcGePoint3dArray& points) {
                                          &ZcGeVector3d::kZAxis, -1);
 }
 
-bool Grid_sketch_wordlDraw::text(ZcString contents, const ZcGePoint3d& location, int height) {
-  if (!isFinite(location) || height <= 0) return false;
-  return drawAndDelete(buildText(contents, location, height, nullptr));
-}
-
 void Grid_sketch_wordlDraw::setColor(const ZcCmEntityColor& colour) {
   if (worldDraw_) worldDraw_->subEntityTraits().setTrueColor(colour);
 }
 
 bool Grid_sketch_wordlDraw::arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) {
   ArcFrame frame;
-  switch (arcFrame(start, middle, end, frame)) {
-    case ArcShape::kArc:
-      return worldDraw_ && worldDraw_->geometry().circularArc(start, middle, end, kZcGiArcSimple);
-    case ArcShape::kStraight: {
-      ZcGePoint3dArray chord;
-      chord.append(start);
-      chord.append(end);
-      polyline(chord);
-      return false;
-    }
-    case ArcShape::kNone:
-      break;
-  }
-  return false;
-}
-
-bool Grid_sketch_wordlDraw::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
-                                   const ZcGeVector3d& endTangent) {
-  if (!drawableSpline(fitPoints, startTangent, endTangent)) return false;
-  const bool drawn = drawAndDelete(buildSpline(fitPoints, startTangent, endTangent, nullptr));
-  fitPoints.removeAll();
-  return drawn;
-}
-
-bool Grid_sketch_wordlDraw::ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle,
-                                          double minorRadius, double majorRadius) {
-  if (!drawableEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius)) return false;
-  return drawAndDelete(buildEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius, nullptr));
-}
-
-bool Grid_sketch_wordlDraw::ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal,
-                                    const ZcGeVector3d& majorAxis, double radiusRatio, double startAngle,
-                                    double endAngle) {
-  if (!drawableEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle)) return false;
-  return drawAndDelete(buildEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle, nullptr));
-}
-
-bool Grid_sketch_wordlDraw::circle(const ZcGePoint3d& centre, double radius) {
-  if (!drawableCircle(centre, radius)) return false;
-  return drawAndDelete(buildCircle(centre, radius, nullptr));
+  const ArcShape shape = arcFrame(start, middle, end, frame);
+  if (shape != ArcShape::kArc) return drawChordInstead(*this, shape, start, end);
+  return worldDraw_ && worldDraw_->geometry().circularArc(start, middle, end, kZcGiArcSimple);
 }
 
 // ---------------------------------------------------------------- entities
 
 Grid_sketch_entity::~Grid_sketch_entity() = default;
 
-bool Grid_sketch_entity::append(ZcDbEntity* entity) {
+bool Grid_sketch_entity::deliver(ZcDbEntity* entity) {
   if (!entity) return false;
   entitySet_.append(entity);
   return true;
@@ -292,59 +307,17 @@ ZcCmColor Grid_sketch_entity::defaultColor() { return gDefaultColor; }
 
 bool Grid_sketch_entity::polyline(ZcGePoint3dArray& points) {
   if (points.isEmpty() || !allFinite(points)) return false;
-  return append(buildPolyline(points, &gDefaultColor));
-}
-
-bool Grid_sketch_entity::text(ZcString contents, const ZcGePoint3d& location, int height) {
-  if (!isFinite(location) || height <= 0) return false;
-  return append(buildText(contents, location, height, &gDefaultColor));
+  return deliver(buildPolyline(points, entityColour()));
 }
 
 void Grid_sketch_entity::setColor(const ZcCmEntityColor&) {}
 
 bool Grid_sketch_entity::arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) {
   ArcFrame frame;
-  switch (arcFrame(start, middle, end, frame)) {
-    case ArcShape::kArc: {
-      auto* arc = new ZcDbArc(frame.centre, frame.radius, frame.startAngle, frame.endAngle);
-      arc->setDatabaseDefaults();
-      arc->setColor(gDefaultColor, true);
-      return append(arc);
-    }
-    case ArcShape::kStraight: {
-      ZcGePoint3dArray chord;
-      chord.append(start);
-      chord.append(end);
-      polyline(chord);
-      return false;
-    }
-    case ArcShape::kNone:
-      break;
-  }
-  return false;
-}
-
-bool Grid_sketch_entity::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
-                                const ZcGeVector3d& endTangent) {
-  if (!drawableSpline(fitPoints, startTangent, endTangent)) return false;
-  const bool appended = append(buildSpline(fitPoints, startTangent, endTangent, &gDefaultColor));
-  fitPoints.removeAll();
-  return appended;
-}
-
-bool Grid_sketch_entity::ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle,
-                                       double minorRadius, double majorRadius) {
-  if (!drawableEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius)) return false;
-  return append(buildEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius, &gDefaultColor));
-}
-
-bool Grid_sketch_entity::ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal, const ZcGeVector3d& majorAxis,
-                                 double radiusRatio, double startAngle, double endAngle) {
-  if (!drawableEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle)) return false;
-  return append(buildEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle, &gDefaultColor));
-}
-
-bool Grid_sketch_entity::circle(const ZcGePoint3d& centre, double radius) {
-  if (!drawableCircle(centre, radius)) return false;
-  return append(buildCircle(centre, radius, &gDefaultColor));
+  const ArcShape shape = arcFrame(start, middle, end, frame);
+  if (shape != ArcShape::kArc) return drawChordInstead(*this, shape, start, end);
+  auto* arc = new ZcDbArc(frame.centre, frame.radius, frame.startAngle, frame.endAngle);
+  arc->setDatabaseDefaults();
+  arc->setColor(*entityColour(), true);
+  return deliver(arc);
 }

@@ -56,18 +56,14 @@ class Grid_sketch_context {
   virtual bool circle(const ZcGePoint3d& centre, double radius) = 0;
 };
 
-// Draws into the host's world draw (not owned).
-class Grid_sketch_wordlDraw : public Grid_sketch_context {
+// The figures both back-ends build alike (CRTP; no virtual operation of its
+// own): a text, spline, elliptical arc, ellipse or circle is built as a host
+// entity in the back-end's entity colour (Backend::entityColour(), null for
+// none) and handed to Backend::deliver, which draws or keeps it.
+template <class Backend>
+class Grid_sketch_builtFigures : public Grid_sketch_context {
  public:
-  explicit Grid_sketch_wordlDraw(ZcGiWorldDraw* worldDraw) : worldDraw_(worldDraw) {}
-  ~Grid_sketch_wordlDraw() override;
-
-  bool polyline(ZcGePoint3dArray& points) override;
   bool text(ZcString contents, const ZcGePoint3d& location, int height) override;
-  // The colour becomes the true colour of the world draw's sub-entity traits:
-  // everything drawn afterwards takes it.
-  void setColor(const ZcCmEntityColor& colour) override;
-  bool arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) override;
   bool spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) override;
   bool ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
                      double majorRadius) override;
@@ -75,41 +71,59 @@ class Grid_sketch_wordlDraw : public Grid_sketch_context {
                double radiusRatio, double startAngle, double endAngle) override;
   bool circle(const ZcGePoint3d& centre, double radius) override;
 
+ private:
+  Backend& backend() { return static_cast<Backend&>(*this); }
+};
+
+// Draws into the host's world draw (not owned).
+class Grid_sketch_wordlDraw : public Grid_sketch_builtFigures<Grid_sketch_wordlDraw> {
+ public:
+  explicit Grid_sketch_wordlDraw(ZcGiWorldDraw* worldDraw) : worldDraw_(worldDraw) {}
+  ~Grid_sketch_wordlDraw() override;
+
+  bool polyline(ZcGePoint3dArray& points) override;
+  // The colour becomes the true colour of the world draw's sub-entity traits:
+  // everything drawn afterwards takes it.
+  void setColor(const ZcCmEntityColor& colour) override;
+  bool arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) override;
+
   ZcGiWorldDraw* worldDraw() const { return worldDraw_; }
 
  private:
+  friend class Grid_sketch_builtFigures<Grid_sketch_wordlDraw>;
+  // The entities take the colour of the world draw's traits.
+  static const ZcCmColor* entityColour() { return nullptr; }
   // Lets the temporary entity draw itself, then deletes it; null draws nothing.
-  bool drawAndDelete(ZcDbEntity* entity);
+  bool deliver(ZcDbEntity* entity);
 
   ZcGiWorldDraw* worldDraw_;
 };
 
 // Creates host database entities and appends them to the explode array (not
 // owned); every appended entity belongs to the array's owner.
-class Grid_sketch_entity : public Grid_sketch_context {
+class Grid_sketch_entity : public Grid_sketch_builtFigures<Grid_sketch_entity> {
  public:
   explicit Grid_sketch_entity(ZcDbVoidPtrArray& entitySet) : entitySet_(entitySet) {}
   ~Grid_sketch_entity() override;
 
   bool polyline(ZcGePoint3dArray& points) override;
-  bool text(ZcString contents, const ZcGePoint3d& location, int height) override;
   // Does nothing: the entities of an explode keep the default colour.
   void setColor(const ZcCmEntityColor& colour) override;
   bool arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) override;
-  bool spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) override;
-  bool ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
-                     double majorRadius) override;
-  bool ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal, const ZcGeVector3d& majorAxis,
-               double radiusRatio, double startAngle, double endAngle) override;
-  bool circle(const ZcGePoint3d& centre, double radius) override;
   // A copy of the module's default colour.
   virtual ZcCmColor defaultColor();
 
   ZcDbVoidPtrArray& entitySet() const { return entitySet_; }
 
  private:
+  friend class Grid_sketch_builtFigures<Grid_sketch_entity>;
+  // Every entity carries the module's default colour.
+  static const ZcCmColor* entityColour() { return &sketchDefaultColor(); }
   // Appends the entity; null appends nothing and answers false.
-  bool append(ZcDbEntity* entity);
+  bool deliver(ZcDbEntity* entity);
 
   ZcDbVoidPtrArray& entitySet_;
 };
+
+extern template class Grid_sketch_builtFigures<Grid_sketch_wordlDraw>;
+extern template class Grid_sketch_builtFigures<Grid_sketch_entity>;

@@ -123,6 +123,23 @@ Zcad::ErrorStatus appendToRecord(ZcDbEntity* entity, ZcDbBlockTableRecord* recor
 
 // ---------------------------------------------------------------- creating
 
+namespace {
+
+// Appends the new entity to the record (model space when null) or to the
+// owner (the current space when null) and finishes it; no entity (there was
+// no memory for it) gives the status for that.
+Zcad::ErrorStatus fileNew(ZcDbEntity* entity, Zcad::ErrorStatus noEntity, ZcDbObjectId& id,
+                          ZcDbBlockTableRecord* owner) {
+  if (!entity) return noEntity;
+  return finish(entity, appendToRecord(entity, owner), id);
+}
+Zcad::ErrorStatus fileNew(ZcDbEntity* entity, Zcad::ErrorStatus noEntity, ZcDbObjectId& id, ZcDbObjectId ownerId) {
+  if (!entity) return noEntity;
+  return finish(entity, appendToOwner(entity, ownerId), id);
+}
+
+}  // namespace
+
 Zcad::ErrorStatus createLine(const ZcGePoint3d& start, const ZcGePoint3d& end, ZcDbObjectId& id, ZcDbObjectId ownerId) {
   auto* line = make<ZcDbLine>();
   if (!line) return kDbNullEntity;
@@ -152,9 +169,7 @@ Zcad::ErrorStatus createCircle(const ZcGePoint3d& center, double radius, ZcDbObj
 
 Zcad::ErrorStatus createArc(const ZcGePoint3d& center, double radius, double startAngle, double endAngle,
                             ZcDbObjectId& id, ZcDbBlockTableRecord* owner) {
-  auto* arc = make<ZcDbArc>(center, radius, startAngle, endAngle);
-  if (!arc) return kDbNullEntity;
-  return finish(arc, appendToRecord(arc, owner), id);
+  return fileNew(make<ZcDbArc>(center, radius, startAngle, endAngle), kDbNullEntity, id, owner);
 }
 
 namespace {
@@ -183,43 +198,32 @@ ZcDbText* newText(const CString& text, const ZcGePoint3d& position, double heigh
 
 Zcad::ErrorStatus createMText(const CString& text, const ZcGePoint3d& location, double height, ZcDbObjectId& id,
                               ZcDbBlockTableRecord* owner) {
-  ZcDbMText* mtext = newMText(text, location, height);
-  if (!mtext) return kDbTextNotCreated;
-  return finish(mtext, appendToRecord(mtext, owner), id);
+  return fileNew(newMText(text, location, height), kDbTextNotCreated, id, owner);
 }
 
 Zcad::ErrorStatus createMTextIn(const CString& text, const ZcGePoint3d& location, double height, ZcDbObjectId& id,
                                 ZcDbObjectId ownerId) {
-  ZcDbMText* mtext = newMText(text, location, height);
-  if (!mtext) return kDbTextNotCreated;
-  return finish(mtext, appendToOwner(mtext, ownerId), id);
+  return fileNew(newMText(text, location, height), kDbTextNotCreated, id, ownerId);
 }
 
 Zcad::ErrorStatus createText(const CString& text, const ZcGePoint3d& position, double height, ZcDbObjectId& id,
                              ZcDbBlockTableRecord* owner) {
-  ZcDbText* t = newText(text, position, height);
-  if (!t) return kDbTextNotCreated;
-  return finish(t, appendToRecord(t, owner), id);
+  return fileNew(newText(text, position, height), kDbTextNotCreated, id, owner);
 }
 
 Zcad::ErrorStatus createTextIn(const CString& text, const ZcGePoint3d& position, double height, ZcDbObjectId& id,
                                ZcDbObjectId ownerId) {
-  ZcDbText* t = newText(text, position, height);
-  if (!t) return kDbTextNotCreated;
-  return finish(t, appendToOwner(t, ownerId), id);
+  return fileNew(newText(text, position, height), kDbTextNotCreated, id, ownerId);
 }
 
 Zcad::ErrorStatus createPoint(const ZcGePoint3d& point, ZcDbObjectId& id, ZcDbBlockTableRecord* owner) {
-  auto* p = make<ZcDbPoint>(point);
-  if (!p) return kDbNullEntity;
-  return finish(p, appendToRecord(p, owner), id);
+  return fileNew(make<ZcDbPoint>(point), kDbNullEntity, id, owner);
 }
 
 Zcad::ErrorStatus createPointIn(const ZcGePoint3d& point, ZcDbObjectId& id, ZcDbObjectId ownerId) {
   auto* p = make<ZcDbPoint>(point);
-  if (!p) return kDbNullEntity;
-  p->setDatabaseDefaults();
-  return finish(p, appendToOwner(p, ownerId), id);
+  if (p) p->setDatabaseDefaults();
+  return fileNew(p, kDbNullEntity, id, ownerId);
 }
 
 Zcad::ErrorStatus createPoint2d(const ZcGePoint2d& point, ZcDbObjectId& id, ZcDbBlockTableRecord* owner) {

@@ -1,11 +1,15 @@
 // The module's file locations, the COM server loader and the settings-file
 // defaults: everything that finds a file beside the module.
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 
 #include "class_table.h"
 #include "ini.h"
 #include "printer.h"
 #include "ui_path.h"
+#include "zccrt.h"
 #include "zcwin.h"
 
 namespace {
@@ -116,6 +120,27 @@ Measurements settingsFileDefaults(const wchar_t* section) {
     return Measurements();
   }
   INI::settingsPath() = path;
-  INI reader{INI::NoRead{}};
-  return reader.measurementsOf(CString(section ? section : L""));
+  // Every garment read from a drawing asks for its section: the parsed file
+  // is kept while its path, size and modification time stay the same, so
+  // opening a drawing of many garments reads the file once, and an edited
+  // file is read again.
+  struct Cached {
+    ZcString path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    std::unique_ptr<INI> reader;
+  };
+  static Cached cached;
+  const std::string disk = zchost::diskPath(path.str());
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = std::filesystem::file_size(disk, sizeError);
+  const auto time = std::filesystem::last_write_time(disk, timeError);
+  const bool present = !sizeError && !timeError;
+  if (!present || !cached.reader || cached.path != path || cached.size != size || cached.time != time) {
+    auto reader = std::make_unique<INI>(INI::NoRead{});
+    reader->readFile(path);  // reports a missing file on the console
+    if (!present) return Measurements();
+    cached = Cached{path, size, time, std::move(reader)};
+  }
+  return cached.reader->measurementsOf(CString(section ? section : L""));
 }

@@ -11,7 +11,6 @@
 // Every skirt garment derives from it through the pattern in skirt_garment.h.
 #pragma once
 
-#include <initializer_list>
 #include <span>
 
 #include "baseskirt_calculator.h"
@@ -102,9 +101,6 @@ class BaseSkirt_sketch : public DynamicGrid_sketch {
 
   // drawLineBetween for each line, in the given order.
   void drawLinesBetween(std::span<const SkirtLine> lines);
-  void drawLinesBetween(std::initializer_list<SkirtLine> lines) {
-    drawLinesBetween(std::span<const SkirtLine>(lines.begin(), lines.size()));
-  }
   // Each arc, in the given order: the arc from start to end whose tangent at
   // start runs along its direction (sketchArcStartTangent).
   void drawArcsLeaving(std::span<const SkirtArc> arcs);

@@ -1,5 +1,6 @@
 #include "ignatowski_skirt.h"
 
+#include <array>
 #include <string>
 
 // ------------------------------------------------------------- entity
@@ -35,6 +36,25 @@ void BaseSkirt_Ignatowski_calculator::calculate() {
   const auto beyond = [this](const wchar_t* p, const wchar_t* q, double extension) {
     return pointAlongNames(p, q, distance(p, q) + extension);
   };
+  // A dart, its seven points in this order: the waist point and the hip-line
+  // point, each the share of "ot" from the frame's point (to the right or to
+  // the left); the tip, above the hip-line point by the share of the hip
+  // depth; the right and the left edge, each the share of the difference
+  // beside the waist point; the left and the right edge extended beyond it.
+  const auto dart = [&](const std::array<const wchar_t*, 7>& names, const wchar_t* frameWaist, const wchar_t* frameHip,
+                        bool rightward, double positionShare, double tipShare, double widthShare) {
+    const auto [waist, hip, tip, right, left, beyondLeft, beyondRight] = names;
+    const auto across = [&](const wchar_t* from, double by) {
+      return rightward ? pointRightOf(from, by) : pointLeftOf(from, by);
+    };
+    setPoint(waist, across(frameWaist, ot() * positionShare));
+    setPoint(hip, across(frameHip, ot() * positionShare));
+    setPoint(tip, pointAbove(hip, distance(L"3", L"1") * tipShare));
+    setPoint(right, pointRightOf(waist, delta() * widthShare));
+    setPoint(left, pointLeftOf(waist, delta() * widthShare));
+    setPoint(beyondLeft, beyond(tip, left, delta() * 0.02));
+    setPoint(beyondRight, beyond(tip, right, delta() * 0.02));
+  };
 
   clearPoints();
   // The frame and the hip line.
@@ -50,25 +70,13 @@ void BaseSkirt_Ignatowski_calculator::calculate() {
   setPoint(L"9", pointRightOf(L"6", ob() * 0.27));
   setPoint(L"10", pointRightOf(L"8", delta() * 0.135));
   setPoint(L"11", beyond(L"7", L"10", delta() * 0.04));
-  // The back dart.
-  setPoint(L"12", pointLeftOf(L"1", ot() * 0.125));
-  setPoint(L"13", pointLeftOf(L"3", ot() * 0.125));
-  setPoint(L"14", pointAbove(L"13", distance(L"3", L"1") * 0.2));
-  setPoint(L"15", pointRightOf(L"12", delta() * 0.08));
-  setPoint(L"16", pointLeftOf(L"12", delta() * 0.08));
-  setPoint(L"17", beyond(L"14", L"16", delta() * 0.02));
-  setPoint(L"18", beyond(L"14", L"15", delta() * 0.02));
+  // The back dart, left of the centre back.
+  dart({L"12", L"13", L"14", L"15", L"16", L"17", L"18"}, L"1", L"3", false, 0.125, 0.2, 0.08);
   // The front side of the side intake.
   setPoint(L"19", pointLeftOf(L"8", delta() * 0.135));
   setPoint(L"20", beyond(L"7", L"19", delta() * 0.04));
-  // The front dart.
-  setPoint(L"21", pointRightOf(L"5", ot() * 0.15));
-  setPoint(L"22", pointRightOf(L"4", ot() * 0.15));
-  setPoint(L"23", pointAbove(L"22", distance(L"3", L"1") * 0.45));
-  setPoint(L"24", pointRightOf(L"21", delta() * 0.035));
-  setPoint(L"25", pointLeftOf(L"21", delta() * 0.035));
-  setPoint(L"26", beyond(L"23", L"25", delta() * 0.02));
-  setPoint(L"27", beyond(L"23", L"24", delta() * 0.02));
+  // The front dart, right of the centre front.
+  dart({L"21", L"22", L"23", L"24", L"25", L"26", L"27"}, L"5", L"4", true, 0.15, 0.45, 0.035);
 }
 
 // ------------------------------------------------------------- sketch

@@ -545,6 +545,10 @@ bool toItems(const std::vector<Pair>& pairs, std::size_t begin, std::size_t end,
   return true;
 }
 
+bool sawEofIn(const std::vector<Pair>& pairs) {
+  return !pairs.empty() && pairs.back().code == 0 && trimmed(pairs.back().value) == "EOF";
+}
+
 ZcRxClass* classForDxfName(const std::wstring& dxfName, const std::map<std::wstring, std::wstring>& custom) {
   auto it = custom.find(dxfName);
   if (it != custom.end()) {
@@ -681,6 +685,14 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
         if (pairs[k].code != 0) { ++k; continue; }
         std::size_t recEnd = k + 1;
         while (recEnd < end && pairs[recEnd].code != 0) ++recEnd;
+        if (recEnd >= pairs.size() && (truncated || !sawEofIn(pairs))) {
+          // The text breaks off inside this entity: what there is of it is
+          // not the entity the file meant.
+          report.errors.push_back(L"line " + std::to_wstring(pairs[k].line) + L": " +
+                                  decodeText(trimmed(pairs[k].value)) + L": the drawing breaks off inside it; left out");
+          ++report.entitiesSkipped;
+          break;
+        }
         readEntity(db.get(), modelId, pairs, k, recEnd, custom, report);
         k = recEnd;
       }

@@ -4,20 +4,15 @@
 #include <cmath>
 
 #include "geometry.h"
+#include "point_test_support.h"
 #include "uige.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-::testing::AssertionResult samePoint(const ZcGePoint3d& actual, const ZcGePoint3d& expected, double tol = 1e-9) {
-  if (std::abs(actual.x - expected.x) <= tol && std::abs(actual.y - expected.y) <= tol &&
-      std::abs(actual.z - expected.z) <= tol) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != (" << expected.x
-                                       << ", " << expected.y << ", " << expected.z << ")";
-}
+using pointtest::expectSamePoints;
+using pointtest::kPi;
+using pointtest::PointCase;
+using pointtest::samePoint;
 
 bool isZero(const ZcGeVector3d& v) { return v.x == 0.0 && v.y == 0.0 && v.z == 0.0; }
 
@@ -61,13 +56,8 @@ TEST(Directions, UnitVectorsOfCoincidentPointsAreZeroNotNaN) {
 }
 
 TEST(Directions, PointTowardsAndMidPoint) {
-  struct Case {
-    const char* name;
-    ZcGePoint3d actual;
-    ZcGePoint3d expected;
-  };
   const ZcGePoint3d f(1, 1, 1);
-  const Case cases[] = {
+  const PointCase cases[] = {
       {"toward", pointTowards({0, 0, 0}, {10, 0, 0}, 4), {4, 0, 0}},
       {"negative goes behind F", pointTowards({0, 0, 0}, {10, 0, 0}, -4), {-4, 0, 0}},
       {"zero distance is F", pointTowards(f, {10, 0, 0}, 0), f},
@@ -78,8 +68,8 @@ TEST(Directions, PointTowardsAndMidPoint) {
       {"polarPointXY keeps z", polarPointXY({1, 2, 3}, kPi / 2, 10), {1, 12, 3}},
       {"polarPointXY backwards", polarPointXY({1, 2, 3}, kPi, 2), {-1, 2, 3}},
   };
-  for (const Case& test : cases) {
-    EXPECT_TRUE(samePoint(test.actual, test.expected)) << test.name;
+  expectSamePoints(cases);
+  for (const PointCase& test : cases) {
     EXPECT_FALSE(std::isnan(test.actual.x) || std::isnan(test.actual.y) || std::isnan(test.actual.z)) << test.name;
   }
   ZcGePoint3d out;

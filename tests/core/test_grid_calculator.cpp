@@ -11,19 +11,14 @@
 #include <vector>
 
 #include "grid_calculator.h"
+#include "point_test_support.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-::testing::AssertionResult samePoint(const ZcGePoint3d& actual, const ZcGePoint3d& expected, double tol = 1e-9) {
-  if (std::abs(actual.x - expected.x) <= tol && std::abs(actual.y - expected.y) <= tol &&
-      std::abs(actual.z - expected.z) <= tol) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != (" << expected.x
-                                       << ", " << expected.y << ", " << expected.z << ")";
-}
+using pointtest::expectSamePoints;
+using pointtest::kPi;
+using pointtest::PointCase;
+using pointtest::samePoint;
 
 const ZcGePoint3d kOrigin(0, 0, 0);
 
@@ -394,12 +389,7 @@ class Constructions : public ::testing::Test {
 };
 
 TEST_F(Constructions, AxesAndDirections) {
-  struct Case {
-    const char* name;
-    ZcGePoint3d actual;
-    ZcGePoint3d expected;
-  };
-  const Case cases[] = {
+  const PointCase cases[] = {
       {"pointLeftOf", c.pointLeftOf(L"P", 10), {90, 50, 0}},
       {"pointRightOf", c.pointRightOf(L"P", 10), {110, 50, 0}},
       {"pointBelow", c.pointBelow(L"P", 10), {100, 40, 0}},
@@ -427,7 +417,7 @@ TEST_F(Constructions, AxesAndDirections) {
       {"perpendicularFromMidpoint reversed", c.perpendicularFromMidpoint(L"B", L"A", 5), {5, -5, 0}},
       {"perpendicularFromMidpoint coincident", c.perpendicularFromMidpoint(L"B", L"B", 5), {10, 0, 0}},
   };
-  for (const Case& test : cases) EXPECT_TRUE(samePoint(test.actual, test.expected)) << test.name;
+  expectSamePoints(cases);
   const ZcGeVector2d v = c.vectorBetweenNames(L"A", L"Q");
   EXPECT_EQ(v.x, 10.0);
   EXPECT_EQ(v.y, 4.0);
@@ -507,14 +497,9 @@ TEST_F(Constructions, ArcIntersections) {
   const ZcGeCircArc2d circle(ZcGePoint2d(0, 0), 5);
   const ZcGeCircArc2d other(ZcGePoint2d(8, 0), 5);
   const ZcGeLine2d xAxis(ZcGePoint2d(0, 0), ZcGePoint2d(1, 0));
-  struct Case {
-    const char* name;
-    ZcGePoint3d actual;
-    ZcGePoint3d expected;
-  };
   // The host reports a line's points in the order of the line's direction:
   // (-5, 0) before (5, 0) on the X axis.
-  const Case cases[] = {
+  const PointCase cases[] = {
       {"line, reference right", c.arcLineIntersection(circle, xAxis, {10, 0, 0}), {5, 0, 0}},
       {"line, reference left", c.arcLineIntersection(circle, xAxis, {-10, 0, 0}), {-5, 0, 0}},
       {"line, equally near: the second", c.arcLineIntersection(circle, xAxis, {0, 5, 0}), {5, 0, 0}},
@@ -527,7 +512,7 @@ TEST_F(Constructions, ArcIntersections) {
       {"arcs, touching", c.arcArcIntersection(circle, ZcGeCircArc2d(ZcGePoint2d(10, 0), 5), {9, 9, 0}), {5, 0, 0}},
       {"arcs, apart", c.arcArcIntersection(circle, ZcGeCircArc2d(ZcGePoint2d(20, 0), 5), {9, 9, 0}), {0, 0, 0}},
   };
-  for (const Case& test : cases) EXPECT_TRUE(samePoint(test.actual, test.expected, 1e-7)) << test.name;
+  expectSamePoints(cases, 1e-7);
 
   c.setPoint(L"R", ZcGePoint3d(-9, 1, 0));
   EXPECT_TRUE(samePoint(c.arcLineIntersectionByName(circle, xAxis, L"R"), {-5, 0, 0}));

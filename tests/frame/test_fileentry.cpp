@@ -1,15 +1,10 @@
 // File entries: name parts, reading and appending, moving, listing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "file_test_support.h"
 #include "ui_fileentry.h"
 #include "ui_textfile.h"
 #include "zccrt.h"
@@ -17,50 +12,12 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-using Texts = std::vector<std::wstring>;
-Texts items(const CStringArray& a) {
-  Texts out;
-  for (const CString& s : a) out.push_back(s.str());
-  return out;
-}
-
-class FileEntryTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "velmora-entry-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    zchost::clearMessageBoxes();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  // The folder, or a name in it, written with backslashes.
-  CString win(const std::string& name = "") const {
-    CString p(zchost::fromUtf8((name.empty() ? dir_ : dir_ / name).string()));
-    p.Replace(L'/', L'\\');
-    return p;
-  }
-  std::string bytes(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void put(const std::string& name, const std::string& content = "") const {
-    fs::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << content;
-  }
-  fs::path dir_;
-};
-
-const std::string kMark("\xFF\xFE", 2);
-std::string utf16(const std::wstring& t) { return zchost::encodeText(t, zchost::TextEncoding::kUtf16le); }
-CStringArray arrayOf(std::initializer_list<const wchar_t*> list) {
-  CStringArray a;
-  for (const wchar_t* s : list) a.Add(s);
-  return a;
-}
-
-}  // namespace
+using filetest::arrayOf;
+using filetest::items;
+using filetest::kMark;
+using filetest::Texts;
+using filetest::utf16;
+using FileEntryTest = filetest::TempFolderTest;
 
 TEST(FileEntryNames, ConstructionNormalisesAndNamesComeFromTheFile) {
   EXPECT_EQ(UI_FileEntry(L"plan", L"C:\\work", L".txt").path(), L"C:\\work\\plan.txt");

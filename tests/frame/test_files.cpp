@@ -1,14 +1,12 @@
 // String arrays, paths, text files and folder creation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "file_test_support.h"
 #include "ui_path.h"
 #include "ui_stringarray.h"
 #include "ui_textfile.h"
@@ -17,21 +15,11 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-using Texts = std::vector<std::wstring>;
-Texts items(const CStringArray& a) {
-  Texts out;
-  for (const CString& s : a) out.push_back(s.str());
-  return out;
-}
-UI_StringArray arrayOf(std::initializer_list<const wchar_t*> list) {
-  UI_StringArray a;
-  for (const wchar_t* s : list) a.Add(s);
-  return a;
-}
-
-}  // namespace
+using filetest::arrayOf;
+using filetest::items;
+using filetest::kMark;
+using filetest::Texts;
+using filetest::utf16;
 
 // ------------------------------------------------------------ string arrays
 
@@ -170,29 +158,8 @@ TEST(Paths, NormalisingResolvesAFinalParentAndKeepsTheRoot) {
 
 namespace {
 
-class TextFileTest : public testing::Test {
+class TextFileTest : public filetest::TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "velmora-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    zchost::clearMessageBoxes();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  CString win(const std::string& name) const {
-    CString p(zchost::fromUtf8((dir_ / name).string()));
-    p.Replace(L'/', L'\\');
-    return p;
-  }
-  CString winDir() const {
-    CString p(zchost::fromUtf8(dir_.string()));
-    p.Replace(L'/', L'\\');
-    return p;
-  }
-  std::string bytes(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   Texts boxes() const {
     Texts out;
     for (std::size_t i = 0; i < zchost::messageBoxCount(); ++i) {
@@ -202,11 +169,7 @@ class TextFileTest : public testing::Test {
     }
     return out;
   }
-  fs::path dir_;
 };
-
-const std::string kMark("\xFF\xFE", 2);
-std::string utf16(const std::wstring& t) { return zchost::encodeText(t, zchost::TextEncoding::kUtf16le); }
 
 }  // namespace
 
@@ -233,7 +196,7 @@ TEST_F(TextFileTest, WrittenLinesAreUtf16WithMarkAndReadBackExactly) {
   EXPECT_EQ(UI_TextFile(win("nofolder\\x.txt")).writeLine(L"x"), -1);
 
   // A folder exists but is no file to read: the platform's error is raised.
-  UI_TextFile folder(winDir());
+  UI_TextFile folder(win());
   EXPECT_THROW(
       {
         try {
@@ -278,7 +241,7 @@ TEST_F(TextFileTest, CreateOpenAndLockChecks) {
                             win("nofolder\\x.txt").str() + L" is locked."}));
 
   EXPECT_TRUE(UI_TextFile(win("*.txt")).exists()) << "a wildcard that matches";
-  EXPECT_TRUE(UI_TextFile(winDir()).exists()) << "a folder";
+  EXPECT_TRUE(UI_TextFile(win()).exists()) << "a folder";
   file.remove();
   EXPECT_FALSE(file.exists());
   file.remove();  // nothing there: ignored

@@ -62,10 +62,13 @@ class ScopedSectionDefaults {
 using KeyValue = std::pair<const wchar_t*, double>;
 
 // The set of the values.
-inline Measurements setOf(std::initializer_list<KeyValue> values) {
+inline Measurements setOf(std::span<const KeyValue> values) {
   Measurements set;
   for (const auto& [key, value] : values) set.set(key, value);
   return set;
+}
+inline Measurements setOf(std::initializer_list<KeyValue> values) {
+  return setOf(std::span<const KeyValue>(values.begin(), values.size()));
 }
 
 // A new skirt of the class at the base point, the values set one by one in

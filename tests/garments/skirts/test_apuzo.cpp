@@ -1,42 +1,25 @@
 // The Apuzo skirt: its construction from the worked example, its drawing per
-// layer (lines and tangent arcs), and the entity's identity, copies, filing
-// and explode.
+// layer (lines and tangent arcs), and the entity's copies and explode (what
+// every skirt does alike is in test_skirt_family.cpp).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "apuzo_skirt.h"
 #include "skirt_test_support.h"
-#include "zcdbents.h"
-#include "zced.h"
 #include "zcgi.h"
-#include "zcrx.h"
+
+using skirttest::ExpectedPoint;
 
 namespace {
 
 using Kind = ZcGiRecordedPrimitive::Kind;
 
-struct ExpectedPoint {
-  const wchar_t* name;
-  double x, y;
-};
-
 Measurements workedExample() {
-  Measurements set;
-  set.set(L"AB", 200.0);
-  set.set(L"AC", 600.0);
-  set.set(L"ot", 700.0);
-  set.set(L"ob", 1000.0);
-  set.set(L"DD1", 140.0);
-  set.set(L"CF", 40.0);
-  set.set(L"FF1", 150.0);
-  set.set(L"D'D1'", 90.0);
-  return set;
+  return skirttest::setOf({{L"AB", 200.0}, {L"AC", 600.0}, {L"ot", 700.0}, {L"ob", 1000.0}, {L"DD1", 140.0},
+                           {L"CF", 40.0}, {L"FF1", 150.0}, {L"D'D1'", 90.0}});
 }
 
 // Every point of the worked example, base point at the origin.
@@ -48,30 +31,15 @@ const ExpectedPoint kWorkedExample[] = {
     {L"C2", 460, -600},  {L"D'", 630, 0},       {L"D1'", 630, -90},   {L"E'", 620, 0},     {L"E1'", 640, 0},
 };
 
-class ApuzoConstruction : public ::testing::Test {
- protected:
-  void calculate(Measurements set, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
-    calculator.replaceMeasurements(std::move(set));
-    calculator.setBasePoint(base);
-  }
-  ZcGePoint3d at(const wchar_t* name) const { return calculator.storedPoint(name); }
-  BaseSkirt_Apuzo_calculator calculator;
-};
+using ApuzoConstruction = skirttest::Construction<BaseSkirt_Apuzo_calculator>;
 
 }  // namespace
 
 TEST_F(ApuzoConstruction, WorkedExampleGivesEveryPointRelativeToTheBasePoint) {
   for (const ZcGePoint3d base : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(-75.5, 310.25, 2)}) {
     calculate(workedExample(), base);
-    NamedPoints points;
-    calculator.namedPoints(points);
-    EXPECT_EQ(points.size(), std::size(kWorkedExample));
-    for (const ExpectedPoint& p : kWorkedExample) {
-      EXPECT_TRUE(points.contains(p.name)) << CString(p.name).str();
-      EXPECT_NEAR(at(p.name).x, base.x + p.x, 1e-4) << CString(p.name).str();
-      EXPECT_NEAR(at(p.name).y, base.y + p.y, 1e-4) << CString(p.name).str();
-      EXPECT_NEAR(at(p.name).z, base.z, 1e-4) << CString(p.name).str();
-    }
+    EXPECT_EQ(points().size(), std::size(kWorkedExample));
+    skirttest::expectPointsAt(calculator, kWorkedExample, base);
   }
 }
 
@@ -108,14 +76,7 @@ TEST_F(ApuzoConstruction, WithoutMeasurementsEveryPointIsBuiltFromZeroValues) {
 namespace {
 
 std::vector<ZcGiRecordedPrimitive> drawn(int onlyLayer) {
-  ZcGiRecordingWorldDraw worldDraw;
-  BaseSkirt_Apuzo_sketch sketch(&worldDraw);
-  sketch.setMeasurements(workedExample());
-  sketch.setLayer1Visible(onlyLayer == 0 || onlyLayer == 1 ? 1 : 0);
-  sketch.setLayer2Visible(onlyLayer == 0 || onlyLayer == 2 ? 1 : 0);
-  sketch.setLayer3Visible(onlyLayer == 0 || onlyLayer == 3 ? 1 : 0);
-  sketch.draw();
-  return worldDraw.primitives();
+  return skirttest::sketched<BaseSkirt_Apuzo_sketch>(workedExample(), skirttest::onlyLayer(onlyLayer));
 }
 
 // The centre of the circle through three points (XY plane).
@@ -175,198 +136,35 @@ TEST(ApuzoDrawing, DartLegsComeFirstInTheirPanel) {
   EXPECT_EQ(back[1].points[1], ZcGePoint3d(97.5, -140, 0));
 }
 
+// Every point but the pleat top "F1x", in name order.
 TEST(ApuzoDrawing, PointNamesLabelEveryPointButThePleatTop) {
-  ZcGiRecordingWorldDraw worldDraw;
-  BaseSkirt_Apuzo_sketch sketch(&worldDraw);
-  sketch.setMeasurements(workedExample());
-  sketch.drawPointNames();
-  const auto& labels = worldDraw.primitives();
-  ASSERT_EQ(labels.size(), std::size(kWorkedExample) - 1);
-  const wchar_t* const first[] = {L"A", L"A'", L"A1", L"A2", L"A3", L"A4", L"B", L"B'"};
-  for (std::size_t i = 0; i < std::size(first); ++i) EXPECT_EQ(labels[i].text, ZcString(first[i]));
-  for (const auto& label : labels) {
-    EXPECT_EQ(label.kind, Kind::kText);
-    EXPECT_NE(label.text, ZcString(L"F1x"));
-    EXPECT_EQ(label.points[0], sketch.calculator()->storedPoint(CString(label.text.str())));
-  }
-  EXPECT_EQ(labels.back().text, ZcString(L"F1"));
+  skirttest::expectPointLabels<BaseSkirt_Apuzo_sketch>(
+      workedExample(), {L"A",  L"A'", L"A1", L"A2", L"A3",  L"A4", L"B",  L"B'", L"B1", L"B2",  L"C",  L"C'",
+                        L"C1", L"C2", L"D",  L"D'", L"D1",  L"D1'", L"E", L"E'", L"E1", L"E1'", L"F",  L"F1"});
 }
 
 // ------------------------------------------------------------- entity
 
 namespace {
 
-// The filing order, with a distinct value per key so that the order shows.
-const std::pair<const wchar_t*, double> kFiled[] = {{L"AB", 200.25}, {L"AC", 600.5}, {L"ot", 700.75},
-                                                     {L"ob", 1000.125}, {L"DD1", 140.5}, {L"CF", 40.25},
-                                                     {L"FF1", 150.75}, {L"D'D1'", 90.5}};
+// A value of each key, each distinct.
+const skirttest::KeyValue kFiled[] = {{L"AB", 200.25},   {L"AC", 600.5},  {L"ot", 700.75}, {L"ob", 1000.125},
+                                      {L"DD1", 140.5},   {L"CF", 40.25},  {L"FF1", 150.75}, {L"D'D1'", 90.5}};
 
 std::unique_ptr<BaseSkirt_Apuzo> filedSkirt() {
-  auto skirt = std::make_unique<BaseSkirt_Apuzo>();
-  skirt->setBasePoint({12.5, -3.0, 0.25});
-  for (const auto& [key, value] : kFiled) skirt->setMeasurement(key, value);
-  return skirt;
+  return skirttest::skirtWith<BaseSkirt_Apuzo>(kFiled, {12.5, -3.0, 0.25});
 }
-
-// Registers the class (and its parents when absent) for one test; removes
-// what it registered afterwards.
-class ApuzoClass : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (const wchar_t* name : {L"DynamicGridEnt", L"BaseSkirt", L"BaseSkirt_Apuzo"}) {
-      if (!zcrxFindZcRxClass(name)) registered_.push_back(name);
-    }
-    DynamicGridEnt::rxInit();
-    BaseSkirt::rxInit();
-    BaseSkirt_Apuzo::rxInit();
-  }
-  void TearDown() override {
-    for (auto it = registered_.rbegin(); it != registered_.rend(); ++it) deleteZcRxClass(zcrxFindZcRxClass(*it));
-  }
-
- private:
-  std::vector<const wchar_t*> registered_;
-};
 
 }  // namespace
 
-TEST_F(ApuzoClass, RegistersUnderItsOwnNamesBelowBaseSkirt) {
-  ZcRxClass* cls = BaseSkirt_Apuzo::desc();
-  ASSERT_NE(cls, nullptr);
-  EXPECT_STREQ(cls->name(), L"BaseSkirt_Apuzo");
-  EXPECT_STREQ(cls->parentName(), L"BaseSkirt");
-  EXPECT_STREQ(cls->dxfName(), L"BASESKIRTAPUZO");
-  EXPECT_TRUE(cls->isDerivedFrom(BaseSkirt::desc()));
-  EXPECT_STREQ(BaseSkirt_Apuzo::gridIdentity().progId, L"ApuzoSkirt.Entity");
-  EXPECT_EQ(cls->constructor(), &makeBaseSkirtApuzo);
-  std::unique_ptr<ZcRxObject> made(cls->create());
-  auto* skirt = BaseSkirt_Apuzo::cast(made.get());
-  ASSERT_NE(skirt, nullptr);
-  EXPECT_EQ(skirt->name(), L"BaseSkirtApuzo");
-  EXPECT_NE(dynamic_cast<BaseSkirt_Apuzo_calculator*>(skirt->calculator()), nullptr);
-}
-
-TEST(ApuzoEntity, NewSkirtDrawsAndExplodesIntoNothingUntilAMeasurementIsSet) {
-  BaseSkirt_Apuzo skirt;
-  EXPECT_EQ(skirttest::drawnBy(skirt).total(), 0);
-  Zcad::ErrorStatus status = Zcad::eNotApplicable;
-  EXPECT_EQ(skirttest::explodedBy(skirt, &status).total(), 0);
-  EXPECT_EQ(status, Zcad::eOk);
-
-  skirt.setMeasurement(L"ob", 1000.0);  // the first value makes it compute and draw
-  EXPECT_EQ(skirttest::drawnBy(skirt).total(), 26);
-}
-
 TEST(ApuzoEntity, DrawsEachLayerInItsColourAndExplodesTheVisibleOnes) {
   auto skirt = filedSkirt();
-  ZcCmColor colour;
-  colour.setColorIndex(1);
-  skirt->setLayer1Color(colour);
-  colour.setColorIndex(2);
-  skirt->setLayer2Color(colour);
-  colour.setColorIndex(3);
-  skirt->setLayer3Color(colour);
-  ZcGiRecordingWorldDraw worldDraw;
-  skirt->worldDraw(&worldDraw);
-  std::map<int, int> byColour;
-  for (const auto& p : worldDraw.primitives()) ++byColour[p.color.colorIndex()];
-  EXPECT_EQ(byColour, (std::map<int, int>{{1, 8}, {2, 8}, {3, 10}}));
+  EXPECT_EQ(skirttest::primitivesPerLayerColour(*skirt), (std::map<int, int>{{1, 8}, {2, 8}, {3, 10}}));
 
   // Exploding yields the same figures as host entities, only of the visible layers.
   EXPECT_EQ(skirttest::explodedBy(*skirt), (skirttest::Counts{.lines = 22, .arcs = 4}));
   skirt->setLayer2Visible(0);
   EXPECT_EQ(skirttest::explodedBy(*skirt), (skirttest::Counts{.lines = 16, .arcs = 2}));
-}
-
-TEST(ApuzoFiling, DwgRecordHoldsTheSkirtPartTheVersionAndTheKeysInFilingOrder) {
-  auto skirt = filedSkirt();
-  ZcDbDwgFiler filer;
-  ASSERT_EQ(skirt->dwgOutFields(&filer), Zcad::eOk);
-  filer.rewind();
-  BaseSkirt part;  // reads the skirt family's part and stops after it
-  ASSERT_EQ(part.dwgInFields(&filer), Zcad::eOk);
-  EXPECT_EQ(part.DynamicGrid::basePoint(), ZcGePoint3d(12.5, -3.0, 0.25));
-  double value = 0.0;
-  ASSERT_EQ(filer.readDouble(&value), Zcad::eOk);
-  EXPECT_EQ(value, 1.0);
-  for (const auto& [key, expected] : kFiled) {
-    ASSERT_EQ(filer.readDouble(&value), Zcad::eOk) << CString(key).str();
-    EXPECT_EQ(value, expected) << CString(key).str();
-  }
-  EXPECT_NE(filer.readDouble(&value), Zcad::eOk);  // nothing more
-}
-
-TEST(ApuzoFiling, DxfRecordEndsWithTheKeysAsRealsInFilingOrder) {
-  auto skirt = filedSkirt();
-  ZcDbDxfFiler filer;
-  ASSERT_EQ(skirt->dxfOutFields(&filer), Zcad::eOk);
-  const auto& items = filer.items();
-  ASSERT_GE(items.size(), std::size(kFiled) + 1);
-  const std::size_t first = items.size() - std::size(kFiled);
-  EXPECT_EQ(items[first - 1].code, 10);  // the base point closes the skirt family's part
-  for (std::size_t i = 0; i < std::size(kFiled); ++i) {
-    EXPECT_EQ(items[first + i].code, 40);
-    EXPECT_EQ(std::get<double>(items[first + i].value), kFiled[i].second) << CString(kFiled[i].first).str();
-  }
-}
-
-TEST(ApuzoFiling, RoundTripsRestoreEveryValueAndThePoints) {
-  auto skirt = filedSkirt();
-  for (const skirttest::Format format : {skirttest::Format::kDwg, skirttest::Format::kDxf}) {
-    const char* dxf = skirttest::formatName(format);
-    BaseSkirt_Apuzo read;
-    ASSERT_EQ(skirttest::fileInto(format, *skirt, read), Zcad::eOk) << dxf;
-    EXPECT_EQ(read.basePoint(), skirt->basePoint()) << dxf;
-    for (const auto& [key, value] : kFiled) EXPECT_EQ(read.measurementValue(key), value) << CString(key).str() << dxf;
-    NamedPoints expected;
-    NamedPoints actual;
-    skirt->calculator()->namedPoints(expected);
-    read.calculator()->namedPoints(actual);
-    ASSERT_EQ(actual.size(), expected.size());
-    for (const auto& [name, point] : expected) EXPECT_EQ(actual.point(name), point) << name.str() << dxf;
-  }
-}
-
-TEST(ApuzoFiling, ReadingStartsFromTheDefaultsOfItsSection) {
-  Measurements defaults;
-  defaults.set(kFiled[1].first, 2.0);
-  defaults.set(L"unfiled", 7.0);
-  skirttest::ScopedSectionDefaults scoped(L"BaseSkirt-Apuzo", defaults);
-  EXPECT_EQ(BaseSkirt_Apuzo_Measurements().get(L"unfiled"), 7.0);
-
-  // A DXF record that ends after the first measurement: the rest keep their defaults.
-  auto items = skirttest::dxfItemsOf(*filedSkirt());
-  items.resize(items.size() - (std::size(kFiled) - 1));
-  ZcDbDxfFiler filer(items);
-  BaseSkirt_Apuzo read;
-  EXPECT_EQ(read.dxfInFields(&filer), Zcad::eOk);
-  EXPECT_EQ(read.measurementValue(kFiled[0].first), kFiled[0].second);
-  EXPECT_EQ(read.measurementValue(kFiled[1].first), 2.0);
-  EXPECT_EQ(read.measurementValue(L"unfiled"), 7.0);
-  for (std::size_t i = 2; i < std::size(kFiled); ++i) EXPECT_EQ(read.measurementValue(kFiled[i].first), 0.0);
-}
-
-TEST(ApuzoFiling, NewerGarmentVersionIsRefusedAndTheMeasurementsStay) {
-  BaseSkirt part;
-  ZcDbDwgFiler filer;
-  part.dwgOutFields(&filer);
-  filer.writeDouble(1.5);
-  for (const auto& [key, value] : kFiled) filer.writeDouble(value);
-  filer.rewind();
-  BaseSkirt_Apuzo skirt;
-  skirt.setMeasurement(L"ob", 960.0);
-  EXPECT_EQ(skirt.dwgInFields(&filer), Zcad::eMakeMeProxy);
-  EXPECT_EQ(skirt.measurementValue(L"ob"), 960.0);
-  EXPECT_EQ(skirt.measurementValue(L"ot"), 0.0);
-}
-
-TEST(ApuzoEntity, ListsTheBasePointOnly) {
-  auto skirt = filedSkirt();
-  zchost::clearConsole();
-  skirt->list();
-  const std::wstring text = zchost::consoleText();
-  EXPECT_NE(text.find(L"center point, X="), std::wstring::npos);
-  EXPECT_EQ(text.find(L"AB:"), std::wstring::npos);
 }
 
 TEST(ApuzoEntity, CopyFromAnotherGridTakesTheMeasurementsButNotTheBasePoint) {
@@ -404,20 +202,4 @@ TEST(ApuzoEntity, AssignmentReplacesTheMeasurementsAndKeepsBasePointFlagsAndColo
   target = target;
   EXPECT_EQ(target.calculator(), before);
   EXPECT_EQ(target.measurementValue(L"AB"), 200.25);
-}
-
-TEST(ApuzoEntity, ReportsTheComClassIdOfApuzoSkirtEntity) {
-  const ComBindingHooks previous = setComBindingHooks({[](const wchar_t* progId, CLSID* out) -> std::int32_t {
-    if (std::wstring(progId) != L"ApuzoSkirt.Entity") return gridclass::kProgIdNotRegistered;
-    out->Data1 = 0xa9;
-    return 0;
-  }});
-  EXPECT_TRUE(BaseSkirt_Apuzo::lookupComClassId());
-  BaseSkirt_Apuzo skirt;
-  CLSID id{};
-  EXPECT_EQ(skirt.getClassID(&id), Zcad::eOk);
-  EXPECT_EQ(id.Data1, 0xa9u);
-  setComBindingHooks(previous);
-  EXPECT_FALSE(BaseSkirt_Apuzo::lookupComClassId());
-  EXPECT_EQ(skirt.getClassID(&id), Zcad::eNotImplementedYet);
 }

@@ -1,41 +1,28 @@
 // The banana skirt: its construction from the worked example, the balance
-// mark on the second seam, its default set, its drawing per layer, and the
-// entity's identity, filing and listing.
+// mark on the second seam, its default set, its drawing per layer and its
+// explode (what every skirt does alike is in test_skirt_family.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "arc_tools.h"
 #include "banana_skirt.h"
-#include "garment_filing.h"
-#include "zcdb.h"
+#include "skirt_test_support.h"
 #include "zcdbents.h"
-#include "zced.h"
 #include "zcgi.h"
-#include "zcrx.h"
+
+using skirttest::ExpectedPoint;
 
 namespace {
 
 using Kind = ZcGiRecordedPrimitive::Kind;
 
 Measurements workedExample() {
-  Measurements set;
-  const std::pair<const wchar_t*, double> values[] = {
-      {L"ZWo", 1680}, {L"ot", 700}, {L"obt", 1000}, {L"obt2", 900}, {L"DS.", 600},
-      {L"_dt1", 40},  {L"_dt2", 10}, {L"_dt3", 5},   {L"_dt4", 3},
-  };
-  for (const auto& [key, value] : values) set.set(key, value);
-  return set;
+  return skirttest::setOf({{L"ZWo", 1680}, {L"ot", 700}, {L"obt", 1000}, {L"obt2", 900}, {L"DS.", 600},
+                           {L"_dt1", 40}, {L"_dt2", 10}, {L"_dt3", 5}, {L"_dt4", 3}});
 }
-
-struct ExpectedPoint {
-  const wchar_t* name;
-  double x, y;
-};
 
 // S = 600: frame side 456, hip depth 208, r = 138; base point at the origin.
 const ExpectedPoint kWorkedExample[] = {
@@ -46,13 +33,8 @@ const ExpectedPoint kWorkedExample[] = {
     {L"K5", -348, -180},
 };
 
-class BananaConstruction : public ::testing::Test {
+class BananaConstruction : public skirttest::Construction<Skirt_Banana_calculator> {
  protected:
-  void calculate(Measurements set, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
-    calculator.replaceMeasurements(std::move(set));
-    calculator.setBasePoint(base);
-  }
-  ZcGePoint3d at(const wchar_t* name) const { return calculator.storedPoint(name); }
   // A seam rebuilt from the stored points, as the construction builds it.
   SplineHolder seam(std::initializer_list<const wchar_t*> names, const ZcGeVector3d& endTangent) const {
     ZcGePoint3dArray points;
@@ -73,8 +55,6 @@ class BananaConstruction : public ::testing::Test {
     EXPECT_EQ(spline.spline()->getDistAtParam(param, dist), Zcad::eOk);
     return dist;
   }
-
-  Skirt_Banana_calculator calculator;
 };
 
 }  // namespace
@@ -82,15 +62,9 @@ class BananaConstruction : public ::testing::Test {
 TEST_F(BananaConstruction, WorkedExampleGivesEveryPointRelativeToTheBasePoint) {
   for (const ZcGePoint3d base : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(120.5, -33.25, 4)}) {
     calculate(workedExample(), base);
-    for (const ExpectedPoint& p : kWorkedExample) {
-      EXPECT_NEAR(at(p.name).x, base.x + p.x, 1e-4) << CString(p.name).str();
-      EXPECT_NEAR(at(p.name).y, base.y + p.y, 1e-4) << CString(p.name).str();
-      EXPECT_NEAR(at(p.name).z, base.z, 1e-4) << CString(p.name).str();
-    }
+    skirttest::expectPointsAt(calculator, kWorkedExample, base);
     EXPECT_NEAR(calculator.distance(L"K4", L"K2"), 138.0, 1e-4);
-    NamedPoints points;
-    calculator.namedPoints(points);
-    EXPECT_EQ(points.size(), 24u);  // the 22 labelled points and the two ends of the mark
+    EXPECT_EQ(points().size(), 24u);  // the 22 labelled points and the two ends of the mark
   }
 }
 
@@ -158,9 +132,7 @@ TEST_F(BananaConstruction, NoSkirtLengthCollapsesTheFrameWithoutNaN) {
   Measurements set = workedExample();
   set.set(L"DS.", 0.0);
   calculate(set, ZcGePoint3d(10, 20, 0));
-  NamedPoints points;
-  calculator.namedPoints(points);
-  for (const auto& [name, p] : points) {
+  for (const auto& [name, p] : points()) {
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << name.str();
   }
   for (const wchar_t* name : {L"D", L"D1", L"D2", L"K1", L"K2", L"K4", L"L"}) {
@@ -170,32 +142,9 @@ TEST_F(BananaConstruction, NoSkirtLengthCollapsesTheFrameWithoutNaN) {
 
 // ------------------------------------------------------------- default set
 
-namespace {
-
-Measurements sectionWithOwnAllowance(const wchar_t* section) {
-  Measurements set;
-  if (CString(section) == kSkirtBananaSection) {
-    set.set(L"_dt1", 50.0);
-    set.set(L"ZWo", 1700.0);
-    set.set(L"DS.", 650.0);
-  }
-  return set;
-}
-
-// Installs the section above while it lives.
-class SectionDefaults {
- public:
-  SectionDefaults() : previous_(setDefaultsProvider(&sectionWithOwnAllowance)) {}
-  ~SectionDefaults() { setDefaultsProvider(previous_); }
-
- private:
-  DefaultsProvider previous_;
-};
-
-}  // namespace
-
 TEST(BananaDefaults, BuiltInAllowancesStayAndTheSectionAddsTheRest) {
-  const SectionDefaults section;
+  const skirttest::ScopedSectionDefaults section(
+      kSkirtBananaSection, skirttest::setOf({{L"_dt1", 50.0}, {L"ZWo", 1700.0}, {L"DS.", 650.0}}));
   const Skirt_Banana_Measurements set;
   EXPECT_EQ(set.get(L"_dt1"), 40.0);
   EXPECT_EQ(set.get(L"_dt2"), 10.0);
@@ -218,14 +167,7 @@ namespace {
 
 // What the sketch draws into a recording world draw with the given layers visible.
 std::vector<ZcGiRecordedPrimitive> drawn(bool layer1, bool layer2, bool layer3) {
-  ZcGiRecordingWorldDraw worldDraw;
-  Skirt_Banana_sketch sketch(&worldDraw);
-  sketch.setMeasurements(workedExample());
-  sketch.setLayer1Visible(layer1 ? 1 : 0);
-  sketch.setLayer2Visible(layer2 ? 1 : 0);
-  sketch.setLayer3Visible(layer3 ? 1 : 0);
-  sketch.draw();
-  return worldDraw.primitives();
+  return skirttest::sketched<Skirt_Banana_sketch>(workedExample(), {layer1, layer2, layer3});
 }
 
 bool isLine(const ZcGiRecordedPrimitive& p) { return p.kind == Kind::kPolyline && p.points.length() == 2; }
@@ -272,35 +214,14 @@ TEST(BananaDrawing, BackLayerStaysEmpty) {
 }
 
 TEST(BananaDrawing, PointNamesLabelTwentyTwoPointsButNotTheMarkEnds) {
-  ZcGiRecordingWorldDraw worldDraw;
-  Skirt_Banana_sketch sketch(&worldDraw);
-  sketch.setMeasurements(workedExample());
-  sketch.drawPointNames();
-  const wchar_t* const names[] = {L"T",  L"T1", L"T2", L"T3", L"B",  L"B1", L"B2", L"B3", L"D",  L"D1", L"D2",
-                                  L"L",  L"L1", L"L2", L"L3", L"L4", L"L5", L"K1", L"K2", L"K3", L"K4", L"K5"};
-  ASSERT_EQ(worldDraw.primitives().size(), std::size(names));
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    const auto& label = worldDraw.primitives()[i];
-    EXPECT_EQ(label.kind, Kind::kText);
-    EXPECT_EQ(label.text, ZcString(names[i]));
-    EXPECT_EQ(label.points[0], sketch.calculator()->storedPoint(names[i]));
-  }
+  skirttest::expectPointLabels<Skirt_Banana_sketch>(
+      workedExample(), {L"T", L"T1", L"T2", L"T3", L"B",  L"B1", L"B2", L"B3", L"D",  L"D1", L"D2",
+                        L"L", L"L1", L"L2", L"L3", L"L4", L"L5", L"K1", L"K2", L"K3", L"K4", L"K5"});
 }
 
 // ------------------------------------------------------------- entity
 
 namespace {
-
-std::unique_ptr<Skirt_Banana> filledSkirt() {
-  auto skirt = std::make_unique<Skirt_Banana>();
-  skirt->setBasePoint({12.5, -3.0, 0.25});
-  double value = 1.0;
-  for (const wchar_t* key : Skirt_Banana::filingKeys()) {
-    skirt->setMeasurement(key, workedExample().get(key) + value);
-    value += 0.125;
-  }
-  return skirt;
-}
 
 struct Exploded {
   ~Exploded() {
@@ -316,132 +237,18 @@ struct Exploded {
 
 }  // namespace
 
-TEST(BananaEntity, IdentityAndRegistration) {
-  const GridClassIdentity& id = Skirt_Banana::gridIdentity();
-  EXPECT_STREQ(id.name, L"Skirt_Banana");
-  EXPECT_STREQ(id.parentName, L"BaseSkirt");
-  EXPECT_STREQ(id.dxfName, L"SKIRTBANANA");
-  EXPECT_STREQ(id.progId, L"Banana_Skirt.Entity");
-  EXPECT_EQ(id.constructor, &makeSkirtBanana);
-
-  ZcRxClass* cls = Skirt_Banana::rxInit();
-  ASSERT_NE(cls, nullptr);
-  EXPECT_STREQ(cls->name(), L"Skirt_Banana");
-  EXPECT_STREQ(cls->parentName(), L"BaseSkirt");
-  EXPECT_STREQ(cls->dxfName(), L"SKIRTBANANA");
-  ZcRxObject* made = makeSkirtBanana();
-  ASSERT_NE(made, nullptr);
-  auto* skirt = Skirt_Banana::cast(made);
-  ASSERT_NE(skirt, nullptr);
-  EXPECT_EQ(skirt->name(), ZcString(L"Skirt_Banana"));
-  EXPECT_NE(skirt->calculator(), nullptr);
-  delete made;
-  deleteZcRxClass(cls);
-}
-
-TEST(BananaEntity, NewSkirtDrawsAndExplodesIntoNothingUntilMeasured) {
-  Skirt_Banana skirt;
-  ZcGiRecordingWorldDraw worldDraw;
-  EXPECT_TRUE(skirt.worldDraw(&worldDraw));
-  EXPECT_TRUE(worldDraw.primitives().empty());
-  {
-    Exploded exploded;
-    EXPECT_EQ(skirt.explode(exploded.entities), Zcad::eOk);
-    EXPECT_EQ(exploded.entities.length(), 0);
-  }
-  skirt.setMeasurement(L"DS.", 600.0);
-  EXPECT_TRUE(skirt.worldDraw(&worldDraw));
-  EXPECT_FALSE(worldDraw.primitives().empty());
-}
-
 TEST(BananaEntity, ExplodeGivesTheVisibleLayersAsEntities) {
-  auto skirt = filledSkirt();
-  for (const wchar_t* key : Skirt_Banana::filingKeys()) skirt->setMeasurement(key, workedExample().get(key));
+  Skirt_Banana skirt;
+  for (const wchar_t* key : Skirt_Banana::filingKeys()) skirt.setMeasurement(key, workedExample().get(key));
   Exploded exploded;
-  ASSERT_EQ(skirt->explode(exploded.entities), Zcad::eOk);
+  ASSERT_EQ(skirt.explode(exploded.entities), Zcad::eOk);
   EXPECT_EQ(exploded.count(ZcDbPolyline::desc()), 12);  // 11 construction lines and the mark
   EXPECT_EQ(exploded.count(ZcDbSpline::desc()), 2);
   EXPECT_EQ(exploded.count(ZcDbArc::desc()), 2);
   EXPECT_EQ(exploded.entities.length(), 16);
 
   Exploded patternOnly;
-  skirt->setLayer1Visible(0);
-  ASSERT_EQ(skirt->explode(patternOnly.entities), Zcad::eOk);
+  skirt.setLayer1Visible(0);
+  ASSERT_EQ(skirt.explode(patternOnly.entities), Zcad::eOk);
   EXPECT_EQ(patternOnly.entities.length(), 5);
-}
-
-namespace {
-
-enum class Format { kDwg, kDxf };
-class BananaFiling : public ::testing::TestWithParam<Format> {};
-
-}  // namespace
-
-TEST_P(BananaFiling, ReadsBackWithEveryValueEqual) {
-  const auto source = filledSkirt();
-  ZcDbDwgFiler dwg;
-  ZcDbDxfFiler dxf;
-  const bool isDwg = GetParam() == Format::kDwg;
-  ASSERT_EQ(isDwg ? source->dwgOutFields(&dwg) : source->dxfOutFields(&dxf), Zcad::eOk);
-  Skirt_Banana copy;
-  ASSERT_EQ(isDwg ? copy.dwgInFields(&dwg) : copy.dxfInFields(&dxf), Zcad::eOk);
-  EXPECT_EQ(copy.basePoint(), source->basePoint());
-  for (const wchar_t* key : Skirt_Banana::filingKeys()) {
-    EXPECT_EQ(copy.measurementValue(key), source->measurementValue(key)) << CString(key).str();
-  }
-  // The points are computed afresh from what was read.
-  EXPECT_EQ(copy.calculator()->point(L"L5"), source->calculator()->point(L"L5"));
-}
-
-INSTANTIATE_TEST_SUITE_P(BothFormats, BananaFiling, ::testing::Values(Format::kDwg, Format::kDxf));
-
-TEST(BananaEntity, RecordsHoldTheNineValuesInFilingOrder) {
-  const auto skirt = filledSkirt();
-  const wchar_t* const order[] = {L"ZWo", L"ot", L"obt", L"obt2", L"DS.", L"_dt1", L"_dt2", L"_dt3", L"_dt4"};
-  ASSERT_TRUE(std::equal(std::begin(order), std::end(order), Skirt_Banana::filingKeys().begin(),
-                         Skirt_Banana::filingKeys().end(),
-                         [](const wchar_t* a, const wchar_t* b) { return CString(a) == CString(b); }));
-
-  // DWG: after the skirt base's part, the version 1.0 and the nine reals.
-  ZcDbDwgFiler dwg;
-  ASSERT_EQ(skirt->dwgOutFields(&dwg), Zcad::eOk);
-  BaseSkirt base;
-  ASSERT_EQ(base.dwgInFields(&dwg), Zcad::eOk);
-  double value = 0.0;
-  ASSERT_EQ(dwg.readDouble(&value), Zcad::eOk);
-  EXPECT_EQ(value, 1.0);
-  for (const wchar_t* key : order) {
-    ASSERT_EQ(dwg.readDouble(&value), Zcad::eOk);
-    EXPECT_EQ(value, skirt->measurementValue(key)) << CString(key).str();
-  }
-  EXPECT_NE(dwg.readDouble(&value), Zcad::eOk);
-
-  // DXF: after the skirt base's items (marker, version, base point), nine group 40 items.
-  ZcDbDxfFiler dxf;
-  ASSERT_EQ(skirt->dxfOutFields(&dxf), Zcad::eOk);
-  const std::vector<ZcDbDxfItem>& items = dxf.items();
-  ASSERT_GE(items.size(), 9u);
-  const std::size_t first = items.size() - 9;
-  EXPECT_EQ(items[first - 1].code, 10);
-  EXPECT_EQ(items[first - 2].code, 40);
-  for (std::size_t i = 0; i < 9; ++i) {
-    EXPECT_EQ(items[first + i].code, 40);
-    EXPECT_EQ(std::get<double>(items[first + i].value), skirt->measurementValue(order[i])) << i;
-  }
-}
-
-TEST(BananaEntity, ListingPrintsTheFiveBodyMeasurements) {
-  const auto skirt = filledSkirt();
-  zchost::clearConsole();
-  skirt->list();
-  const std::wstring text = zchost::consoleText();
-  std::wstring expected;
-  for (const wchar_t* key : {L"ZWo", L"ot", L"obt", L"obt2", L"DS."}) {
-    wchar_t line[64];
-    std::swprintf(line, 64, L"\n%ls: %0.2f", key, skirt->measurementValue(key));
-    expected += line;
-  }
-  EXPECT_NE(text.find(expected), std::wstring::npos) << text;
-  EXPECT_EQ(text.find(L"_dt"), std::wstring::npos);
-  EXPECT_EQ(text.find(L"center point"), std::wstring::npos);
 }

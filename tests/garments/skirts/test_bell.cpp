@@ -1,42 +1,30 @@
 // The bell skirt: its construction from the worked example, the flare of its
 // wedges (also for a wedge without length), its default set, its drawing with
-// the two wedge colours, and the entity's identity, colours, filing and listing.
+// the two wedge colours, and the entity's colours and explode (what every
+// skirt does alike is in test_skirt_family.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "bell_skirt.h"
-#include "garment_filing.h"
-#include "zcdb.h"
-#include "zcdbents.h"
-#include "zced.h"
+#include "skirt_test_support.h"
 #include "zcgi.h"
-#include "zcrx.h"
+
+using skirttest::ExpectedPoint;
+using skirttest::Format;
 
 namespace {
 
 using Kind = ZcGiRecordedPrimitive::Kind;
 
 Measurements workedExample() {
-  Measurements set;
-  const std::pair<const wchar_t*, double> values[] = {
-      {L"ZW", 1680},  {L"ot", 700},   {L"ob", 1000},  {L"dk1", 0},    {L"dk2", 100},
-      {L"_dt1", 10},  {L"_dt2", 10},  {L"_dt3", 10},  {L"_dt4", 10},
-  };
-  for (const auto& [key, value] : values) set.set(key, value);
-  return set;
+  return skirttest::setOf({{L"ZW", 1680}, {L"ot", 700}, {L"ob", 1000}, {L"dk1", 0}, {L"dk2", 100},
+                           {L"_dt1", 10}, {L"_dt2", 10}, {L"_dt3", 10}, {L"_dt4", 10}});
 }
-
-struct ExpectedPoint {
-  const wchar_t* name;
-  double x, y;
-};
 
 // hipDepth 210, halfHipWidth 510, backHipWidth 245, L = 420, a = 100 / 420.
 const ExpectedPoint kWorkedExample[] = {
@@ -60,15 +48,7 @@ const wchar_t* const kFlares[][3] = {
 
 bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-class BellConstruction : public ::testing::Test {
- protected:
-  void calculate(Measurements set, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
-    calculator.replaceMeasurements(std::move(set));
-    calculator.setBasePoint(base);
-  }
-  ZcGePoint3d at(const wchar_t* name) const { return calculator.storedPoint(name); }
-  Skirt_Bell_calculator calculator;
-};
+using BellConstruction = skirttest::Construction<Skirt_Bell_calculator>;
 
 }  // namespace
 
@@ -82,14 +62,8 @@ TEST_F(BellConstruction, WorkedExampleGivesEveryPointRelativeToTheBasePoint) {
     EXPECT_EQ(calculator.sideIntake(), 85.0);
     EXPECT_EQ(calculator.dartIntake(), 65.0);
     EXPECT_NEAR(calculator.flareAngle(), 100.0 / 420.0, 1e-12);
-    for (const ExpectedPoint& p : kWorkedExample) {
-      EXPECT_NEAR(at(p.name).x, base.x + p.x, 1e-4) << CString(p.name).str();
-      EXPECT_NEAR(at(p.name).y, base.y + p.y, 1e-4) << CString(p.name).str();
-      EXPECT_NEAR(at(p.name).z, base.z, 1e-4) << CString(p.name).str();
-    }
-    NamedPoints points;
-    calculator.namedPoints(points);
-    EXPECT_EQ(points.size(), 33u);
+    skirttest::expectPointsAt(calculator, kWorkedExample, base);
+    EXPECT_EQ(points().size(), 33u);
   }
 }
 
@@ -122,9 +96,7 @@ TEST_F(BellConstruction, WedgeWithoutLengthHasNoFlareAndNoNaN) {
   calculate(set);
   EXPECT_EQ(calculator.wedgeLength(), 0.0);
   EXPECT_EQ(calculator.flareAngle(), 0.0);
-  NamedPoints points;
-  calculator.namedPoints(points);
-  for (const auto& [name, p] : points) EXPECT_TRUE(isFinite(p)) << name.str();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(isFinite(p)) << name.str();
   EXPECT_EQ(at(L"S1ll"), at(L"Bx"));
   EXPECT_EQ(at(L"S4pp"), at(L"By"));
   EXPECT_NEAR(at(L"Dy").distanceTo(ZcGePoint3d(0, -630, 0)), 0.0, 1e-9);
@@ -139,38 +111,15 @@ TEST_F(BellConstruction, WedgeWithoutLengthHasNoFlareAndNoNaN) {
 
 TEST_F(BellConstruction, AbsentKeysReadAsZero) {
   calculate(Measurements(), ZcGePoint3d(5, 5, 0));
-  NamedPoints points;
-  calculator.namedPoints(points);
-  for (const auto& [name, p] : points) EXPECT_TRUE(isFinite(p)) << name.str();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(isFinite(p)) << name.str();
   EXPECT_EQ(at(L"By"), ZcGePoint3d(5, 5, 0));
 }
 
 // ------------------------------------------------------------- default set
 
-namespace {
-
-Measurements sectionWithOwnEase(const wchar_t* section) {
-  Measurements set;
-  if (CString(section) == kSkirtBellSection) {
-    set.set(L"_dt1", 20.0);
-    set.set(L"ZW", 1700.0);
-  }
-  return set;
-}
-
-class SectionDefaults {
- public:
-  SectionDefaults() : previous_(setDefaultsProvider(&sectionWithOwnEase)) {}
-  ~SectionDefaults() { setDefaultsProvider(previous_); }
-
- private:
-  DefaultsProvider previous_;
-};
-
-}  // namespace
-
 TEST(BellDefaults, BuiltInValuesStayAndTheSectionAddsTheRest) {
-  const SectionDefaults section;
+  const skirttest::ScopedSectionDefaults section(kSkirtBellSection,
+                                                 skirttest::setOf({{L"_dt1", 20.0}, {L"ZW", 1700.0}}));
   const Skirt_Bell_Measurements set;
   for (const wchar_t* key : {L"_dt1", L"_dt2", L"_dt3", L"_dt4"}) EXPECT_EQ(set.get(key), 10.0);
   EXPECT_EQ(set.get(L"ZW"), 1700.0);
@@ -189,12 +138,7 @@ ZcCmColor indexColor(Adesk::UInt16 index) {
 
 std::vector<ZcGiRecordedPrimitive> drawn(Skirt_Bell_sketch& sketch, const ZcGiRecordingWorldDraw& worldDraw,
                                          bool layer1, bool layer2, bool layer3) {
-  sketch.setMeasurements(workedExample());
-  sketch.setLayer1Visible(layer1 ? 1 : 0);
-  sketch.setLayer2Visible(layer2 ? 1 : 0);
-  sketch.setLayer3Visible(layer3 ? 1 : 0);
-  sketch.draw();
-  return worldDraw.primitives();
+  return skirttest::drawnThrough(sketch, worldDraw, workedExample(), {layer1, layer2, layer3});
 }
 
 int countKind(const std::vector<ZcGiRecordedPrimitive>& primitives, std::size_t from, std::size_t to, Kind kind) {
@@ -270,19 +214,9 @@ TEST(BellDrawing, NoNonFinitePointReachesTheWorldDraw) {
 }
 
 TEST(BellDrawing, PointNamesLabelFourteenPoints) {
-  ZcGiRecordingWorldDraw worldDraw;
-  Skirt_Bell_sketch sketch(&worldDraw);
-  sketch.setMeasurements(workedExample());
-  sketch.drawPointNames();
-  const wchar_t* const names[] = {L"T", L"Tx", L"Tx'", L"Tx''", L"Ty", L"Ty'", L"Ty''",
-                                  L"B", L"Bx", L"By",  L"B1",   L"B2", L"Dy",  L"Dx"};
-  ASSERT_EQ(worldDraw.primitives().size(), std::size(names));
-  for (std::size_t i = 0; i < std::size(names); ++i) {
-    const auto& label = worldDraw.primitives()[i];
-    EXPECT_EQ(label.kind, Kind::kText);
-    EXPECT_EQ(label.text, ZcString(names[i]));
-    EXPECT_EQ(label.points[0], sketch.calculator()->storedPoint(names[i]));
-  }
+  skirttest::expectPointLabels<Skirt_Bell_sketch>(workedExample(), {L"T", L"Tx", L"Tx'", L"Tx''", L"Ty", L"Ty'",
+                                                                    L"Ty''", L"B", L"Bx", L"By", L"B1", L"B2",
+                                                                    L"Dy", L"Dx"});
 }
 
 // ------------------------------------------------------------- entity
@@ -317,28 +251,6 @@ std::ptrdiff_t tableOffset(Member member) {
 #endif
 
 }  // namespace
-
-TEST(BellEntity, IdentityAndRegistration) {
-  const GridClassIdentity& id = Skirt_Bell::gridIdentity();
-  EXPECT_STREQ(id.name, L"Skirt_Bell");
-  EXPECT_STREQ(id.parentName, L"BaseSkirt");
-  EXPECT_STREQ(id.dxfName, L"SKIRTBELL");
-  EXPECT_STREQ(id.progId, L"Bell_Skirt.Entity");
-  EXPECT_EQ(id.constructor, &makeSkirtBell);
-
-  ZcRxClass* cls = Skirt_Bell::rxInit();
-  ASSERT_NE(cls, nullptr);
-  EXPECT_STREQ(cls->name(), L"Skirt_Bell");
-  EXPECT_STREQ(cls->parentName(), L"BaseSkirt");
-  EXPECT_STREQ(cls->dxfName(), L"SKIRTBELL");
-  ZcRxObject* made = makeSkirtBell();
-  ASSERT_NE(made, nullptr);
-  auto* skirt = Skirt_Bell::cast(made);
-  ASSERT_NE(skirt, nullptr);
-  EXPECT_EQ(skirt->name(), ZcString(L"Skirt_Bell"));
-  delete made;
-  deleteZcRxClass(cls);
-}
 
 TEST(BellEntity, WedgeColourOperationsFollowTheEntityBaseInTheirFrozenOrder) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -381,87 +293,21 @@ TEST(BellEntity, WedgeColoursStartAtTheirDefaultsAndShowInTheNextDraw) {
 TEST(BellEntity, ExplodeGivesTheVisibleLayersAsEntities) {
   auto skirt = filledSkirt();
   skirt->setLayer1Visible(0);
-  ZcDbVoidPtrArray entities;
-  ASSERT_EQ(skirt->explode(entities), Zcad::eOk);
-  int arcs = 0;
-  for (void* entity : entities) {
-    arcs += static_cast<ZcDbEntity*>(entity)->isKindOf(ZcDbArc::desc()) ? 1 : 0;
-    delete static_cast<ZcDbEntity*>(entity);
-  }
-  EXPECT_EQ(entities.length(), 36);
-  EXPECT_EQ(arcs, 8);
+  Zcad::ErrorStatus status = Zcad::eNotApplicable;
+  EXPECT_EQ(skirttest::explodedBy(*skirt, &status), (skirttest::Counts{.lines = 28, .arcs = 8}));
+  EXPECT_EQ(status, Zcad::eOk);
 }
 
-namespace {
-
-enum class Format { kDwg, kDxf };
-class BellFiling : public ::testing::TestWithParam<Format> {};
-
-}  // namespace
-
-TEST_P(BellFiling, ReadsBackWithEveryValueEqualAndDefaultWedgeColours) {
-  const auto source = filledSkirt();
-  source->setWedge2Color(indexColor(1));
-  ZcDbDwgFiler dwg;
-  ZcDbDxfFiler dxf;
-  const bool isDwg = GetParam() == Format::kDwg;
-  ASSERT_EQ(isDwg ? source->dwgOutFields(&dwg) : source->dxfOutFields(&dxf), Zcad::eOk);
-  Skirt_Bell copy;
-  ASSERT_EQ(isDwg ? copy.dwgInFields(&dwg) : copy.dxfInFields(&dxf), Zcad::eOk);
-  EXPECT_EQ(copy.basePoint(), source->basePoint());
-  for (const wchar_t* key : Skirt_Bell::filingKeys()) {
-    EXPECT_EQ(copy.measurementValue(key), source->measurementValue(key)) << CString(key).str();
+// The wedge colours are not filed: a skirt read from a drawing has the defaults.
+TEST(BellFiling, ReadsBackWithDefaultWedgeColours) {
+  for (Format format : {Format::kDwg, Format::kDxf}) {
+    SCOPED_TRACE(skirttest::formatName(format));
+    const auto source = filledSkirt();
+    source->setWedge2Color(indexColor(1));
+    source->setWedge4Color(indexColor(2));
+    Skirt_Bell copy;
+    ASSERT_EQ(skirttest::fileInto(format, *source, copy), Zcad::eOk);
+    EXPECT_EQ(copy.wedge2Color().colorIndex(), 11);
+    EXPECT_EQ(copy.wedge4Color().colorIndex(), 140);
   }
-  EXPECT_EQ(copy.calculator()->point(L"Dx"), source->calculator()->point(L"Dx"));
-  EXPECT_EQ(copy.wedge2Color().colorIndex(), 11);  // the wedge colours are not filed
-}
-
-INSTANTIATE_TEST_SUITE_P(BothFormats, BellFiling, ::testing::Values(Format::kDwg, Format::kDxf));
-
-TEST(BellEntity, RecordsHoldTheNineValuesInFilingOrder) {
-  const auto skirt = filledSkirt();
-  const wchar_t* const order[] = {L"ZW", L"ot", L"ob", L"dk1", L"dk2", L"_dt1", L"_dt2", L"_dt3", L"_dt4"};
-  ASSERT_EQ(Skirt_Bell::filingKeys().size(), std::size(order));
-  for (std::size_t i = 0; i < std::size(order); ++i) {
-    EXPECT_EQ(CString(Skirt_Bell::filingKeys()[i]), CString(order[i])) << i;
-  }
-
-  ZcDbDwgFiler dwg;
-  ASSERT_EQ(skirt->dwgOutFields(&dwg), Zcad::eOk);
-  BaseSkirt base;
-  ASSERT_EQ(base.dwgInFields(&dwg), Zcad::eOk);
-  double value = 0.0;
-  ASSERT_EQ(dwg.readDouble(&value), Zcad::eOk);
-  EXPECT_EQ(value, 1.0);
-  for (const wchar_t* key : order) {
-    ASSERT_EQ(dwg.readDouble(&value), Zcad::eOk);
-    EXPECT_EQ(value, skirt->measurementValue(key)) << CString(key).str();
-  }
-  EXPECT_NE(dwg.readDouble(&value), Zcad::eOk);
-
-  ZcDbDxfFiler dxf;
-  ASSERT_EQ(skirt->dxfOutFields(&dxf), Zcad::eOk);
-  const std::vector<ZcDbDxfItem>& items = dxf.items();
-  ASSERT_GE(items.size(), 11u);
-  const std::size_t first = items.size() - 9;
-  EXPECT_EQ(items[first - 1].code, 10);  // the skirt base's base point, then no version of the garment's own
-  for (std::size_t i = 0; i < 9; ++i) {
-    EXPECT_EQ(items[first + i].code, 40);
-    EXPECT_EQ(std::get<double>(items[first + i].value), skirt->measurementValue(order[i])) << i;
-  }
-}
-
-TEST(BellEntity, ListingPrintsTheFiveMainMeasurements) {
-  const auto skirt = filledSkirt();
-  zchost::clearConsole();
-  skirt->list();
-  const std::wstring text = zchost::consoleText();
-  std::wstring expected;
-  for (const wchar_t* key : {L"ZW", L"ot", L"ob", L"dk1", L"dk2"}) {
-    wchar_t line[64];
-    std::swprintf(line, 64, L"\n%ls: %0.2f", key, skirt->measurementValue(key));
-    expected += line;
-  }
-  EXPECT_NE(text.find(expected), std::wstring::npos) << text;
-  EXPECT_EQ(text.find(L"_dt"), std::wstring::npos);
 }

@@ -1,31 +1,29 @@
 // The circle skirts: their constructions, their drawing in three layers through
-// both back-ends, and the entities (identity, filing, listing, copying).
+// both back-ends, and the entities' drawing, defaults and copies (what every
+// skirt does alike is in test_skirt_family.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "circle_skirts.h"
+#include "skirt_test_support.h"
 #include "zcdbents.h"
-#include "zced.h"
 #include "zcgi.h"
+
+using skirttest::ExpectedPoint;
 
 namespace {
 
 using Kind = ZcGiRecordedPrimitive::Kind;
 
 constexpr double kTol = 1e-4;
-
-struct ExpectedPoint {
-  const wchar_t* name;
-  double x, y;
-};
 
 // One garment under test: how to make its calculator and sketches.
 struct Garment {
@@ -76,12 +74,8 @@ Measurements worked(double ot = 700.0, double ds = 600.0, double dk = 10.0) {
   return set;
 }
 
-void expectPoint(const NamedPoints& points, const ExpectedPoint& e, const ZcGePoint3d& shift = {}) {
-  ASSERT_TRUE(points.contains(e.name)) << CString(e.name).str().c_str();
-  const ZcGePoint3d p = points.point(e.name);
-  EXPECT_NEAR(p.x, e.x + shift.x, kTol) << CString(e.name).str().c_str();
-  EXPECT_NEAR(p.y, e.y + shift.y, kTol) << CString(e.name).str().c_str();
-  EXPECT_NEAR(p.z, shift.z, kTol) << CString(e.name).str().c_str();
+void expectPoint(const NamedPoints& points, const ExpectedPoint& e) {
+  skirttest::expectPointsAt(points, std::span(&e, 1), ZcGePoint3d::kOrigin, kTol);
 }
 
 NamedPoints pointsOf(GridCalculator& calculator, const Measurements& set, const ZcGePoint3d& base = {}) {
@@ -182,13 +176,12 @@ TEST(CircleSkirtConstruction, WorkedExamplePoints) {
   for (Case& c : cases) {
     const NamedPoints points = pointsOf(*c.calculator, worked());
     EXPECT_EQ(points.size(), c.points.size());
-    for (const ExpectedPoint& e : c.points) expectPoint(points, e);
+    skirttest::expectPointsAt(points, c.points, ZcGePoint3d::kOrigin, kTol);
     for (const wchar_t* name : c.absent) EXPECT_FALSE(points.contains(name));
 
     // The whole construction follows the base point, its z included.
     const ZcGePoint3d base(250.0, -40.0, 3.5);
-    const NamedPoints moved = pointsOf(*c.calculator, worked(), base);
-    for (const ExpectedPoint& e : c.points) expectPoint(moved, e, base);
+    skirttest::expectPointsAt(pointsOf(*c.calculator, worked(), base), c.points, base, kTol);
   }
 }
 
@@ -368,38 +361,16 @@ INSTANTIATE_TEST_SUITE_P(Each, CircleSkirtGarments, ::testing::Values(0u, 1u, 2u
 
 namespace {
 
-// One circle skirt entity and the names it is known by.
+// One circle skirt entity, in the order of garments().
 struct Entity {
   const char* stem;
   ZcRxObject* (*make)();
-  ZcRxClass* (*rxInit)();
-  bool (*lookupComClassId)();
-  const wchar_t* name;
-  const wchar_t* dxfName;
-  const wchar_t* progId;
-  bool listsMeasurements;
-  bool (*ownsCalculatorOfItsClass)(const DynamicGridEnt&);
 };
 
-template <class C>
-bool calculatorIs(const DynamicGridEnt& e) {
-  return dynamic_cast<typename C::GarmentCalculator*>(e.calculator()) != nullptr;
-}
-
-template <class C>
-Entity entity(const char* stem, ZcRxObject* (*make)(), const wchar_t* name, const wchar_t* dxfName,
-              const wchar_t* progId, bool lists) {
-  return {stem, make, [] { return C::rxInit(); }, [] { return C::lookupComClassId(); }, name, dxfName, progId, lists,
-          &calculatorIs<C>};
-}
-
 const Entity kEntities[] = {
-    entity<FullCircle_Skirt>("full", &makeFullCircleSkirt, L"FullCircle_Skirt", L"FULLCIRCLESKIRT",
-                             L"FullCircle_Skirt.Entity", true),
-    entity<HalfCircle_Skirt>("half", &makeHalfCircleSkirt, L"HalfCircle_Skirt", L"HALFCIRCLESKIRT",
-                             L"HalfCircle_Skirt.Entity", false),
-    entity<QuarterCircle_Skirt>("quarter", &makeQuarterCircleSkirt, L"QuarterCircle_Skirt", L"QUARTERCIRCLESKIRT",
-                                L"QuarterCircle_Skirt.Entity", false),
+    {"full", &makeFullCircleSkirt},
+    {"half", &makeHalfCircleSkirt},
+    {"quarter", &makeQuarterCircleSkirt},
 };
 
 std::unique_ptr<DynamicGridEnt> made(const Entity& e) {
@@ -429,12 +400,7 @@ class DefaultsForEverySection {
 
  private:
   static Measurements defaults(const wchar_t*) {
-    Measurements set;
-    set.set(L"ot", 1.0);
-    set.set(L"DS", 2.0);
-    set.set(L"dk", 3.0);
-    set.set(L"ob", 96.0);
-    return set;
+    return skirttest::setOf({{L"ot", 1.0}, {L"DS", 2.0}, {L"dk", 3.0}, {L"ob", 96.0}});
   }
   DefaultsProvider previous_;
 };
@@ -442,65 +408,11 @@ class DefaultsForEverySection {
 class CircleSkirtEntities : public ::testing::TestWithParam<std::size_t> {
  protected:
   const Entity& e() const { return kEntities[GetParam()]; }
-  void TearDown() override {
-    deleteZcRxClass(zcrxFindZcRxClass(e().name));
-    deleteZcRxClass(zcrxFindZcRxClass(L"BaseSkirt"));
-    setComBindingHooks({});
-  }
 };
 
 std::string entityName(const ::testing::TestParamInfo<std::size_t>& info) { return kEntities[info.param].stem; }
 
-std::vector<std::wstring> progIdsAsked;
-std::int32_t recordProgId(const wchar_t* progId, CLSID* clsid) {
-  progIdsAsked.emplace_back(progId);
-  *clsid = CLSID{};
-  clsid->Data1 = 0x51;
-  return 0;
-}
-
 }  // namespace
-
-TEST_P(CircleSkirtEntities, RegisteredUnderItsNamesBelowBaseSkirtWithItsProgId) {
-  ZcRxClass* parent = BaseSkirt::rxInit();
-  ZcRxClass* cls = e().rxInit();
-  ASSERT_NE(cls, nullptr);
-  EXPECT_STREQ(cls->name(), e().name);
-  EXPECT_STREQ(cls->parentName(), L"BaseSkirt");
-  EXPECT_STREQ(cls->dxfName(), e().dxfName);
-  EXPECT_TRUE(cls->isDerivedFrom(parent));
-  EXPECT_EQ(cls->constructor(), e().make);
-
-  std::unique_ptr<ZcRxObject> object(cls->create());
-  ASSERT_NE(object, nullptr);
-  EXPECT_EQ(object->isA(), cls);
-  auto* skirt = static_cast<DynamicGridEnt*>(object.get());
-  EXPECT_EQ(skirt->name(), ZcString(e().name));  // the name string is the registered name
-  EXPECT_TRUE(e().ownsCalculatorOfItsClass(*skirt));
-
-  progIdsAsked.clear();
-  setComBindingHooks({&recordProgId, nullptr});
-  EXPECT_TRUE(e().lookupComClassId());
-  ASSERT_EQ(progIdsAsked.size(), 1u);
-  EXPECT_EQ(progIdsAsked[0], e().progId);
-  CLSID id{};
-  EXPECT_EQ(skirt->getClassID(&id), Zcad::eOk);
-  EXPECT_EQ(id.Data1, 0x51u);
-}
-
-TEST_P(CircleSkirtEntities, NewSkirtDrawsNothingUntilAMeasurementIsSet) {
-  auto skirt = made(e());
-  ZcGiRecordingWorldDraw worldDraw;
-  EXPECT_TRUE(skirt->worldDraw(&worldDraw));
-  EXPECT_TRUE(worldDraw.primitives().empty());
-  ZcDbVoidPtrArray pieces;
-  EXPECT_EQ(skirt->explode(pieces), Zcad::eOk);
-  EXPECT_EQ(pieces.length(), 0);
-
-  skirt->setMeasurement(L"ot", 700.0);
-  EXPECT_TRUE(skirt->worldDraw(&worldDraw));
-  EXPECT_FALSE(worldDraw.primitives().empty());
-}
 
 TEST_P(CircleSkirtEntities, DrawingAndExplodingFollowTheEntitysLayersAndLeaveItUnchanged) {
   auto skirt = filled(e());
@@ -526,66 +438,14 @@ TEST_P(CircleSkirtEntities, DrawingAndExplodingFollowTheEntitysLayersAndLeaveItU
   EXPECT_EQ(measurementsOf(*skirt).size(), 3u);
 }
 
-TEST_P(CircleSkirtEntities, FilingRoundTripsEveryValueInBothFormats) {
-  for (bool dxf : {false, true}) {
-    auto source = filled(e());
-    auto copy = made(e());
-    if (dxf) {
-      ZcDbDxfFiler filer;
-      ASSERT_EQ(source->dxfOutFields(&filer), Zcad::eOk);
-      // After the skirt base's items, one group 40 item per key in filing order.
-      const auto& items = filer.items();
-      ASSERT_GE(items.size(), 3u);
-      const double filed[] = {712.345678901234, 587.25, 12.5};
-      for (std::size_t i = 0; i < 3; ++i) {
-        const ZcDbDxfItem& item = items[items.size() - 3 + i];
-        EXPECT_EQ(item.code, 40);
-        EXPECT_EQ(std::get<double>(item.value), filed[i]);
-      }
-      filer.rewind();
-      ASSERT_EQ(copy->dxfInFields(&filer), Zcad::eOk);
-    } else {
-      ZcDbDwgFiler filer;
-      ASSERT_EQ(source->dwgOutFields(&filer), Zcad::eOk);
-      // The skirt base's fields, then the garment's version and three reals.
-      ZcDbDwgFiler baseOnly;
-      BaseSkirt().dwgOutFields(&baseOnly);
-      EXPECT_EQ(filer.size(), baseOnly.size() + 4);
-      filer.rewind();
-      ASSERT_EQ(copy->dwgInFields(&filer), Zcad::eOk);
-    }
-    EXPECT_EQ(copy->basePoint().x, source->basePoint().x);
-    EXPECT_EQ(copy->basePoint().y, source->basePoint().y);
-    EXPECT_EQ(copy->basePoint().z, source->basePoint().z);
-    for (const wchar_t* key : circleSkirtKeys()) {
-      EXPECT_EQ(copy->measurementValue(key), source->measurementValue(key)) << (dxf ? "DXF " : "DWG ") << key;
-    }
-    // The points were recalculated from what was read.
-    NamedPoints read, written;
-    copy->calculator()->namedPoints(read);
-    source->calculator()->namedPoints(written);
-    ASSERT_EQ(read.size(), written.size());
-    for (const auto& [name, p] : written) EXPECT_TRUE(read.point(name).isEqualTo(p));
-  }
-}
-
 TEST_P(CircleSkirtEntities, ReadersTakeNothingFromTheSettingsFile) {
   DefaultsForEverySection defaults;
   auto source = made(e());
   source->setMeasurement(L"ot", 650.0);  // "DS" and "dk" absent: filed as 0.0
-  for (bool dxf : {false, true}) {
+  for (skirttest::Format format : {skirttest::Format::kDwg, skirttest::Format::kDxf}) {
+    SCOPED_TRACE(skirttest::formatName(format));
     auto copy = made(e());
-    ZcDbDwgFiler dwg;
-    ZcDbDxfFiler dxfFiler;
-    if (dxf) {
-      ASSERT_EQ(source->dxfOutFields(&dxfFiler), Zcad::eOk);
-      dxfFiler.rewind();
-      ASSERT_EQ(copy->dxfInFields(&dxfFiler), Zcad::eOk);
-    } else {
-      ASSERT_EQ(source->dwgOutFields(&dwg), Zcad::eOk);
-      dwg.rewind();
-      ASSERT_EQ(copy->dwgInFields(&dwg), Zcad::eOk);
-    }
+    ASSERT_EQ(skirttest::fileInto(format, *source, *copy), Zcad::eOk);
     const Measurements held = measurementsOf(*copy);
     EXPECT_EQ(held.size(), 3u);
     EXPECT_FALSE(held.contains(L"ob"));
@@ -593,29 +453,6 @@ TEST_P(CircleSkirtEntities, ReadersTakeNothingFromTheSettingsFile) {
     EXPECT_EQ(held.get(L"DS"), 0.0);
     EXPECT_EQ(held.get(L"dk"), 0.0);
   }
-}
-
-TEST_P(CircleSkirtEntities, NewerGarmentVersionIsRefusedAndTheMeasurementsStay) {
-  // The skirt base's part, then a garment version 1.5 and three values.
-  ZcDbDwgFiler filer;
-  BaseSkirt().dwgOutFields(&filer);
-  filer.writeDouble(1.5);
-  for (int i = 0; i < 3; ++i) filer.writeDouble(1.0);
-  auto target = filled(e(), {});
-  filer.rewind();
-  EXPECT_EQ(target->dwgInFields(&filer), Zcad::eMakeMeProxy);
-  EXPECT_EQ(target->measurementValue(L"DS"), 587.25);
-}
-
-TEST_P(CircleSkirtEntities, ListingIsTheMeasurementsForTheFullCircleAndTheBasePointOtherwise) {
-  auto skirt = filled(e());
-  zchost::clearConsole();
-  skirt->list();
-  const std::wstring text = zchost::consoleText();
-  const bool listsKeys = text.find(L"\not: 712.35\nDS: 587.25\ndk: 12.50") != std::wstring::npos;
-  const bool listsBase = text.find(L"            center point, X=") != std::wstring::npos;
-  EXPECT_EQ(listsKeys, e().listsMeasurements);
-  EXPECT_EQ(listsBase, !e().listsMeasurements);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, CircleSkirtEntities, ::testing::Values(0u, 1u, 2u), entityName);

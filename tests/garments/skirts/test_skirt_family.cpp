@@ -1,13 +1,17 @@
-// What every skirt does alike, over one table of all ten skirts: identity,
-// filing round trips in both formats, the refusals 301 and 52, grips, snap,
-// empty garments and the listing. A new skirt is one more row of kSkirts.
+// What every skirt does alike, over one table of all ten skirts: identity and
+// registration, the layout of both records with the keys in filing order,
+// filing round trips in both formats, reading from the section's defaults, the
+// refusals 301 and 52, grips, snap, empty garments and the listing. A new
+// skirt is one more row of kSkirts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apuzo_skirt.h"
@@ -29,51 +33,90 @@ namespace {
 
 using Keys = std::span<const wchar_t* const>;
 
-// One skirt of the family, as the family test sees it.
+// One skirt of the family, as the family test sees it: what the garment's
+// description says of it, and how to reach its class.
 struct Skirt {
   const char* label;
-  const wchar_t* name;     // registered name
+  const wchar_t* name;  // registered name
   const wchar_t* dxfName;
   const wchar_t* progId;
-  ZcRxObject* (*make)();
-  ZcRxClass* (*rxInit)();
-  bool (*lookupComClassId)();
-  Keys (*keys)();          // filing order
-  Keys (*listedKeys)();    // the garment's own listing; empty: the base-point line
+  const wchar_t* nameString;           // the entity base's name string of a new skirt
+  const wchar_t* section;              // the settings-file section of its defaults; null: none
+  std::vector<const wchar_t*> keys;    // filing order
+  std::vector<const wchar_t*> listed;  // the garment's own listing; empty: the base-point line
+  // A single measurement draws every figure; false where the arcs about points
+  // that one value leaves coinciding are not drawn.
+  bool oneValueDrawsAll = true;
+  ZcRxObject* (*make)() = nullptr;
+  ZcRxClass* (*rxInit)() = nullptr;
+  bool (*lookupComClassId)() = nullptr;
+  const GridClassIdentity& (*identity)() = nullptr;
+  Keys (*filingKeys)() = nullptr;
+  Measurements (*defaults)() = nullptr;
+  bool (*ownsItsCalculator)(const BaseSkirt&) = nullptr;
 };
 
+// The row of garment C: registered name, DXF name, ProgID, name string and
+// settings-file section, then its keys in filing order and its listed keys.
 template <class C>
-Skirt skirt(const char* label, const wchar_t* name, const wchar_t* dxfName, const wchar_t* progId,
-            ZcRxObject* (*make)()) {
-  return {label,
-          name,
-          dxfName,
-          progId,
-          make,
-          [] { return C::rxInit(); },
-          [] { return C::lookupComClassId(); },
-          [] { return C::filingKeys(); },
-          [] { return C::garment().listedKeys; }};
+Skirt skirt(const char* label, ZcRxObject* (*make)(), const wchar_t* name, const wchar_t* dxfName,
+            const wchar_t* progId, const wchar_t* nameString, const wchar_t* section,
+            std::vector<const wchar_t*> keys, std::vector<const wchar_t*> listed, bool oneValueDrawsAll = true) {
+  return {.label = label,
+          .name = name,
+          .dxfName = dxfName,
+          .progId = progId,
+          .nameString = nameString,
+          .section = section,
+          .keys = std::move(keys),
+          .listed = std::move(listed),
+          .oneValueDrawsAll = oneValueDrawsAll,
+          .make = make,
+          .rxInit = [] { return C::rxInit(); },
+          .lookupComClassId = [] { return C::lookupComClassId(); },
+          .identity = []() -> const GridClassIdentity& { return C::gridIdentity(); },
+          .filingKeys = [] { return C::filingKeys(); },
+          .defaults = [] { return C::defaultMeasurements(); },
+          .ownsItsCalculator = [](const BaseSkirt& e) {
+            return dynamic_cast<const typename C::GarmentCalculator*>(e.calculator()) != nullptr;
+          }};
 }
 
+const std::vector<const wchar_t*> kCircleKeys = {L"ot", L"DS", L"dk"};
+
 const Skirt kSkirts[] = {
-    skirt<BaseSkirt_Muller>("Muller", L"BaseSkirt_Muller", L"BASESKIRTMULLER", L"BaseSkirt_Muller.Entity",
-                            &makeBaseSkirtMuller),
-    skirt<BaseSkirt_Parafianowicz>("Parafianowicz", L"BaseSkirt_Parafianowicz", L"BASESKIRTPARAFIANOWICZ",
-                                   L"BaseSkirt_Parafianowicz.Entity", &makeBaseSkirtParafianowicz),
-    skirt<BaseSkirt_Kowalczyk>("Kowalczyk", L"BaseSkirt_Kowalczyk", L"BASESKIRTKOWALCZYK",
-                               L"BaseSkirt_Kowalczyk.Entity", &makeBaseSkirtKowalczyk),
-    skirt<BaseSkirt_Apuzo>("Apuzo", L"BaseSkirt_Apuzo", L"BASESKIRTAPUZO", L"ApuzoSkirt.Entity", &makeBaseSkirtApuzo),
-    skirt<BaseSkirt_Ignatowski>("Ignatowski", L"BaseSkirt_Ignatowski", L"SKIRTIGNATOWSKI",
-                                L"BaseSkirt_Ignatowski.Entity", &makeBaseSkirtIgnatowski),
-    skirt<Skirt_Banana>("Banana", L"Skirt_Banana", L"SKIRTBANANA", L"Banana_Skirt.Entity", &makeSkirtBanana),
-    skirt<Skirt_Bell>("Bell", L"Skirt_Bell", L"SKIRTBELL", L"Bell_Skirt.Entity", &makeSkirtBell),
-    skirt<FullCircle_Skirt>("FullCircle", L"FullCircle_Skirt", L"FULLCIRCLESKIRT", L"FullCircle_Skirt.Entity",
-                            &makeFullCircleSkirt),
-    skirt<HalfCircle_Skirt>("HalfCircle", L"HalfCircle_Skirt", L"HALFCIRCLESKIRT", L"HalfCircle_Skirt.Entity",
-                            &makeHalfCircleSkirt),
-    skirt<QuarterCircle_Skirt>("QuarterCircle", L"QuarterCircle_Skirt", L"QUARTERCIRCLESKIRT",
-                               L"QuarterCircle_Skirt.Entity", &makeQuarterCircleSkirt),
+    skirt<BaseSkirt_Muller>("Muller", &makeBaseSkirtMuller, L"BaseSkirt_Muller", L"BASESKIRTMULLER",
+                            L"BaseSkirt_Muller.Entity", L"DynamicGridEnt", L"BaseSkirt-Muller",
+                            {L"ZWo", L"ot", L"obt", L"TB", L"TD", L"dzp", L"uzp", L"dzt", L"dk1", L"szp", L"szt",
+                             L"swb"},
+                            {}),
+    skirt<BaseSkirt_Parafianowicz>("Parafianowicz", &makeBaseSkirtParafianowicz, L"BaseSkirt_Parafianowicz",
+                                   L"BASESKIRTPARAFIANOWICZ", L"BaseSkirt_Parafianowicz.Entity",
+                                   L"BaseSkirtParafianowicz", L"BaseSkirt-Parafianowicz",
+                                   {L"ZWo", L"ot", L"obt", L"TD", L"dzp", L"dzt", L"dk1", L"dt1", L"dkB"}, {}),
+    skirt<BaseSkirt_Kowalczyk>("Kowalczyk", &makeBaseSkirtKowalczyk, L"BaseSkirt_Kowalczyk", L"BASESKIRTKOWALCZYK",
+                               L"BaseSkirt_Kowalczyk.Entity", L"BaseSkirtKowalczyk", L"BaseSkirt-Kowalczyk",
+                               {L"ZW", L"ot", L"ob", L"dk1"}, {}),
+    skirt<BaseSkirt_Apuzo>("Apuzo", &makeBaseSkirtApuzo, L"BaseSkirt_Apuzo", L"BASESKIRTAPUZO", L"ApuzoSkirt.Entity",
+                           L"BaseSkirtApuzo", L"BaseSkirt-Apuzo",
+                           {L"AB", L"AC", L"ot", L"ob", L"DD1", L"CF", L"FF1", L"D'D1'"}, {}),
+    skirt<BaseSkirt_Ignatowski>("Ignatowski", &makeBaseSkirtIgnatowski, L"BaseSkirt_Ignatowski", L"SKIRTIGNATOWSKI",
+                                L"BaseSkirt_Ignatowski.Entity", L"BaseSkirt_Ignatowski", L"BaseSkirt-Ignatowski",
+                                {L"ZWo", L"ot", L"ob"}, {L"ZWo", L"ot", L"ob"}),
+    skirt<Skirt_Banana>("Banana", &makeSkirtBanana, L"Skirt_Banana", L"SKIRTBANANA", L"Banana_Skirt.Entity",
+                        L"Skirt_Banana", L"Skirt-Banana",
+                        {L"ZWo", L"ot", L"obt", L"obt2", L"DS.", L"_dt1", L"_dt2", L"_dt3", L"_dt4"},
+                        {L"ZWo", L"ot", L"obt", L"obt2", L"DS."}, /*oneValueDrawsAll=*/false),
+    skirt<Skirt_Bell>("Bell", &makeSkirtBell, L"Skirt_Bell", L"SKIRTBELL", L"Bell_Skirt.Entity", L"Skirt_Bell",
+                      L"Skirt-Bell", {L"ZW", L"ot", L"ob", L"dk1", L"dk2", L"_dt1", L"_dt2", L"_dt3", L"_dt4"},
+                      {L"ZW", L"ot", L"ob", L"dk1", L"dk2"}, /*oneValueDrawsAll=*/false),
+    skirt<FullCircle_Skirt>("FullCircle", &makeFullCircleSkirt, L"FullCircle_Skirt", L"FULLCIRCLESKIRT",
+                            L"FullCircle_Skirt.Entity", L"FullCircle_Skirt", nullptr, kCircleKeys, kCircleKeys),
+    skirt<HalfCircle_Skirt>("HalfCircle", &makeHalfCircleSkirt, L"HalfCircle_Skirt", L"HALFCIRCLESKIRT",
+                            L"HalfCircle_Skirt.Entity", L"HalfCircle_Skirt", nullptr, kCircleKeys, {}),
+    skirt<QuarterCircle_Skirt>("QuarterCircle", &makeQuarterCircleSkirt, L"QuarterCircle_Skirt",
+                               L"QUARTERCIRCLESKIRT", L"QuarterCircle_Skirt.Entity", L"QuarterCircle_Skirt", nullptr,
+                               kCircleKeys, {}),
 };
 
 // A plausible value for every key of the family (millimetres of one
@@ -105,7 +148,7 @@ class SkirtFamily : public ::testing::TestWithParam<Skirt> {
     auto skirt = fresh();
     skirt->setBasePoint(base);
     std::size_t position = 0;
-    for (const wchar_t* key : GetParam().keys()) skirt->setMeasurement(key, typicalValue(key, position++));
+    for (const wchar_t* key : GetParam().keys) skirt->setMeasurement(key, typicalValue(key, position++));
     return skirt;
   }
   static NamedPoints pointsOf(const BaseSkirt& skirt) {
@@ -114,13 +157,14 @@ class SkirtFamily : public ::testing::TestWithParam<Skirt> {
     return points;
   }
   void expectSameMeasurements(const BaseSkirt& actual, const BaseSkirt& expected) const {
-    for (const wchar_t* key : GetParam().keys()) {
+    for (const wchar_t* key : GetParam().keys) {
       EXPECT_EQ(actual.measurementValue(key), expected.measurementValue(key)) << key;
     }
   }
 };
 
 std::string labelOf(const ::testing::TestParamInfo<Skirt>& info) { return info.param.label; }
+void PrintTo(const Skirt& s, std::ostream* out) { *out << s.label; }
 
 void expectSamePoint(const ZcGePoint3d& actual, const ZcGePoint3d& expected, const CString& name) {
   EXPECT_NEAR(actual.x, expected.x, 1e-9) << name.kwszPtr();
@@ -134,6 +178,13 @@ void expectSamePoint(const ZcGePoint3d& actual, const ZcGePoint3d& expected, con
 
 TEST_P(SkirtFamily, RegistersBelowBaseSkirtAndLooksUpItsOwnProgId) {
   const Skirt& s = GetParam();
+  const GridClassIdentity& identity = s.identity();
+  EXPECT_STREQ(identity.name, s.name);
+  EXPECT_STREQ(identity.parentName, L"BaseSkirt");
+  EXPECT_STREQ(identity.dxfName, s.dxfName);
+  EXPECT_STREQ(identity.progId, s.progId);
+  EXPECT_EQ(identity.constructor, s.make);
+
   ZcRxClass* base = DynamicGridEnt::rxInit();
   ZcRxClass* family = BaseSkirt::rxInit();
   ZcRxClass* garment = s.rxInit();
@@ -143,17 +194,28 @@ TEST_P(SkirtFamily, RegistersBelowBaseSkirtAndLooksUpItsOwnProgId) {
   EXPECT_STREQ(garment->dxfName(), s.dxfName);
   EXPECT_TRUE(garment->isDerivedFrom(family));
   EXPECT_TRUE(family->isDerivedFrom(base));
+  EXPECT_EQ(garment->constructor(), s.make);
   EXPECT_EQ(fresh()->isA(), garment);
+  // What the class creates is a skirt of the class with the garment's name
+  // string and a calculator of the garment's own.
+  std::unique_ptr<ZcRxObject> created(garment->create());
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->isA(), garment);
+  EXPECT_TRUE(created->isKindOf(garment));
+  const auto* skirt = dynamic_cast<const BaseSkirt*>(created.get());
+  ASSERT_NE(skirt, nullptr);
+  EXPECT_EQ(skirt->name(), ZcString(s.nameString));
+  EXPECT_TRUE(s.ownsItsCalculator(*skirt));
 
-  static std::wstring asked;
+  static std::vector<std::wstring> asked;
   asked.clear();
   const ComBindingHooks previous = setComBindingHooks({[](const wchar_t* progId, CLSID* out) -> std::int32_t {
-    asked = progId;
+    asked.emplace_back(progId);
     out->Data1 = 7;
     return 0;
   }});
   EXPECT_TRUE(s.lookupComClassId());
-  EXPECT_EQ(asked, s.progId);
+  EXPECT_EQ(asked, std::vector<std::wstring>{s.progId});
   CLSID id{};
   EXPECT_EQ(fresh()->getClassID(&id), Zcad::eOk);
   EXPECT_EQ(id.Data1, 7u);
@@ -166,8 +228,45 @@ TEST_P(SkirtFamily, RegistersBelowBaseSkirtAndLooksUpItsOwnProgId) {
 
 // ------------------------------------------------------------- filing
 
+// DWG: the skirt family's part (it ends with the base point), the garment's
+// version 1.0, one real per key in filing order and nothing more. DXF: after
+// the skirt family's items (ending with its version and the base point) one
+// group 40 item per key in filing order.
+TEST_P(SkirtFamily, RecordsHoldTheSkirtPartTheVersionAndEveryKeyInFilingOrder) {
+  const Skirt& s = GetParam();
+  const Keys filingKeys = s.filingKeys();
+  ASSERT_EQ(filingKeys.size(), s.keys.size());
+  for (std::size_t i = 0; i < s.keys.size(); ++i) EXPECT_EQ(CString(filingKeys[i]), CString(s.keys[i])) << i;
+
+  auto skirt = measured();
+  ZcDbDwgFiler dwg;
+  ASSERT_EQ(skirt->dwgOutFields(&dwg), Zcad::eOk);
+  dwg.rewind();
+  BaseSkirt part;  // reads the skirt family's part and stops after it
+  ASSERT_EQ(part.dwgInFields(&dwg), Zcad::eOk);
+  EXPECT_EQ(part.DynamicGrid::basePoint(), skirt->basePoint());
+  double value = 0.0;
+  ASSERT_EQ(dwg.readDouble(&value), Zcad::eOk);
+  EXPECT_EQ(value, 1.0);
+  for (const wchar_t* key : s.keys) {
+    ASSERT_EQ(dwg.readDouble(&value), Zcad::eOk) << key;
+    EXPECT_EQ(value, skirt->measurementValue(key)) << key;
+  }
+  EXPECT_NE(dwg.readDouble(&value), Zcad::eOk);  // nothing more
+
+  const std::vector<ZcDbDxfItem> items = skirttest::dxfItemsOf(*skirt);
+  ASSERT_GE(items.size(), s.keys.size() + 2);
+  const std::size_t first = items.size() - s.keys.size();
+  EXPECT_EQ(items[first - 2].code, ZcDb::kDxfReal);    // the skirt family's version
+  EXPECT_EQ(items[first - 1].code, ZcDb::kDxfXCoord);  // the base point closes the skirt family's part
+  for (std::size_t i = 0; i < s.keys.size(); ++i) {
+    EXPECT_EQ(items[first + i].code, ZcDb::kDxfReal) << s.keys[i];
+    EXPECT_EQ(std::get<double>(items[first + i].value), skirt->measurementValue(s.keys[i])) << s.keys[i];
+  }
+}
+
 // Layer flags and colours are not part of the filed data: a read garment has
-// the defaults.
+// the defaults. The points are calculated afresh from what was read.
 TEST_P(SkirtFamily, FilingRoundTripsRestoreEveryValueAndPoint) {
   for (Format format : {Format::kDwg, Format::kDxf}) {
     SCOPED_TRACE(skirttest::formatName(format));
@@ -185,14 +284,47 @@ TEST_P(SkirtFamily, FilingRoundTripsRestoreEveryValueAndPoint) {
     const NamedPoints expected = pointsOf(*source);
     const NamedPoints actual = pointsOf(*copy);
     EXPECT_FALSE(expected.isEmpty());
-    EXPECT_EQ(actual.size(), expected.size());
-    for (const auto& [name, at] : expected) expectSamePoint(actual.point(name), at, name);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (const auto& [name, at] : expected) EXPECT_EQ(actual.point(name), at) << name.kwszPtr();
+  }
+}
+
+// Reading starts from the defaults of the garment's section: a record that
+// ends after the first measurement leaves every other key its default. A
+// garment without a section has no defaults.
+TEST_P(SkirtFamily, ReadingStartsFromTheDefaultsOfItsSection) {
+  const Skirt& s = GetParam();
+  Measurements section;
+  section.set(s.keys[1], 2.0);
+  section.set(L"unfiled", 7.0);
+  skirttest::ScopedSectionDefaults scoped(s.section ? s.section : L"", section);
+  const Measurements defaults = s.defaults();
+  if (!s.section) {
+    EXPECT_EQ(defaults.size(), 0u);
+    return;
+  }
+  EXPECT_EQ(defaults.get(L"unfiled"), 7.0);
+  EXPECT_EQ(defaults.get(s.keys[1]), 2.0);
+
+  auto source = measured();
+  std::vector<ZcDbDxfItem> items = skirttest::dxfItemsOf(*source);
+  items.resize(items.size() - (s.keys.size() - 1));
+  ZcDbDxfFiler filer(items);
+  auto read = fresh();
+  EXPECT_EQ(read->dxfInFields(&filer), Zcad::eOk);
+  EXPECT_EQ(read->measurementValue(s.keys[0]), source->measurementValue(s.keys[0]));
+  EXPECT_EQ(read->measurementValue(s.keys[1]), 2.0);
+  EXPECT_EQ(read->measurementValue(L"unfiled"), 7.0);
+  for (std::size_t i = 2; i < s.keys.size(); ++i) {
+    EXPECT_EQ(read->measurementValue(s.keys[i]), defaults.get(s.keys[i])) << s.keys[i];
   }
 }
 
 // A newer version (the skirt part's or, in DWG, the garment's) is refused
-// with 301, another subclass marker with 52; the measurements stay.
+// with 301, another subclass marker with 52; the measurements stay, none of
+// the refused record's values is taken.
 TEST_P(SkirtFamily, RefusesNewerDataAndAnotherMarkerKeepingItsMeasurements) {
+  const Skirt& s = GetParam();
   auto source = measured();
   const std::vector<ZcDbDxfItem> written = skirttest::dxfItemsOf(*source);
   std::size_t marker = written.size();
@@ -201,6 +333,12 @@ TEST_P(SkirtFamily, RefusesNewerDataAndAnotherMarkerKeepingItsMeasurements) {
     if (written[i].code == ZcDb::kDxfSubclass && text && *text == L"BaseSkirt") marker = i;
   }
   ASSERT_LT(marker + 1, written.size());
+  const auto target = [&](const ZcGePoint3d& base) {
+    auto skirt = measured(base);
+    skirt->setMeasurement(s.keys[0], 12.0);
+    return skirt;
+  };
+  const auto reference = target({1, 1, 0});
 
   struct DxfCase {
     const char* what;
@@ -209,36 +347,38 @@ TEST_P(SkirtFamily, RefusesNewerDataAndAnotherMarkerKeepingItsMeasurements) {
     Zcad::ErrorStatus status;
   };
   const DxfCase dxfCases[] = {
-      {"marker", marker, {ZcDb::kDxfSubclass, ZcString(GetParam().name)}, Zcad::eBadDxfSequence},
+      {"marker", marker, {ZcDb::kDxfSubclass, ZcString(s.name)}, Zcad::eBadDxfSequence},
       {"version", marker + 1, {ZcDb::kDxfReal, 1.5}, Zcad::eMakeMeProxy},
   };
   for (const DxfCase& c : dxfCases) {
+    SCOPED_TRACE(c.what);
     std::vector<ZcDbDxfItem> items = written;
     items[c.at] = c.item;
-    auto target = measured({1, 1, 0});
-    target->setMeasurement(GetParam().keys()[0], 12.0);
+    auto skirt = target({1, 1, 0});
     ZcDbDxfFiler filer(items);
-    EXPECT_EQ(target->dxfInFields(&filer), c.status) << c.what;
-    EXPECT_EQ(target->measurementValue(GetParam().keys()[0]), 12.0) << c.what;
-    EXPECT_EQ(target->basePoint(), ZcGePoint3d(1, 1, 0)) << c.what;
+    EXPECT_EQ(skirt->dxfInFields(&filer), c.status);
+    expectSameMeasurements(*skirt, *reference);
+    EXPECT_EQ(skirt->basePoint(), ZcGePoint3d(1, 1, 0));
   }
 
   for (bool garmentVersion : {false, true}) {
-    ZcDbDwgFiler filer;
-    const BaseSkirt& skirtPart = *source;
-    if (garmentVersion) {
-      skirtPart.BaseSkirt::dwgOutFields(&filer);
-    } else {
-      skirtPart.ZcDbEntity::dwgOutFields(&filer);
+    for (double version : {1.0 + 1e-9, 1.5}) {
+      SCOPED_TRACE(garmentVersion ? "garment" : "skirt part");
+      ZcDbDwgFiler filer;
+      const BaseSkirt& skirtPart = *source;
+      if (garmentVersion) {
+        skirtPart.BaseSkirt::dwgOutFields(&filer);
+      } else {
+        skirtPart.ZcDbEntity::dwgOutFields(&filer);
+      }
+      filer.writeDouble(version);
+      if (!garmentVersion) filer.writePoint3d({9, 9, 9});
+      for (std::size_t i = 0; i < s.keys.size(); ++i) filer.writeDouble(99.0);
+      filer.rewind();
+      auto skirt = target({1, 1, 0});
+      EXPECT_EQ(skirt->dwgInFields(&filer), Zcad::eMakeMeProxy) << version;
+      expectSameMeasurements(*skirt, *reference);
     }
-    filer.writeDouble(1.0 + 1e-9);
-    if (!garmentVersion) filer.writePoint3d({9, 9, 9});
-    for (std::size_t i = 0; i < GetParam().keys().size(); ++i) filer.writeDouble(99.0);
-    filer.rewind();
-    auto target = measured();
-    target->setMeasurement(GetParam().keys()[0], 12.0);
-    EXPECT_EQ(target->dwgInFields(&filer), Zcad::eMakeMeProxy) << (garmentVersion ? "garment" : "skirt part");
-    EXPECT_EQ(target->measurementValue(GetParam().keys()[0]), 12.0);
   }
 }
 
@@ -270,6 +410,8 @@ TEST_P(SkirtFamily, AnyGripMovesTheWholeGridAndNothingSnaps) {
 
 // ------------------------------------------------------------- drawing
 
+// A new skirt draws and explodes into nothing; its first measurement makes it
+// calculate and draw.
 TEST_P(SkirtFamily, DrawsNothingUntilMeasured) {
   auto skirt = fresh();
   skirt->setBasePoint({10, 10, 0});
@@ -278,9 +420,17 @@ TEST_P(SkirtFamily, DrawsNothingUntilMeasured) {
   EXPECT_EQ(skirttest::explodedBy(*skirt, &status).total(), 0);
   EXPECT_EQ(status, Zcad::eOk);
 
+  const int whole = skirttest::drawnBy(*measured()).total();
+  EXPECT_GT(whole, 0);
+  skirt->setMeasurement(GetParam().keys[0], typicalValue(GetParam().keys[0], 0));
+  const int drawn = skirttest::drawnBy(*skirt).total();
+  EXPECT_GT(drawn, 0);
+  if (GetParam().oneValueDrawsAll) {
+    EXPECT_EQ(drawn, whole);
+  }
+
   skirt = measured();
-  EXPECT_GT(skirttest::drawnBy(*skirt).total(), 0);
-  EXPECT_GT(skirttest::explodedBy(*skirt, &status).total(), 0);
+  EXPECT_EQ(skirttest::explodedBy(*skirt, &status).total(), whole);
   EXPECT_EQ(status, Zcad::eOk);
   // Drawing leaves the entity's measurements as they were.
   auto reference = measured();
@@ -289,22 +439,30 @@ TEST_P(SkirtFamily, DrawsNothingUntilMeasured) {
 
 // ------------------------------------------------------------- listing
 
+// The host's listing, then either the base point or "\n<key>: <value>" with
+// two decimals for each listed key, in order, at the end; no other key.
 TEST_P(SkirtFamily, ListsTheBasePointOrItsOwnKeys) {
+  const Skirt& s = GetParam();
   auto skirt = measured({1.5, 2.5, 0});
   zchost::clearConsole();
   skirt->list();
   const std::wstring console = zchost::consoleText();
-  const Keys listed = GetParam().listedKeys();
   const bool centre = console.find(L"            center point, X=1.5000000000000000  Y=2.5000000000000000  "
                                    L"Z=0.0000000000000000\n") != std::wstring::npos;
-  EXPECT_EQ(centre, listed.empty());
-  std::size_t from = 0;
-  for (const wchar_t* key : listed) {
+  EXPECT_EQ(centre, s.listed.empty());
+  std::wstring lines;
+  for (const wchar_t* key : s.listed) {
     wchar_t line[128];
     std::swprintf(line, std::size(line), L"\n%ls: %0.2f", key, skirt->measurementValue(key));
-    const std::size_t at = console.find(line, from);
-    EXPECT_NE(at, std::wstring::npos) << key;
-    if (at != std::wstring::npos) from = at + 1;  // in the given order
+    lines += line;
+  }
+  EXPECT_TRUE(console.ends_with(lines)) << console;
+  for (const wchar_t* key : s.keys) {
+    if (std::find_if(s.listed.begin(), s.listed.end(), [&](const wchar_t* l) { return CString(l) == key; }) !=
+        s.listed.end()) {
+      continue;
+    }
+    EXPECT_EQ(console.find(std::wstring(key) + L":"), std::wstring::npos) << key;
   }
 }
 

@@ -1,0 +1,45 @@
+// The garments' defaults come from the settings file beside the module; the
+// parsed file is kept between reads, and an edited file is read again.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "class_table.h"
+#include "zced.h"
+
+namespace {
+
+void writeSettings(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << "\xEF\xBB\xBF" << text;  // UTF-8 with its byte-order mark
+}
+
+}  // namespace
+
+TEST(SettingsDefaults, EditedFileIsReadAgainAndMissingFileIsReported) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "settings_defaults";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "VelmoraDefaults.ini";
+  writeSettings(file, "[Skirt-Test]\not=700\n");
+  const ZcString saved = moduleDefaultsPath();
+  moduleDefaultsPath() = ZcString(file.wstring().c_str());
+
+  EXPECT_DOUBLE_EQ(settingsFileDefaults(L"Skirt-Test").get(L"ot"), 700.0);
+  EXPECT_DOUBLE_EQ(settingsFileDefaults(L"Skirt-Test").get(L"ot"), 700.0);
+  EXPECT_TRUE(settingsFileDefaults(L"Other").isEmpty());
+
+  writeSettings(file, "[Skirt-Test]\not=712.5\nob=980\n");
+  Measurements edited = settingsFileDefaults(L"Skirt-Test");
+  EXPECT_DOUBLE_EQ(edited.get(L"ot"), 712.5);
+  EXPECT_DOUBLE_EQ(edited.get(L"ob"), 980.0);
+
+  std::filesystem::remove(file);
+  zchost::clearConsole();
+  EXPECT_TRUE(settingsFileDefaults(L"Skirt-Test").isEmpty());
+  EXPECT_NE(zchost::consoleText().find(L"VelmoraDefaults.ini! "), std::wstring::npos);
+
+  moduleDefaultsPath() = saved;
+  std::filesystem::remove_all(dir);
+}
