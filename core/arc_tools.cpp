@@ -317,6 +317,18 @@ ZcGePoint3d SplineHolder::pointAtDistance(double d) const {
   return point;
 }
 
+ZcGeVector3d SplineHolder::tangentAtDistance(double d) const {
+  if (!spline_) return ZcGeVector3d::kIdentity;
+  const double total = length();
+  const double along = d > 0.0 ? (d < total ? d : total) : 0.0;
+  double param = 0.0;
+  ZcGeVector3d derivative;
+  if (spline_->getParamAtDist(along, param) != Zcad::eOk || spline_->getFirstDeriv(param, derivative) != Zcad::eOk) {
+    return ZcGeVector3d::kIdentity;
+  }
+  return derivative.normalize(ZcGeContext::gTol);
+}
+
 double SplineHolder::length() const {
   if (!spline_) return 0.0;
   double endParam = 0.0;

@@ -215,6 +215,10 @@ class SplineHolder {
   // 0 .. length(); the origin without a spline or when the host refuses the
   // query.
   ZcGePoint3d pointAtDistance(double d) const;
+  // The unit first derivative at the distance d along the spline (clamped as
+  // in pointAtDistance): the tangent at pointAtDistance(d), without a search
+  // for the nearest curve point. kIdentity as in tangentAt.
+  ZcGeVector3d tangentAtDistance(double d) const;
   // The distance along the spline at its end parameter; 0.0 without a spline
   // or when either host query fails.
   double length() const;

@@ -171,6 +171,9 @@ class GridCalculator {
     measurements_ = Measurements();
     setMeasurements(std::move(set));
   }
+  // Sets one measurement (inserting or overwriting) without recalculating:
+  // for a construction that keeps a derived value in its own set.
+  void storeMeasurement(const CString& name, double value) { measurements_.set(name, value); }
 
  private:
   // Runs calculate unless a calculation is already running.

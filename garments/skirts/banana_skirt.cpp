@@ -146,7 +146,7 @@ void Skirt_Banana_calculator::addCurvePoints() {
   // (the end of the second seam when the first is longer).
   const SplineHolder curveB = seamSpline(*this, seamB());
   const ZcGePoint3d mark = curveB.pointAtDistance(lengthA);
-  const ZcGeVector3d tangent = curveB.tangentAt(mark);
+  const ZcGeVector3d tangent = curveB.tangentAtDistance(lengthA);
   setPoint(L"L5", mark);
   setPoint(L"L5a", point(L"L5") + tangent * kMarkHalfLength);
   setPoint(L"L5b", point(L"L5") - tangent * kMarkHalfLength);

@@ -129,10 +129,7 @@ Zcad::ErrorStatus BaseSkirt::subMoveGripPointsAt(const ZcDbIntArray&, const ZcGe
 // ------------------------------------------------------------- calculator helper
 
 void storeSkirtMeasurement(GridCalculator& calculator, const CString& key, double value) {
-  Measurements set;
-  calculator.measurementsInto(set);
-  set.set(key, value);
-  calculator.replaceMeasurements(std::move(set));
+  calculator.storeMeasurement(key, value);
 }
 
 void storeDerivedMeasurement(GridCalculator& calculator, const CString& key, double value) {

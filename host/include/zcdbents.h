@@ -48,6 +48,7 @@ class ZcDbCurve : public ZcDbEntity {
   virtual Zcad::ErrorStatus getParamAtPoint(const ZcGePoint3d& point, double& param) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getDistAtParam(double param, double& dist) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getPointAtDist(double dist, ZcGePoint3d& point) const { return Zcad::eNotApplicable; }
+  virtual Zcad::ErrorStatus getParamAtDist(double dist, double& param) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getFirstDeriv(double param, ZcGeVector3d& deriv) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getFirstDeriv(const ZcGePoint3d& point, ZcGeVector3d& deriv) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getClosestPointTo(const ZcGePoint3d& givenPoint, ZcGePoint3d& pointOnCurve,
@@ -428,6 +429,7 @@ class ZcDbSpline : public ZcDbCurve {
   Zcad::ErrorStatus getParamAtPoint(const ZcGePoint3d& point, double& param) const override;
   Zcad::ErrorStatus getDistAtParam(double param, double& dist) const override;
   Zcad::ErrorStatus getPointAtDist(double dist, ZcGePoint3d& point) const override;
+  Zcad::ErrorStatus getParamAtDist(double dist, double& param) const override;
   Zcad::ErrorStatus getFirstDeriv(double param, ZcGeVector3d& deriv) const override;
   // The derivative at the point of the curve closest to the given point.
   Zcad::ErrorStatus getFirstDeriv(const ZcGePoint3d& point, ZcGeVector3d& deriv) const override;

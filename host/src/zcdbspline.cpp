@@ -315,16 +315,20 @@ Zcad::ErrorStatus ZcDbSpline::getDistAtParam(double param, double& dist) const {
   return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbSpline::getPointAtDist(double dist, ZcGePoint3d& point) const {
+Zcad::ErrorStatus ZcDbSpline::getParamAtDist(double dist, double& param) const {
   if (!curve_ || !isFinite(dist)) return Zcad::eInvalidInput;
   const double total = curve_->totalLength();
   const double tol = 1e-9 * std::max(1.0, total);
   if (dist < -tol || dist > total + tol) return Zcad::eInvalidInput;
-  if (curve_->segments.empty()) {
-    point = curve_->first;
-    return Zcad::eOk;
-  }
-  point = curve_->pointAt(curve_->paramAtDist(std::clamp(dist, 0.0, total)));
+  param = curve_->segments.empty() ? 0.0 : curve_->paramAtDist(std::clamp(dist, 0.0, total));
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbSpline::getPointAtDist(double dist, ZcGePoint3d& point) const {
+  double param = 0.0;
+  const Zcad::ErrorStatus es = getParamAtDist(dist, param);
+  if (es != Zcad::eOk) return es;
+  point = curve_->segments.empty() ? curve_->first : curve_->pointAt(param);
   return Zcad::eOk;
 }
 

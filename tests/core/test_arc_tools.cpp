@@ -280,3 +280,21 @@ TEST(SplineHolder, MeasuresAndSamplesItsSpline) {
 }
 
 }  // namespace
+
+TEST(SplineHolder, TangentAtADistanceIsTheTangentAtThePointThere) {
+  ZcGePoint3dArray fit;
+  fit.append(ZcGePoint3d(0, 0, 0));
+  fit.append(ZcGePoint3d(40, 25, 0));
+  fit.append(ZcGePoint3d(100, 10, 0));
+  const SplineHolder holder(fit, ZcGeVector3d(1, 1, 0), ZcGeVector3d(1, -1, 0));
+  for (double d : {0.0, 17.5, 60.0, holder.length(), -5.0, holder.length() + 50.0}) {
+    SCOPED_TRACE(d);
+    const ZcGeVector3d byDistance = holder.tangentAtDistance(d);
+    const ZcGeVector3d byPoint = holder.tangentAt(holder.pointAtDistance(d));
+    EXPECT_NEAR(byDistance.x, byPoint.x, 1e-6);
+    EXPECT_NEAR(byDistance.y, byPoint.y, 1e-6);
+    EXPECT_NEAR(byDistance.length(), 1.0, 1e-12);
+  }
+  const SplineHolder empty(ZcGePoint3dArray(), ZcGeVector3d::kXAxis, ZcGeVector3d::kXAxis);
+  EXPECT_TRUE(empty.tangentAtDistance(1.0).isEqualTo(ZcGeVector3d::kIdentity));
+}

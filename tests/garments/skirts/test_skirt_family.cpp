@@ -320,6 +320,44 @@ TEST_P(SkirtFamily, ReadingStartsFromTheDefaultsOfItsSection) {
   }
 }
 
+// A skirt never reads another skirt's keys: reading it asks the settings for
+// its own section only (or for none), and the values under other skirts'
+// sections never reach it.
+namespace {
+std::vector<std::wstring>& askedSections() {
+  static std::vector<std::wstring> asked;
+  return asked;
+}
+Measurements recordingProvider(const wchar_t* section) {
+  askedSections().push_back(section ? section : L"");
+  Measurements set;
+  set.set(L"foreign", 99.0);  // a key no skirt files
+  return set;
+}
+}  // namespace
+
+TEST_P(SkirtFamily, ReadingAsksOnlyForItsOwnSection) {
+  const Skirt& s = GetParam();
+  for (Format format : {Format::kDwg, Format::kDxf}) {
+    SCOPED_TRACE(skirttest::formatName(format));
+    auto source = measured();
+    auto copy = fresh();
+    askedSections().clear();
+    const DefaultsProvider previous = setDefaultsProvider(&recordingProvider);
+    const Zcad::ErrorStatus es = skirttest::fileInto(format, *source, *copy);
+    setDefaultsProvider(previous);
+    ASSERT_EQ(es, Zcad::eOk);
+    for (const std::wstring& asked : askedSections()) EXPECT_EQ(asked, s.section ? s.section : L"");
+    if (!s.section) {
+      EXPECT_TRUE(askedSections().empty());
+      EXPECT_EQ(copy->measurementValue(L"foreign"), 0.0);
+    } else {
+      EXPECT_FALSE(askedSections().empty());
+    }
+    expectSameMeasurements(*copy, *source);
+  }
+}
+
 // A newer version (the skirt part's or, in DWG, the garment's) is refused
 // with 301, another subclass marker with 52; the measurements stay, none of
 // the refused record's values is taken.
