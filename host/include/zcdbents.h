@@ -35,6 +35,20 @@ ZcGePoint3d ocsToWorld(const ZcGeVector3d& normal, const ZcGePoint3d& p);
 ZcGePoint3d worldToOcs(const ZcGeVector3d& normal, const ZcGePoint3d& p);
 }  // namespace zchost
 
+// The members every concrete entity below overrides: its DWG and DXF
+// filing and cloning, and its world drawing and snap points.
+#define ZCDB_ENTITY_FILING_MEMBERS                                            \
+  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;                \
+  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;         \
+  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;                \
+  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;         \
+  ZcRxObject* clone() const override;
+
+#define ZCDB_ENTITY_DRAWING_MEMBERS                                                                            \
+  bool subWorldDraw(ZcGiWorldDraw* wd) override;                                                               \
+  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&, \
+                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+
 // The curves. The curve queries are answered by the classes that can; the
 // others return Zcad::eNotApplicable.
 class ZcDbCurve : public ZcDbEntity {
@@ -86,11 +100,7 @@ class ZcDbLine : public ZcDbCurve {
   Zcad::ErrorStatus getDistAtParam(double param, double& dist) const override;
   Zcad::ErrorStatus getPointAtParam(double param, ZcGePoint3d& point) const override;
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
   bool isPlanar() const override { return true; }
 
   struct Data {
@@ -101,9 +111,7 @@ class ZcDbLine : public ZcDbCurve {
   };
 
  protected:
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   Data d_;
@@ -150,11 +158,7 @@ class ZcDbPolyline : public ZcDbCurve {
   Zcad::ErrorStatus getStartPoint(ZcGePoint3d& point) const override;
   Zcad::ErrorStatus getEndPoint(ZcGePoint3d& point) const override;
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
   bool isPlanar() const override { return true; }
 
   struct Vertex {
@@ -178,9 +182,7 @@ class ZcDbPolyline : public ZcDbCurve {
  protected:
   // One polyline of every vertex (arcs of bulged segments sampled), closed
   // by repeating the first vertex.
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   Data d_;
@@ -209,11 +211,7 @@ class ZcDbCircle : public ZcDbCurve {
   Zcad::ErrorStatus setThickness(double thickness);
   bool isClosed() const override { return true; }
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
   bool isPlanar() const override { return true; }
 
   struct Data {
@@ -225,13 +223,12 @@ class ZcDbCircle : public ZcDbCurve {
   };
 
  protected:
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
   // The circle's data, for the arc that extends it.
   Data& circleData() { return d_; }
   const Data& circleData() const { return d_; }
-  Zcad::ErrorStatus readCircleDxf(ZcDbDxfFiler* filer);
+  // The circle's DXF fields after its subclass marker.
+  void readCircleDxf(ZcDbDxfFiler* filer);
   void writeCircleDxf(ZcDbDxfFiler* filer) const;
 
  private:
@@ -265,17 +262,11 @@ class ZcDbArc : public ZcDbCircle {
   Zcad::ErrorStatus getPointAtParam(double param, ZcGePoint3d& point) const override;
   Zcad::ErrorStatus getDistAtParam(double param, double& dist) const override;
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
 
  protected:
   // The centre-form arc of the world draw's geometry.
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   ZcGePoint3d pointAtAngle(double angle) const;
@@ -344,11 +335,7 @@ class ZcDbEllipse : public ZcDbCurve {
   Zcad::ErrorStatus getEndParam(double& param) const override;
   Zcad::ErrorStatus getPointAtParam(double param, ZcGePoint3d& point) const override;
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
   bool isPlanar() const override { return true; }
 
   struct Data {
@@ -364,9 +351,7 @@ class ZcDbEllipse : public ZcDbCurve {
 
  protected:
   // A polyline of points sampled along the ellipse.
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   ZcGePoint3d pointAt(double param) const;
@@ -437,11 +422,7 @@ class ZcDbSpline : public ZcDbCurve {
   Zcad::ErrorStatus getClosestPointTo(const ZcGePoint3d& givenPoint, ZcGePoint3d& pointOnCurve,
                                       bool extend = false) const override;
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
 
   struct Data {
     std::vector<ZcGePoint3d> fitPoints;
@@ -454,9 +435,7 @@ class ZcDbSpline : public ZcDbCurve {
 
  protected:
   // A polyline of points sampled along each cubic.
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   void rebuild();
@@ -500,11 +479,7 @@ class ZcDbMText : public ZcDbEntity {
   // The direction of the text's lines, in world coordinates.
   ZcGeVector3d direction() const;
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
   bool isPlanar() const override { return true; }
 
   struct Data {
@@ -519,9 +494,7 @@ class ZcDbMText : public ZcDbEntity {
   };
 
  protected:
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   Data d_;
@@ -549,11 +522,7 @@ class ZcDbText : public ZcDbEntity {
   ZcGeVector3d normal() const;
   Zcad::ErrorStatus setNormal(const ZcGeVector3d& normal);
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
   bool isPlanar() const override { return true; }
 
   struct Data {
@@ -566,9 +535,7 @@ class ZcDbText : public ZcDbEntity {
   };
 
  protected:
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   Data d_;
@@ -585,11 +552,7 @@ class ZcDbPoint : public ZcDbEntity {
   ZcGePoint3d position() const;
   Zcad::ErrorStatus setPosition(const ZcGePoint3d& point);
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
 
   struct Data {
     ZcGePoint3d position;
@@ -598,9 +561,7 @@ class ZcDbPoint : public ZcDbEntity {
 
  protected:
   // A zero-length polyline at the position.
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   Data d_;
@@ -634,11 +595,7 @@ class ZcDbAlignedDimension : public ZcDbEntity {
   // The ends of the dimension line.
   void dimLineEnds(ZcGePoint3d& first, ZcGePoint3d& second) const;
 
-  Zcad::ErrorStatus dwgInFields(ZcDbDwgFiler* filer) override;
-  Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
-  Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
-  Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
-  ZcRxObject* clone() const override;
+  ZCDB_ENTITY_FILING_MEMBERS
 
   struct Data {
     ZcGePoint3d xLine1, xLine2, dimLine;
@@ -647,9 +604,7 @@ class ZcDbAlignedDimension : public ZcDbEntity {
   };
 
  protected:
-  bool subWorldDraw(ZcGiWorldDraw* wd) override;
-  Zcad::ErrorStatus subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&, const ZcGePoint3d&,
-                                      const ZcGeMatrix3d&, ZcGePoint3dArray& snapPoints, ZcDbIntArray&) const override;
+  ZCDB_ENTITY_DRAWING_MEMBERS
 
  private:
   Data d_;

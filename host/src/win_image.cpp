@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <fstream>
+#include <utility>
 
 #include "zccrt.h"
 
@@ -24,6 +25,27 @@ void putU32(std::vector<BYTE>& out, std::uint32_t v) {
 void putU16(std::vector<BYTE>& out, std::uint16_t v) {
   out.push_back(static_cast<BYTE>(v));
   out.push_back(static_cast<BYTE>(v >> 8));
+}
+
+// Attach and Detach of the wrappers that hold one handle: attaching needs a
+// handle and an empty wrapper.
+template <typename H>
+BOOL attachHandle(H& held, H handle) {
+  if (!handle || held) return FALSE;
+  held = handle;
+  return TRUE;
+}
+
+template <typename H>
+H detachHandle(H& held) {
+  return std::exchange(held, nullptr);
+}
+
+// Sets the pixels of a width x height rectangle at (x, y); the image clips.
+void fillRect(CImage& image, int x, int y, int width, int height, COLORREF color) {
+  for (int j = 0; j < height; ++j) {
+    for (int i = 0; i < width; ++i) image.SetPixel(x + i, y + j, color);
+  }
 }
 
 }  // namespace
@@ -168,17 +190,8 @@ HRESULT CImage::Save(LPCWSTR fileName) const {
 
 CDC* CDC::FromHandle(HDC dc) { return dc ? dc->wrapper : nullptr; }
 
-BOOL CDC::Attach(HDC dc) {
-  if (!dc || m_hDC) return FALSE;
-  m_hDC = dc;
-  return TRUE;
-}
-
-HDC CDC::Detach() {
-  HDC dc = m_hDC;
-  m_hDC = nullptr;
-  return dc;
-}
+BOOL CDC::Attach(HDC dc) { return attachHandle(m_hDC, dc); }
+HDC CDC::Detach() { return detachHandle(m_hDC); }
 
 COLORREF CDC::GetPixel(int x, int y) const {
   return m_hDC && m_hDC->image ? m_hDC->image->GetPixel(x, y) : CLR_NONE;
@@ -191,9 +204,7 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
 }
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF color) {
-  for (int j = 0; j < height; ++j) {
-    for (int i = 0; i < width; ++i) SetPixel(x + i, y + j, color);
-  }
+  if (m_hDC && m_hDC->image) fillRect(*m_hDC->image, x, y, width, height, color);
 }
 
 BOOL ImageList_DrawIndirect(IMAGELISTDRAWPARAMS* params) {
@@ -206,24 +217,12 @@ BOOL ImageList_DrawIndirect(IMAGELISTDRAWPARAMS* params) {
   int height = params->cy > 0 ? std::min(params->cy, icon) : icon;
   width -= std::max(0, params->xBitmap);
   height -= std::max(0, params->yBitmap);
-  COLORREF color = zchost::systemIconColor(params->i);
-  for (int j = 0; j < height; ++j) {
-    for (int i = 0; i < width; ++i) image.SetPixel(params->x + i, params->y + j, color);
-  }
+  fillRect(image, params->x, params->y, width, height, zchost::systemIconColor(params->i));
   return TRUE;
 }
 
-BOOL CImageList::Attach(HIMAGELIST list) {
-  if (!list || m_hImageList) return FALSE;
-  m_hImageList = list;
-  return TRUE;
-}
-
-HIMAGELIST CImageList::Detach() {
-  HIMAGELIST list = m_hImageList;
-  m_hImageList = nullptr;
-  return list;
-}
+BOOL CImageList::Attach(HIMAGELIST list) { return attachHandle(m_hImageList, list); }
+HIMAGELIST CImageList::Detach() { return detachHandle(m_hImageList); }
 
 BOOL CImageList::DrawIndirect(CDC* dc, int image, POINT pt, SIZE sz, POINT origin, UINT style, DWORD rop,
                               COLORREF back, COLORREF fore, DWORD state, DWORD frame, COLORREF effect) {

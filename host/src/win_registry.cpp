@@ -286,34 +286,41 @@ LSTATUS openBelow(Registry& reg, const Handle& parent, const Path& path, bool cr
   return ERROR_SUCCESS;
 }
 
+// Runs fn(registry, handle) under the registry's lock on the handle behind
+// an HKEY; ERROR_INVALID_HANDLE for an HKEY that is not open.
+template <typename Fn>
+LSTATUS withHandle(HKEY key, Fn fn) {
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  std::optional<Handle> h = reg.lookup(key);
+  if (!h) return ERROR_INVALID_HANDLE;
+  return fn(reg, *h);
+}
+
 LSTATUS openOrCreate(HKEY key, LPCWSTR subKey, REGSAM access, bool create, PHKEY result, LPDWORD disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
   Path path;
   if (LSTATUS status = splitPath(subKey, path); status != ERROR_SUCCESS) return status;
-  Registry& reg = registry();
-  std::lock_guard<std::mutex> lock(reg.mutex);
-  std::optional<Handle> parent = reg.lookup(key);
-  if (!parent) return ERROR_INVALID_HANDLE;
-  Handle opened;
-  LSTATUS status = openBelow(reg, *parent, path, create, effectiveAccess(access), opened, disposition);
-  if (status != ERROR_SUCCESS) return status;
-  reg.lastOpenAccess = access;
-  *result = reg.addHandle(std::move(opened));
-  return ERROR_SUCCESS;
+  return withHandle(key, [&](Registry& reg, Handle& parent) -> LSTATUS {
+    Handle opened;
+    LSTATUS status = openBelow(reg, parent, path, create, effectiveAccess(access), opened, disposition);
+    if (status != ERROR_SUCCESS) return status;
+    reg.lastOpenAccess = access;
+    *result = reg.addHandle(std::move(opened));
+    return ERROR_SUCCESS;
+  });
 }
 
 // Runs fn(view, handle) on the key behind an HKEY after checking the rights.
 template <typename Fn>
 LSTATUS withKey(HKEY key, REGSAM needed, Fn fn) {
-  Registry& reg = registry();
-  std::lock_guard<std::mutex> lock(reg.mutex);
-  std::optional<Handle> h = reg.lookup(key);
-  if (!h) return ERROR_INVALID_HANDLE;
-  if ((h->access & needed) != needed) return ERROR_ACCESS_DENIED;
-  KeyView view = viewOf(reg, *h);
-  if (!view.exists() && !(h->merged && h->classesPath.empty())) return ERROR_KEY_DELETED;
-  return fn(view, *h);
+  return withHandle(key, [&](Registry& reg, Handle& h) -> LSTATUS {
+    if ((h.access & needed) != needed) return ERROR_ACCESS_DENIED;
+    KeyView view = viewOf(reg, h);
+    if (!view.exists() && !(h.merged && h.classesPath.empty())) return ERROR_KEY_DELETED;
+    return fn(view, h);
+  });
 }
 
 // Copies a value's data the way the registry does: the size alone when no
@@ -414,48 +421,46 @@ namespace {
 LSTATUS deleteKey(HKEY key, LPCWSTR subKey, bool tree) {
   Path path;
   if (LSTATUS status = splitPath(subKey, path); status != ERROR_SUCCESS) return status;
-  Registry& reg = registry();
-  std::lock_guard<std::mutex> lock(reg.mutex);
-  std::optional<Handle> h = reg.lookup(key);
-  if (!h) return ERROR_INVALID_HANDLE;
-  if (path.empty()) {
-    if (!tree) return ERROR_ACCESS_DENIED;  // a key cannot delete itself
-    // Empties the key itself: all its sub-keys and values.
-    KeyView view = viewOf(reg, *h);
-    if (!view.exists()) return ERROR_KEY_DELETED;
-    if ((h->access & (KEY_SET_VALUE | KEY_ENUMERATE_SUB_KEYS)) != (KEY_SET_VALUE | KEY_ENUMERATE_SUB_KEYS)) {
-      return ERROR_ACCESS_DENIED;
+  return withHandle(key, [&](Registry& reg, Handle& h) -> LSTATUS {
+    if (path.empty()) {
+      if (!tree) return ERROR_ACCESS_DENIED;  // a key cannot delete itself
+      // Empties the key itself: all its sub-keys and values.
+      KeyView view = viewOf(reg, h);
+      if (!view.exists()) return ERROR_KEY_DELETED;
+      if ((h.access & (KEY_SET_VALUE | KEY_ENUMERATE_SUB_KEYS)) != (KEY_SET_VALUE | KEY_ENUMERATE_SUB_KEYS)) {
+        return ERROR_ACCESS_DENIED;
+      }
+      for (const auto& node : {view.primary, view.secondary}) {
+        if (!node || node->deleted) continue;
+        for (auto& entry : node->children) entry.second->markDeleted();
+        node->children.clear();
+        node->values.clear();
+      }
+      return ERROR_SUCCESS;
     }
-    for (const auto& node : {view.primary, view.secondary}) {
-      if (!node || node->deleted) continue;
-      for (auto& entry : node->children) entry.second->markDeleted();
-      node->children.clear();
-      node->values.clear();
+    Path parentPath(path.begin(), path.end() - 1);
+    const std::wstring& last = path.back();
+    std::vector<std::shared_ptr<Node>> parents;
+    if (h.merged) {
+      Path full = h.classesPath;
+      full.insert(full.end(), parentPath.begin(), parentPath.end());
+      auto nodes = reg.mergedNodes(full);
+      // The per-user key goes first, as the classes view shows it first.
+      if (nodes.first && nodes.first->child(last)) parents.push_back(nodes.first);
+      else if (nodes.second && nodes.second->child(last)) parents.push_back(nodes.second);
+    } else {
+      if (!h.node || h.node->deleted) return ERROR_KEY_DELETED;
+      auto parent = Registry::walk(h.node, parentPath);
+      if (parent && parent->child(last)) parents.push_back(parent);
     }
+    if (parents.empty()) return ERROR_FILE_NOT_FOUND;
+    Node& parent = *parents.front();
+    auto it = parent.children.find(foldCase(last));
+    if (!tree && !it->second->children.empty()) return ERROR_ACCESS_DENIED;
+    it->second->markDeleted();
+    parent.children.erase(it);
     return ERROR_SUCCESS;
-  }
-  Path parentPath(path.begin(), path.end() - 1);
-  const std::wstring& last = path.back();
-  std::vector<std::shared_ptr<Node>> parents;
-  if (h->merged) {
-    Path full = h->classesPath;
-    full.insert(full.end(), parentPath.begin(), parentPath.end());
-    auto nodes = reg.mergedNodes(full);
-    // The per-user key goes first, as the classes view shows it first.
-    if (nodes.first && nodes.first->child(last)) parents.push_back(nodes.first);
-    else if (nodes.second && nodes.second->child(last)) parents.push_back(nodes.second);
-  } else {
-    if (!h->node || h->node->deleted) return ERROR_KEY_DELETED;
-    auto parent = Registry::walk(h->node, parentPath);
-    if (parent && parent->child(last)) parents.push_back(parent);
-  }
-  if (parents.empty()) return ERROR_FILE_NOT_FOUND;
-  Node& parent = *parents.front();
-  auto it = parent.children.find(foldCase(last));
-  if (!tree && !it->second->children.empty()) return ERROR_ACCESS_DENIED;
-  it->second->markDeleted();
-  parent.children.erase(it);
-  return ERROR_SUCCESS;
+  });
 }
 
 }  // namespace
@@ -467,34 +472,42 @@ LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
 
 LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) { return deleteKey(key, subKey, true); }
 
+namespace {
+
+// The enumerations: copies the name of the index-th item that list (a
+// KeyView member) gives, then runs fn(item); ERROR_NO_MORE_ITEMS past the last.
+template <typename List, typename Fn>
+LSTATUS enumerateAt(HKEY key, REGSAM needed, DWORD index, List list, LPWSTR name, LPDWORD nameLength, Fn fn) {
+  return withKey(key, needed, [&](const KeyView& view, const Handle&) -> LSTATUS {
+    const auto items = (view.*list)();
+    if (index >= items.size()) return ERROR_NO_MORE_ITEMS;
+    LSTATUS status = copyName(items[index]->name, name, nameLength);
+    if (status != ERROR_SUCCESS) return status;
+    return fn(*items[index]);
+  });
+}
+
+}  // namespace
+
 LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved, LPWSTR keyClass,
                       LPDWORD classLength, PFILETIME lastWriteTime) {
   if (reserved) return ERROR_INVALID_PARAMETER;
-  return withKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const KeyView& view, const Handle&) -> LSTATUS {
-    std::vector<const Node*> keys = view.subKeys();
-    if (index >= keys.size()) return ERROR_NO_MORE_ITEMS;
-    LSTATUS status = copyName(keys[index]->name, name, nameLength);
-    if (status != ERROR_SUCCESS) return status;
+  auto clearRest = [&](const Node&) -> LSTATUS {
     if (keyClass && classLength && *classLength > 0) {
       keyClass[0] = L'\0';
       *classLength = 0;
     }
     if (lastWriteTime) *lastWriteTime = FILETIME{};
     return ERROR_SUCCESS;
-  });
+  };
+  return enumerateAt(key, KEY_ENUMERATE_SUB_KEYS, index, &KeyView::subKeys, name, nameLength, clearRest);
 }
 
 LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength, LPDWORD reserved, LPDWORD type,
                       LPBYTE data, LPDWORD dataSize) {
   if (reserved) return ERROR_INVALID_PARAMETER;
-  return withKey(key, KEY_QUERY_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
-    std::vector<const Value*> values = view.allValues();
-    if (index >= values.size()) return ERROR_NO_MORE_ITEMS;
-    const Value& v = *values[index];
-    LSTATUS status = copyName(v.name, valueName, valueNameLength);
-    if (status != ERROR_SUCCESS) return status;
-    return copyData(v, type, data, dataSize);
-  });
+  return enumerateAt(key, KEY_QUERY_VALUE, index, &KeyView::allValues, valueName, valueNameLength,
+                     [&](const Value& v) { return copyData(v, type, data, dataSize); });
 }
 
 LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD reserved, LPDWORD subKeys,
@@ -537,31 +550,40 @@ namespace {
 using zchost::fromUtf8;
 using zchost::toUtf8;
 
+// The characters a quoted text writes as a backslash and a letter.
+struct Escape {
+  wchar_t raw;
+  wchar_t letter;
+};
+constexpr Escape kEscapes[] = {{L'\\', L'\\'}, {L'"', L'"'}, {L'\n', L'n'}, {L'\r', L'r'}, {L'\t', L't'}, {L'\0', L'0'}};
+
+template <typename Pred>
+const Escape* findEscape(Pred pred) {
+  for (const Escape& e : kEscapes)
+    if (pred(e)) return &e;
+  return nullptr;
+}
+
 std::string quote(const std::wstring& text) {
   std::wstring escaped;
   for (wchar_t ch : text) {
-    switch (ch) {
-      case L'\\': escaped += L"\\\\"; break;
-      case L'"': escaped += L"\\\""; break;
-      case L'\n': escaped += L"\\n"; break;
-      case L'\r': escaped += L"\\r"; break;
-      case L'\t': escaped += L"\\t"; break;
-      case L'\0': escaped += L"\\0"; break;
-      default: {
-        auto code = static_cast<std::uint32_t>(ch);
-        bool plain = code >= 0x20 && code != 0x7F && code < 0x110000 && !(code >= 0xD800 && code <= 0xDFFF);
-        if (plain) {
-          escaped += ch;
-        } else {
-          static const wchar_t* digits = L"0123456789abcdef";
-          std::wstring hex;
-          do {
-            hex.insert(hex.begin(), digits[code & 0xF]);
-            code >>= 4;
-          } while (code);
-          escaped += L"\\u{" + hex + L"}";
-        }
-      }
+    if (const Escape* e = findEscape([ch](const Escape& x) { return x.raw == ch; })) {
+      escaped += L'\\';
+      escaped += e->letter;
+      continue;
+    }
+    auto code = static_cast<std::uint32_t>(ch);
+    bool plain = code >= 0x20 && code != 0x7F && code < 0x110000 && !(code >= 0xD800 && code <= 0xDFFF);
+    if (plain) {
+      escaped += ch;
+    } else {
+      static const wchar_t* digits = L"0123456789abcdef";
+      std::wstring hex;
+      do {
+        hex.insert(hex.begin(), digits[code & 0xF]);
+        code >>= 4;
+      } while (code);
+      escaped += L"\\u{" + hex + L"}";
     }
   }
   return "\"" + toUtf8(escaped) + "\"";
@@ -594,13 +616,12 @@ bool unquote(const std::string& line, std::size_t& pos, std::wstring& out) {
       continue;
     }
     if (++i >= text.size()) return false;
-    switch (text[i]) {
-      case L'\\': out += L'\\'; break;
-      case L'"': out += L'"'; break;
-      case L'n': out += L'\n'; break;
-      case L'r': out += L'\r'; break;
-      case L't': out += L'\t'; break;
-      case L'0': out += L'\0'; break;
+    const wchar_t letter = text[i];
+    if (const Escape* e = findEscape([letter](const Escape& x) { return x.letter == letter; })) {
+      out += e->raw;
+      continue;
+    }
+    switch (letter) {
       case L'u': {
         if (i + 1 >= text.size() || text[i + 1] != L'{') return false;
         std::size_t close = text.find(L'}', i + 2);

@@ -111,49 +111,6 @@ void sampleArc(const ZcGePoint3d& center, const ZcGeVector3d& xAxis, const ZcGeV
 
 }  // namespace zchost::ents
 
-namespace {
-
-// Stores v into field after the check; the setters' common shape.
-Zcad::ErrorStatus setNormalField(ZcGeVector3d& field, const ZcGeVector3d& v) {
-  ZcGeVector3d unit;
-  if (!unitNormal(v, unit)) return Zcad::eInvalidInput;
-  field = unit;
-  return Zcad::eOk;
-}
-
-Zcad::ErrorStatus setPointField(ZcGePoint3d& field, const ZcGePoint3d& p) {
-  if (!isFinite(p)) return Zcad::eInvalidInput;
-  field = p;
-  return Zcad::eOk;
-}
-
-Zcad::ErrorStatus setRealField(double& field, double v) {
-  if (!isFinite(v)) return Zcad::eInvalidInput;
-  field = v;
-  return Zcad::eOk;
-}
-
-// Reads the normal of a DXF item (210), ignoring a zero one.
-void readNormal(const ZcDbDxfItem& item, ZcGeVector3d& normal) {
-  ZcGeVector3d v;
-  if (itemVector(item, v)) unitNormal(v, normal);
-}
-
-double readRealOr(const ZcDbDxfItem& item, double current) {
-  double v;
-  return itemReal(item, v) && isFinite(v) ? v : current;
-}
-
-ZcGePoint3d readPointOr(const ZcDbDxfItem& item, const ZcGePoint3d& current) {
-  ZcGePoint3d p;
-  return itemPoint(item, p) && isFinite(p) ? p : current;
-}
-
-constexpr double kRadToDeg = 180.0 / kPi;
-constexpr double kDegToRad = kPi / 180.0;
-
-}  // namespace
-
 // ============================================================= ZcDbCurve
 
 ZCRX_DEFINE_MEMBERS(ZcDbCurve, ZcDbEntity, "AcDbCurve", "")
@@ -228,22 +185,16 @@ Zcad::ErrorStatus ZcDbLine::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, 
 }
 
 Zcad::ErrorStatus ZcDbLine::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbCurve>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbLine::dwgInFields(ZcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgInFields(filer);
-  return es != Zcad::eOk ? es : dwgInData(filer, d_);
+  return dwgInEntity<ZcDbCurve>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbLine::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbCurve>(*this, filer, L"AcDbLine");
   if (es != Zcad::eOk) return es;
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbLine");
   filer->writeDouble(39, d_.thickness);
   filer->writePoint3d(10, d_.start);
   filer->writePoint3d(11, d_.end);
@@ -252,10 +203,8 @@ Zcad::ErrorStatus ZcDbLine::dxfOutFields(ZcDbDxfFiler* filer) const {
 }
 
 Zcad::ErrorStatus ZcDbLine::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbCurve>(*this, filer, L"AcDbLine");
   if (es != Zcad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbLine")) return Zcad::eBadDxfSequence;
   forEachItem(filer, [&](const ZcDbDxfItem& item) {
     switch (item.code) {
       case 10: d_.start = readPointOr(item, d_.start); break;
@@ -268,7 +217,7 @@ Zcad::ErrorStatus ZcDbLine::dxfInFields(ZcDbDxfFiler* filer) {
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbLine::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbLine::clone() const { return cloneByFiling(*this); }
 
 // ============================================================= ZcDbPolyline
 
@@ -460,22 +409,16 @@ Zcad::ErrorStatus ZcDbPolyline::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMark
 }
 
 Zcad::ErrorStatus ZcDbPolyline::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbCurve>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbPolyline::dwgInFields(ZcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgInFields(filer);
-  return es != Zcad::eOk ? es : dwgInData(filer, d_);
+  return dwgInEntity<ZcDbCurve>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbPolyline::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbCurve>(*this, filer, L"AcDbPolyline");
   if (es != Zcad::eOk) return es;
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbPolyline");
   filer->writeInt32(90, static_cast<Adesk::Int32>(d_.vertices.size()));
   filer->writeInt16(70, static_cast<Adesk::Int16>((d_.closed ? 1 : 0) | (d_.plinegen ? 128 : 0)));
   filer->writeDouble(38, d_.elevation);
@@ -492,10 +435,8 @@ Zcad::ErrorStatus ZcDbPolyline::dxfOutFields(ZcDbDxfFiler* filer) const {
 }
 
 Zcad::ErrorStatus ZcDbPolyline::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbCurve>(*this, filer, L"AcDbPolyline");
   if (es != Zcad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbPolyline")) return Zcad::eBadDxfSequence;
   Data read = d_;
   // The vertices of the file replace the current ones; the count (90) is
   // only a hint, the vertices are what the 10 groups give.
@@ -533,7 +474,7 @@ Zcad::ErrorStatus ZcDbPolyline::dxfInFields(ZcDbDxfFiler* filer) {
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbPolyline::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbPolyline::clone() const { return cloneByFiling(*this); }
 
 // ============================================================= ZcDbCircle
 
@@ -586,15 +527,13 @@ Zcad::ErrorStatus ZcDbCircle::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker
 }
 
 void ZcDbCircle::writeCircleDxf(ZcDbDxfFiler* filer) const {
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbCircle");
   filer->writeDouble(39, d_.thickness);
   filer->writePoint3d(10, zchost::worldToOcs(d_.normal, d_.center));
   filer->writeDouble(40, d_.radius);
   filer->writeVector3d(210, d_.normal);
 }
 
-Zcad::ErrorStatus ZcDbCircle::readCircleDxf(ZcDbDxfFiler* filer) {
-  if (!filer->atSubclassData(L"AcDbCircle")) return Zcad::eBadDxfSequence;
+void ZcDbCircle::readCircleDxf(ZcDbDxfFiler* filer) {
   Data read = d_;
   ZcGePoint3d ocsCenter = zchost::worldToOcs(d_.normal, d_.center);
   forEachItem(filer, [&](const ZcDbDxfItem& item) {
@@ -610,36 +549,31 @@ Zcad::ErrorStatus ZcDbCircle::readCircleDxf(ZcDbDxfFiler* filer) {
   // come after it.
   read.center = zchost::ocsToWorld(read.normal, ocsCenter);
   d_ = read;
-  return Zcad::eOk;
 }
 
 Zcad::ErrorStatus ZcDbCircle::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbCurve>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbCircle::dwgInFields(ZcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgInFields(filer);
-  return es != Zcad::eOk ? es : dwgInData(filer, d_);
+  return dwgInEntity<ZcDbCurve>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbCircle::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbCurve>(*this, filer, L"AcDbCircle");
   if (es != Zcad::eOk) return es;
   writeCircleDxf(filer);
   return filer->filerStatus();
 }
 
 Zcad::ErrorStatus ZcDbCircle::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfInFields(filer);
-  return es != Zcad::eOk ? es : readCircleDxf(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbCurve>(*this, filer, L"AcDbCircle");
+  if (es != Zcad::eOk) return es;
+  readCircleDxf(filer);
+  return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbCircle::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbCircle::clone() const { return cloneByFiling(*this); }
 
 // ============================================================= ZcDbArc
 
@@ -747,8 +681,7 @@ Zcad::ErrorStatus ZcDbArc::dwgInFields(ZcDbDwgFiler* filer) {
 }
 
 Zcad::ErrorStatus ZcDbArc::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbCurve>(*this, filer, L"AcDbCircle");
   if (es != Zcad::eOk) return es;
   writeCircleDxf(filer);
   filer->writeString(ZcDb::kDxfSubclass, L"AcDbArc");
@@ -758,12 +691,10 @@ Zcad::ErrorStatus ZcDbArc::dxfOutFields(ZcDbDxfFiler* filer) const {
 }
 
 Zcad::ErrorStatus ZcDbArc::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbCurve>(*this, filer, L"AcDbCircle");
   if (es != Zcad::eOk) return es;
   const Data before = circleData();
-  es = readCircleDxf(filer);
-  if (es != Zcad::eOk) return es;
+  readCircleDxf(filer);
   if (!filer->atSubclassData(L"AcDbArc")) {
     circleData() = before;
     return Zcad::eBadDxfSequence;
@@ -778,7 +709,7 @@ Zcad::ErrorStatus ZcDbArc::dxfInFields(ZcDbDxfFiler* filer) {
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbArc::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbArc::clone() const { return cloneByFiling(*this); }
 
 // ============================================================= ZcDbEllipse
 
@@ -954,30 +885,21 @@ Zcad::ErrorStatus ZcDbEllipse::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarke
 }
 
 Zcad::ErrorStatus ZcDbEllipse::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbCurve>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbEllipse::dwgInFields(ZcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgInFields(filer);
-  if (es != Zcad::eOk) return es;
-  Data read = d_;
-  es = dwgInData(filer, read);
-  if (es != Zcad::eOk) return es;
-  if (!read.valid()) return Zcad::eInvalidInput;
-  read.startAngle = normalizeAngle(read.startAngle);
-  read.endAngle = normalizeEndAngle(read.endAngle);
-  d_ = read;
-  return Zcad::eOk;
+  return dwgInEntity<ZcDbCurve>(*this, filer, d_, [](Data& read) {
+    if (!read.valid()) return false;
+    read.startAngle = normalizeAngle(read.startAngle);
+    read.endAngle = normalizeEndAngle(read.endAngle);
+    return true;
+  });
 }
 
 Zcad::ErrorStatus ZcDbEllipse::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbCurve>(*this, filer, L"AcDbEllipse");
   if (es != Zcad::eOk) return es;
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbEllipse");
   filer->writePoint3d(10, d_.center);
   filer->writePoint3d(11, ZcGePoint3d::kOrigin + d_.majorAxis);
   filer->writeVector3d(210, d_.normal);
@@ -988,10 +910,8 @@ Zcad::ErrorStatus ZcDbEllipse::dxfOutFields(ZcDbDxfFiler* filer) const {
 }
 
 Zcad::ErrorStatus ZcDbEllipse::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbCurve>(*this, filer, L"AcDbEllipse");
   if (es != Zcad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbEllipse")) return Zcad::eBadDxfSequence;
   Data read = d_;
   double t0 = paramAtAngle(d_.startAngle), t1 = paramAtAngle(d_.endAngle);
   forEachItem(filer, [&](const ZcDbDxfItem& item) {
@@ -1015,4 +935,4 @@ Zcad::ErrorStatus ZcDbEllipse::dxfInFields(ZcDbDxfFiler* filer) {
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbEllipse::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbEllipse::clone() const { return cloneByFiling(*this); }

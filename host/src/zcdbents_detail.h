@@ -94,15 +94,40 @@ Zcad::ErrorStatus dwgOutData(ZcDbDwgFiler* filer, const Data& data) {
   return filer->filerStatus();
 }
 
-// Reads into a copy and keeps it only when everything was read.
-template <typename Data>
-Zcad::ErrorStatus dwgInData(ZcDbDwgFiler* filer, Data& data) {
+// Takes every Data that was read whole.
+struct AcceptAll {
+  template <typename Data>
+  bool operator()(Data&) const { return true; }
+};
+
+// Reads into a copy and keeps it only when everything was read and accept
+// (which may also bring the copy into its stored form) takes it; a copy
+// accept refuses is Zcad::eInvalidInput.
+template <typename Data, typename Accept = AcceptAll>
+Zcad::ErrorStatus dwgInData(ZcDbDwgFiler* filer, Data& data, Accept accept = {}) {
   Data read = data;
   DwgIn io{filer};
   read.file(io);
   Zcad::ErrorStatus es = filer->filerStatus();
-  if (es == Zcad::eOk) data = std::move(read);
-  return es;
+  if (es != Zcad::eOk) return es;
+  if (!accept(read)) return Zcad::eInvalidInput;
+  data = std::move(read);
+  return Zcad::eOk;
+}
+
+// An entity's DWG filing: the fields of its parent class Base, then its Data.
+template <typename Base, typename Data>
+Zcad::ErrorStatus dwgOutEntity(const Base& self, ZcDbDwgFiler* filer, const Data& data) {
+  self.assertReadEnabled();
+  Zcad::ErrorStatus es = self.Base::dwgOutFields(filer);
+  return es != Zcad::eOk ? es : dwgOutData(filer, data);
+}
+
+template <typename Base, typename Data, typename Accept = AcceptAll>
+Zcad::ErrorStatus dwgInEntity(Base& self, ZcDbDwgFiler* filer, Data& data, Accept accept = {}) {
+  self.assertWriteEnabled();
+  Zcad::ErrorStatus es = self.Base::dwgInFields(filer);
+  return es != Zcad::eOk ? es : dwgInData(filer, data, accept);
 }
 
 // ------------------------------------------------------------- DXF items
@@ -112,6 +137,47 @@ bool itemPoint(const ZcDbDxfItem& item, ZcGePoint3d& value);
 bool itemVector(const ZcDbDxfItem& item, ZcGeVector3d& value);
 bool itemInt(const ZcDbDxfItem& item, long long& value);
 bool itemText(const ZcDbDxfItem& item, ZcString& value);
+
+constexpr double kRadToDeg = 180.0 / kPi;
+constexpr double kDegToRad = kPi / 180.0;
+
+// The value of an item when it is a finite one, else current.
+inline double readRealOr(const ZcDbDxfItem& item, double current) {
+  double v;
+  return itemReal(item, v) && isFinite(v) ? v : current;
+}
+
+inline ZcGePoint3d readPointOr(const ZcDbDxfItem& item, const ZcGePoint3d& current) {
+  ZcGePoint3d p;
+  return itemPoint(item, p) && isFinite(p) ? p : current;
+}
+
+// Reads the normal of a DXF item (210), ignoring a zero one.
+inline void readNormal(const ZcDbDxfItem& item, ZcGeVector3d& normal) {
+  ZcGeVector3d v;
+  if (itemVector(item, v)) unitNormal(v, normal);
+}
+
+// The start of an entity's DXF filing: the fields of its parent class Base,
+// then its subclass marker.
+template <typename Base>
+Zcad::ErrorStatus dxfOutBegin(const Base& self, ZcDbDxfFiler* filer, const wchar_t* marker) {
+  self.assertReadEnabled();
+  Zcad::ErrorStatus es = self.Base::dxfOutFields(filer);
+  if (es != Zcad::eOk) return es;
+  filer->writeString(ZcDb::kDxfSubclass, marker);
+  return Zcad::eOk;
+}
+
+// The start of reading it back: Zcad::eBadDxfSequence when the marker is not
+// the expected one.
+template <typename Base>
+Zcad::ErrorStatus dxfInBegin(Base& self, ZcDbDxfFiler* filer, const wchar_t* marker) {
+  self.assertWriteEnabled();
+  Zcad::ErrorStatus es = self.Base::dxfInFields(filer);
+  if (es != Zcad::eOk) return es;
+  return filer->atSubclassData(marker) ? Zcad::eOk : Zcad::eBadDxfSequence;
+}
 
 // Takes the items of the current subclass one by one until the next
 // subclass marker (left for the caller) or the end of the object.
@@ -133,6 +199,7 @@ void forEachItem(ZcDbDxfFiler* filer, Handler&& handle) {
 // A new entity of the same class with the same content, by a copy filer.
 template <typename T>
 ZcRxObject* cloneByFiling(const T& source) {
+  source.assertReadEnabled();
   ZcDbDwgFiler filer;
   filer.setFilerType(ZcDb::kCopyFiler);
   if (source.dwgOutFields(&filer) != Zcad::eOk) return nullptr;
@@ -160,5 +227,28 @@ void sampleArc(const ZcGePoint3d& center, const ZcGeVector3d& xAxis, const ZcGeV
                double a0, double sweep, bool skipFirst, std::vector<ZcGePoint3d>& out);
 
 inline void addSnap(ZcGePoint3dArray& snaps, const ZcGePoint3d& p) { snaps.append(p); }
+
+// ------------------------------------------------------------- setters
+
+// Each stores the value into field after its check, or refuses it
+// (Zcad::eInvalidInput) and leaves field as it was.
+inline Zcad::ErrorStatus setNormalField(ZcGeVector3d& field, const ZcGeVector3d& v) {
+  ZcGeVector3d unit;
+  if (!unitNormal(v, unit)) return Zcad::eInvalidInput;
+  field = unit;
+  return Zcad::eOk;
+}
+
+inline Zcad::ErrorStatus setPointField(ZcGePoint3d& field, const ZcGePoint3d& p) {
+  if (!isFinite(p)) return Zcad::eInvalidInput;
+  field = p;
+  return Zcad::eOk;
+}
+
+inline Zcad::ErrorStatus setRealField(double& field, double v) {
+  if (!isFinite(v)) return Zcad::eInvalidInput;
+  field = v;
+  return Zcad::eOk;
+}
 
 }  // namespace zchost::ents

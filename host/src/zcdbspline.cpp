@@ -371,9 +371,7 @@ Zcad::ErrorStatus ZcDbSpline::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker
 }
 
 Zcad::ErrorStatus ZcDbSpline::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbCurve>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbSpline::dwgInFields(ZcDbDwgFiler* filer) {
@@ -386,11 +384,9 @@ Zcad::ErrorStatus ZcDbSpline::dwgInFields(ZcDbDwgFiler* filer) {
 }
 
 Zcad::ErrorStatus ZcDbSpline::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbCurve>(*this, filer, L"AcDbSpline");
   if (es != Zcad::eOk) return es;
   // The fit data defines the curve; no control frame is filed.
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbSpline");
   filer->writeInt16(70, 0);
   filer->writeInt16(71, 3);
   filer->writeInt16(72, 0);
@@ -404,10 +400,8 @@ Zcad::ErrorStatus ZcDbSpline::dxfOutFields(ZcDbDxfFiler* filer) const {
 }
 
 Zcad::ErrorStatus ZcDbSpline::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbCurve::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbCurve>(*this, filer, L"AcDbSpline");
   if (es != Zcad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbSpline")) return Zcad::eBadDxfSequence;
   // The file's fit data replaces the current one; a missing tangent is a zero one.
   Data read;
   read.fitTolerance = d_.fitTolerance;
@@ -427,4 +421,4 @@ Zcad::ErrorStatus ZcDbSpline::dxfInFields(ZcDbDxfFiler* filer) {
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbSpline::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbSpline::clone() const { return cloneByFiling(*this); }

@@ -11,24 +11,9 @@ using namespace zchost::ents;
 
 namespace {
 
-constexpr double kRadToDeg = 180.0 / kPi;
-constexpr double kDegToRad = kPi / 180.0;
 constexpr double kDefaultTextHeight = 2.5;
 // DXF text values longer than this are filed in pieces (3 groups, then a 1).
 constexpr int kDxfTextChunk = 250;
-
-Zcad::ErrorStatus setNormal(ZcGeVector3d& field, const ZcGeVector3d& v) {
-  ZcGeVector3d unit;
-  if (!unitNormal(v, unit)) return Zcad::eInvalidInput;
-  field = unit;
-  return Zcad::eOk;
-}
-
-Zcad::ErrorStatus setPoint(ZcGePoint3d& field, const ZcGePoint3d& p) {
-  if (!isFinite(p)) return Zcad::eInvalidInput;
-  field = p;
-  return Zcad::eOk;
-}
 
 Zcad::ErrorStatus setHeight(double& field, double h) {
   if (!isFinite(h) || h <= 0.0) return Zcad::eInvalidInput;
@@ -40,21 +25,6 @@ Zcad::ErrorStatus setAngle(double& field, double a) {
   if (!isFinite(a)) return Zcad::eInvalidInput;
   field = normalizeAngle(a);
   return Zcad::eOk;
-}
-
-double realOr(const ZcDbDxfItem& item, double current) {
-  double v;
-  return itemReal(item, v) && isFinite(v) ? v : current;
-}
-
-ZcGePoint3d pointOr(const ZcDbDxfItem& item, const ZcGePoint3d& current) {
-  ZcGePoint3d p;
-  return itemPoint(item, p) && isFinite(p) ? p : current;
-}
-
-void normalFrom(const ZcDbDxfItem& item, ZcGeVector3d& normal) {
-  ZcGeVector3d v;
-  if (itemVector(item, v)) unitNormal(v, normal);
 }
 
 // The direction at angle in the plane of the normal.
@@ -108,9 +78,9 @@ Zcad::ErrorStatus ZcDbMText::setContents(const wchar_t* text) {
   d_.contents = text ? text : L"";
   return Zcad::eOk;
 }
-Zcad::ErrorStatus ZcDbMText::setLocation(const ZcGePoint3d& point) { assertWriteEnabled(); return setPoint(d_.location, point); }
+Zcad::ErrorStatus ZcDbMText::setLocation(const ZcGePoint3d& point) { assertWriteEnabled(); return setPointField(d_.location, point); }
 Zcad::ErrorStatus ZcDbMText::setTextHeight(double height) { assertWriteEnabled(); return setHeight(d_.height, height); }
-Zcad::ErrorStatus ZcDbMText::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return ::setNormal(d_.normal, normal); }
+Zcad::ErrorStatus ZcDbMText::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return setNormalField(d_.normal, normal); }
 Zcad::ErrorStatus ZcDbMText::setRotation(double angle) { assertWriteEnabled(); return setAngle(d_.rotation, angle); }
 
 Zcad::ErrorStatus ZcDbMText::setAttachment(AttachmentPoint attachment) {
@@ -140,28 +110,18 @@ Zcad::ErrorStatus ZcDbMText::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker,
 }
 
 Zcad::ErrorStatus ZcDbMText::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbEntity>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbMText::dwgInFields(ZcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dwgInFields(filer);
-  if (es != Zcad::eOk) return es;
-  Data read = d_;
-  es = dwgInData(filer, read);
-  if (es != Zcad::eOk) return es;
-  if (read.attachment < kTopLeft || read.attachment > kBottomRight || !(read.height > 0.0)) return Zcad::eInvalidInput;
-  d_ = read;
-  return Zcad::eOk;
+  return dwgInEntity<ZcDbEntity>(*this, filer, d_, [](const Data& read) {
+    return read.attachment >= kTopLeft && read.attachment <= kBottomRight && read.height > 0.0;
+  });
 }
 
 Zcad::ErrorStatus ZcDbMText::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbEntity>(*this, filer, L"AcDbMText");
   if (es != Zcad::eOk) return es;
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbMText");
   filer->writePoint3d(10, d_.location);
   filer->writeDouble(40, d_.height);
   filer->writeDouble(41, d_.width);
@@ -174,10 +134,8 @@ Zcad::ErrorStatus ZcDbMText::dxfOutFields(ZcDbDxfFiler* filer) const {
 }
 
 Zcad::ErrorStatus ZcDbMText::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbEntity>(*this, filer, L"AcDbMText");
   if (es != Zcad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbMText")) return Zcad::eBadDxfSequence;
   Data read = d_;
   std::wstring pieces;
   bool sawText = false;
@@ -185,9 +143,9 @@ Zcad::ErrorStatus ZcDbMText::dxfInFields(ZcDbDxfFiler* filer) {
     ZcString text;
     long long value = 0;
     switch (item.code) {
-      case 10: read.location = pointOr(item, read.location); break;
-      case 40: setHeight(read.height, realOr(item, read.height)); break;
-      case 41: { double w = realOr(item, read.width); if (w >= 0.0) read.width = w; break; }
+      case 10: read.location = readPointOr(item, read.location); break;
+      case 40: setHeight(read.height, readRealOr(item, read.height)); break;
+      case 41: { double w = readRealOr(item, read.width); if (w >= 0.0) read.width = w; break; }
       case 71:
         if (itemInt(item, value) && value >= kTopLeft && value <= kBottomRight)
           read.attachment = static_cast<Adesk::Int16>(value);
@@ -200,8 +158,8 @@ Zcad::ErrorStatus ZcDbMText::dxfInFields(ZcDbDxfFiler* filer) {
           sawText = true;
         }
         break;
-      case 210: normalFrom(item, read.normal); break;
-      case 50: read.rotation = normalizeAngle(realOr(item, read.rotation)); break;
+      case 210: readNormal(item, read.normal); break;
+      case 50: read.rotation = normalizeAngle(readRealOr(item, read.rotation)); break;
       default: break;
     }
   });
@@ -210,7 +168,7 @@ Zcad::ErrorStatus ZcDbMText::dxfInFields(ZcDbDxfFiler* filer) {
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbMText::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbMText::clone() const { return cloneByFiling(*this); }
 
 // ============================================================= ZcDbText
 
@@ -227,7 +185,7 @@ void ZcDbText::Data::file(Io& io) {
 
 ZcDbText::ZcDbText(const ZcGePoint3d& position, const wchar_t* text, ZcDbObjectId /*style*/, double height,
                    double rotation) {
-  setPoint(d_.position, position);
+  setPointField(d_.position, position);
   d_.text = text ? text : L"";
   if (::setHeight(d_.height, height) != Zcad::eOk) d_.height = kDefaultTextHeight;
   setAngle(d_.rotation, rotation);
@@ -244,10 +202,10 @@ Zcad::ErrorStatus ZcDbText::setTextString(const wchar_t* text) {
   d_.text = text ? text : L"";
   return Zcad::eOk;
 }
-Zcad::ErrorStatus ZcDbText::setPosition(const ZcGePoint3d& point) { assertWriteEnabled(); return setPoint(d_.position, point); }
+Zcad::ErrorStatus ZcDbText::setPosition(const ZcGePoint3d& point) { assertWriteEnabled(); return setPointField(d_.position, point); }
 Zcad::ErrorStatus ZcDbText::setHeight(double height) { assertWriteEnabled(); return ::setHeight(d_.height, height); }
 Zcad::ErrorStatus ZcDbText::setRotation(double angle) { assertWriteEnabled(); return setAngle(d_.rotation, angle); }
-Zcad::ErrorStatus ZcDbText::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return ::setNormal(d_.normal, normal); }
+Zcad::ErrorStatus ZcDbText::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return setNormalField(d_.normal, normal); }
 
 bool ZcDbText::subWorldDraw(ZcGiWorldDraw* wd) {
   return wd->geometry().text(d_.position, d_.normal, directionAt(d_.normal, d_.rotation), d_.height, 1.0, 0.0,
@@ -261,28 +219,16 @@ Zcad::ErrorStatus ZcDbText::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, 
 }
 
 Zcad::ErrorStatus ZcDbText::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbEntity>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbText::dwgInFields(ZcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dwgInFields(filer);
-  if (es != Zcad::eOk) return es;
-  Data read = d_;
-  es = dwgInData(filer, read);
-  if (es != Zcad::eOk) return es;
-  if (!(read.height > 0.0)) return Zcad::eInvalidInput;
-  d_ = read;
-  return Zcad::eOk;
+  return dwgInEntity<ZcDbEntity>(*this, filer, d_, [](const Data& read) { return read.height > 0.0; });
 }
 
 Zcad::ErrorStatus ZcDbText::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbEntity>(*this, filer, L"AcDbText");
   if (es != Zcad::eOk) return es;
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbText");
   filer->writePoint3d(10, zchost::worldToOcs(d_.normal, d_.position));
   filer->writeDouble(40, d_.height);
   filer->writeString(ZcDb::kDxfText, d_.text);
@@ -295,20 +241,18 @@ Zcad::ErrorStatus ZcDbText::dxfOutFields(ZcDbDxfFiler* filer) const {
 }
 
 Zcad::ErrorStatus ZcDbText::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbEntity>(*this, filer, L"AcDbText");
   if (es != Zcad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbText")) return Zcad::eBadDxfSequence;
   Data read = d_;
   ZcGePoint3d ocsPosition = zchost::worldToOcs(d_.normal, d_.position);
   double degrees = d_.rotation * kRadToDeg;
   forEachItem(filer, [&](const ZcDbDxfItem& item) {
     switch (item.code) {
-      case 10: ocsPosition = pointOr(item, ocsPosition); break;
-      case 40: ::setHeight(read.height, realOr(item, read.height)); break;
+      case 10: ocsPosition = readPointOr(item, ocsPosition); break;
+      case 40: ::setHeight(read.height, readRealOr(item, read.height)); break;
       case 1: itemText(item, read.text); break;
-      case 50: degrees = realOr(item, degrees); break;
-      case 210: normalFrom(item, read.normal); break;
+      case 50: degrees = readRealOr(item, degrees); break;
+      case 210: readNormal(item, read.normal); break;
       default: break;
     }
   });
@@ -319,7 +263,7 @@ Zcad::ErrorStatus ZcDbText::dxfInFields(ZcDbDxfFiler* filer) {
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbText::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbText::clone() const { return cloneByFiling(*this); }
 
 // ============================================================= ZcDbPoint
 
@@ -330,10 +274,10 @@ void ZcDbPoint::Data::file(Io& io) {
   io(position);
 }
 
-ZcDbPoint::ZcDbPoint(const ZcGePoint3d& position) { setPoint(d_.position, position); }
+ZcDbPoint::ZcDbPoint(const ZcGePoint3d& position) { setPointField(d_.position, position); }
 
 ZcGePoint3d ZcDbPoint::position() const { assertReadEnabled(); return d_.position; }
-Zcad::ErrorStatus ZcDbPoint::setPosition(const ZcGePoint3d& point) { assertWriteEnabled(); return setPoint(d_.position, point); }
+Zcad::ErrorStatus ZcDbPoint::setPosition(const ZcGePoint3d& point) { assertWriteEnabled(); return setPointField(d_.position, point); }
 
 bool ZcDbPoint::subWorldDraw(ZcGiWorldDraw* wd) {
   ZcGePoint3d pts[2] = {d_.position, d_.position};
@@ -348,38 +292,30 @@ Zcad::ErrorStatus ZcDbPoint::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker,
 }
 
 Zcad::ErrorStatus ZcDbPoint::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbEntity>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbPoint::dwgInFields(ZcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dwgInFields(filer);
-  return es != Zcad::eOk ? es : dwgInData(filer, d_);
+  return dwgInEntity<ZcDbEntity>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbPoint::dxfOutFields(ZcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbEntity>(*this, filer, L"AcDbPoint");
   if (es != Zcad::eOk) return es;
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbPoint");
   filer->writePoint3d(10, d_.position);
   return filer->filerStatus();
 }
 
 Zcad::ErrorStatus ZcDbPoint::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbEntity>(*this, filer, L"AcDbPoint");
   if (es != Zcad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbPoint")) return Zcad::eBadDxfSequence;
   forEachItem(filer, [&](const ZcDbDxfItem& item) {
-    if (item.code == 10) d_.position = pointOr(item, d_.position);
+    if (item.code == 10) d_.position = readPointOr(item, d_.position);
   });
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbPoint::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbPoint::clone() const { return cloneByFiling(*this); }
 
 // ============================================================= ZcDbAlignedDimension
 
@@ -395,19 +331,19 @@ void ZcDbAlignedDimension::Data::file(Io& io) {
 
 ZcDbAlignedDimension::ZcDbAlignedDimension(const ZcGePoint3d& xLine1Point, const ZcGePoint3d& xLine2Point,
                                            const ZcGePoint3d& dimLinePoint) {
-  setPoint(d_.xLine1, xLine1Point);
-  setPoint(d_.xLine2, xLine2Point);
-  setPoint(d_.dimLine, dimLinePoint);
+  setPointField(d_.xLine1, xLine1Point);
+  setPointField(d_.xLine2, xLine2Point);
+  setPointField(d_.dimLine, dimLinePoint);
 }
 
 ZcGePoint3d ZcDbAlignedDimension::xLine1Point() const { assertReadEnabled(); return d_.xLine1; }
 ZcGePoint3d ZcDbAlignedDimension::xLine2Point() const { assertReadEnabled(); return d_.xLine2; }
 ZcGePoint3d ZcDbAlignedDimension::dimLinePoint() const { assertReadEnabled(); return d_.dimLine; }
 ZcGeVector3d ZcDbAlignedDimension::normal() const { assertReadEnabled(); return d_.normal; }
-Zcad::ErrorStatus ZcDbAlignedDimension::setXLine1Point(const ZcGePoint3d& p) { assertWriteEnabled(); return setPoint(d_.xLine1, p); }
-Zcad::ErrorStatus ZcDbAlignedDimension::setXLine2Point(const ZcGePoint3d& p) { assertWriteEnabled(); return setPoint(d_.xLine2, p); }
-Zcad::ErrorStatus ZcDbAlignedDimension::setDimLinePoint(const ZcGePoint3d& p) { assertWriteEnabled(); return setPoint(d_.dimLine, p); }
-Zcad::ErrorStatus ZcDbAlignedDimension::setNormal(const ZcGeVector3d& n) { assertWriteEnabled(); return ::setNormal(d_.normal, n); }
+Zcad::ErrorStatus ZcDbAlignedDimension::setXLine1Point(const ZcGePoint3d& p) { assertWriteEnabled(); return setPointField(d_.xLine1, p); }
+Zcad::ErrorStatus ZcDbAlignedDimension::setXLine2Point(const ZcGePoint3d& p) { assertWriteEnabled(); return setPointField(d_.xLine2, p); }
+Zcad::ErrorStatus ZcDbAlignedDimension::setDimLinePoint(const ZcGePoint3d& p) { assertWriteEnabled(); return setPointField(d_.dimLine, p); }
+Zcad::ErrorStatus ZcDbAlignedDimension::setNormal(const ZcGeVector3d& n) { assertWriteEnabled(); return setNormalField(d_.normal, n); }
 
 double ZcDbAlignedDimension::measurement() const { assertReadEnabled(); return d_.xLine1.distanceTo(d_.xLine2); }
 
@@ -462,24 +398,19 @@ Zcad::ErrorStatus ZcDbAlignedDimension::subGetOsnapPoints(ZcDb::OsnapMode mode, 
 }
 
 Zcad::ErrorStatus ZcDbAlignedDimension::dwgOutFields(ZcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dwgOutFields(filer);
-  return es != Zcad::eOk ? es : dwgOutData(filer, d_);
+  return dwgOutEntity<ZcDbEntity>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbAlignedDimension::dwgInFields(ZcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dwgInFields(filer);
-  return es != Zcad::eOk ? es : dwgInData(filer, d_);
+  return dwgInEntity<ZcDbEntity>(*this, filer, d_);
 }
 
 Zcad::ErrorStatus ZcDbAlignedDimension::dxfOutFields(ZcDbDxfFiler* filer) const {
   assertReadEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dxfOutFields(filer);
+  Zcad::ErrorStatus es = dxfOutBegin<ZcDbEntity>(*this, filer, L"AcDbDimension");
   if (es != Zcad::eOk) return es;
   ZcGePoint3d e1, e2;
   dimLineEnds(e1, e2);
-  filer->writeString(ZcDb::kDxfSubclass, L"AcDbDimension");
   filer->writePoint3d(10, d_.dimLine);
   filer->writePoint3d(11, e1 + (e2 - e1) * 0.5);
   filer->writeInt16(70, 1);  // aligned
@@ -493,22 +424,20 @@ Zcad::ErrorStatus ZcDbAlignedDimension::dxfOutFields(ZcDbDxfFiler* filer) const 
 }
 
 Zcad::ErrorStatus ZcDbAlignedDimension::dxfInFields(ZcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  Zcad::ErrorStatus es = ZcDbEntity::dxfInFields(filer);
+  Zcad::ErrorStatus es = dxfInBegin<ZcDbEntity>(*this, filer, L"AcDbDimension");
   if (es != Zcad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbDimension")) return Zcad::eBadDxfSequence;
   Data read = d_;
   forEachItem(filer, [&](const ZcDbDxfItem& item) {
-    if (item.code == 10) read.dimLine = pointOr(item, read.dimLine);
-    if (item.code == 210) normalFrom(item, read.normal);
+    if (item.code == 10) read.dimLine = readPointOr(item, read.dimLine);
+    if (item.code == 210) readNormal(item, read.normal);
   });
   if (!filer->atSubclassData(L"AcDbAlignedDimension")) return Zcad::eBadDxfSequence;
   forEachItem(filer, [&](const ZcDbDxfItem& item) {
-    if (item.code == 13) read.xLine1 = pointOr(item, read.xLine1);
-    if (item.code == 14) read.xLine2 = pointOr(item, read.xLine2);
+    if (item.code == 13) read.xLine1 = readPointOr(item, read.xLine1);
+    if (item.code == 14) read.xLine2 = readPointOr(item, read.xLine2);
   });
   d_ = read;
   return Zcad::eOk;
 }
 
-ZcRxObject* ZcDbAlignedDimension::clone() const { assertReadEnabled(); return cloneByFiling(*this); }
+ZcRxObject* ZcDbAlignedDimension::clone() const { return cloneByFiling(*this); }

@@ -142,6 +142,16 @@ class Writer {
   void pair(int code, int value) { pair(code, std::to_string(value)); }
   void real(int code, double value) { pair(code, formatDxfReal(value)); }
   std::string newHandle() { return hexHandle(next_++); }
+  // The start of a record: its type, its handle and its owner's handle.
+  void record(const std::string& type, const std::string& handle, const std::string& owner) {
+    pair(0, type);
+    pair(5, handle);
+    pair(330, owner);
+  }
+  void section(const char* name) {
+    pair(0, "SECTION");
+    pair(2, name);
+  }
   Adesk::UInt64 nextHandle() const { return next_; }
 
   void item(const ZcDbDxfItem& item) {
@@ -258,8 +268,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   const std::string ps = paperId.isNull() ? w.newHandle() : hexHandle(paperId.handle().value());
 
   // Classes.
-  w.pair(0, "SECTION");
-  w.pair(2, "CLASSES");
+  w.section("CLASSES");
   for (ZcRxClass* cls : customClasses) {
     w.pair(0, "CLASS");
     w.pair(1, encodeText(cls->dxfName()));
@@ -272,8 +281,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   w.pair(0, "ENDSEC");
 
   // Tables.
-  w.pair(0, "SECTION");
-  w.pair(2, "TABLES");
+  w.section("TABLES");
   writeTable(w, "VPORT", 1,
              {symbolRecord(w, "VPORT", "AcDbViewportTableRecord", "*Active",
                            {{10, "0.0"}, {20, "0.0"}, {11, "1.0"}, {21, "1.0"}, {12, "0.0"}, {22, "0.0"}, {40, "1000.0"},
@@ -300,9 +308,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   w.pair(100, "AcDbSymbolTable");
   w.pair(70, 2);
   for (const auto& [h, n] : {std::pair{ms, "*Model_Space"}, std::pair{ps, "*Paper_Space"}}) {
-    w.pair(0, "BLOCK_RECORD");
-    w.pair(5, h);
-    w.pair(330, bt);
+    w.record("BLOCK_RECORD", h, bt);
     w.pair(100, "AcDbSymbolTableRecord");
     w.pair(100, "AcDbBlockTableRecord");
     w.pair(2, n);
@@ -311,12 +317,9 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   w.pair(0, "ENDSEC");
 
   // Blocks.
-  w.pair(0, "SECTION");
-  w.pair(2, "BLOCKS");
+  w.section("BLOCKS");
   for (const auto& [h, n] : {std::pair{ms, "*Model_Space"}, std::pair{ps, "*Paper_Space"}}) {
-    w.pair(0, "BLOCK");
-    w.pair(5, w.newHandle());
-    w.pair(330, h);
+    w.record("BLOCK", w.newHandle(), h);
     w.pair(100, "AcDbEntity");
     w.pair(8, "0");
     w.pair(100, "AcDbBlockBegin");
@@ -327,9 +330,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
     w.real(30, 0.0);
     w.pair(3, n);
     w.pair(1, "");
-    w.pair(0, "ENDBLK");
-    w.pair(5, w.newHandle());
-    w.pair(330, h);
+    w.record("ENDBLK", w.newHandle(), h);
     w.pair(100, "AcDbEntity");
     w.pair(8, "0");
     w.pair(100, "AcDbBlockEnd");
@@ -337,8 +338,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   w.pair(0, "ENDSEC");
 
   // Entities.
-  w.pair(0, "SECTION");
-  w.pair(2, "ENTITIES");
+  w.section("ENTITIES");
   for (const ModelEntity& me : entities) {
     ZcDbEntity* ent = nullptr;
     if (zcdbOpenObject(ent, me.id, ZcDb::kForRead) != Zcad::eOk) continue;
@@ -350,28 +350,21 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
       if (skipped) ++*skipped;
       continue;
     }
-    w.pair(0, encodeText(me.dxfName.str()));
-    w.pair(5, hexHandle(me.id.handle().value()));
-    w.pair(330, ms);
+    w.record(encodeText(me.dxfName.str()), hexHandle(me.id.handle().value()), ms);
     for (const ZcDbDxfItem& item : filer.items()) w.item(item);
   }
   w.pair(0, "ENDSEC");
 
   // Objects.
-  w.pair(0, "SECTION");
-  w.pair(2, "OBJECTS");
+  w.section("OBJECTS");
   const std::string root = w.newHandle();
   const std::string groups = w.newHandle();
-  w.pair(0, "DICTIONARY");
-  w.pair(5, root);
-  w.pair(330, "0");
+  w.record("DICTIONARY", root, "0");
   w.pair(100, "AcDbDictionary");
   w.pair(281, 1);
   w.pair(3, "ACAD_GROUP");
   w.pair(350, groups);
-  w.pair(0, "DICTIONARY");
-  w.pair(5, groups);
-  w.pair(330, root);
+  w.record("DICTIONARY", groups, root);
   w.pair(100, "AcDbDictionary");
   w.pair(281, 1);
   w.pair(0, "ENDSEC");
@@ -380,8 +373,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   // The header comes last to be written, first in the file: its handle
   // seed lies above every handle used.
   Writer header(out, 0);
-  header.pair(0, "SECTION");
-  header.pair(2, "HEADER");
+  header.section("HEADER");
   header.pair(9, "$ACADVER");
   header.pair(1, "AC1015");
   header.pair(9, "$DWGCODEPAGE");
@@ -468,41 +460,33 @@ std::vector<Pair> readPairs(std::istream& in, DxfReadReport& report, bool& trunc
 // items. False when a value does not fit its group code.
 bool toItems(const std::vector<Pair>& pairs, std::size_t begin, std::size_t end, std::vector<ZcDbDxfItem>& items,
              std::wstring& problem) {
+  // Says what is wrong on the pair's line; false for the caller to return.
+  auto fail = [&problem](const Pair& at, const std::wstring& what) {
+    problem = L"line " + std::to_wstring(at.line) + L": " + what;
+    return false;
+  };
+  const auto forGroup = [](const Pair& at) { return L" for group " + std::to_wstring(at.code); };
+  const std::wstring kBadCoordinate = L"bad coordinate";
   for (std::size_t i = begin; i < end; ++i) {
     const Pair& p = pairs[i];
     ZcDbDxfItem item;
     item.code = p.code;
     if (isPointCode(p.code)) {
-      double x = 0, y = 0, z = 0;
-      if (!parseReal(p.value, x)) {
-        problem = L"line " + std::to_wstring(p.line) + L": bad coordinate";
-        return false;
-      }
-      if (i + 1 < end && pairs[i + 1].code == p.code + 10) {
-        if (!parseReal(pairs[i + 1].value, y)) {
-          problem = L"line " + std::to_wstring(pairs[i + 1].line) + L": bad coordinate";
-          return false;
-        }
+      // x, then y (code + 10) and z (code + 20) where they follow in turn.
+      double xyz[3] = {0.0, 0.0, 0.0};
+      if (!parseReal(p.value, xyz[0])) return fail(p, kBadCoordinate);
+      for (int k = 1; k < 3 && i + 1 < end && pairs[i + 1].code == p.code + 10 * k; ++k) {
+        if (!parseReal(pairs[i + 1].value, xyz[k])) return fail(pairs[i + 1], kBadCoordinate);
         ++i;
-        if (i + 1 < end && pairs[i + 1].code == p.code + 20) {
-          if (!parseReal(pairs[i + 1].value, z)) {
-            problem = L"line " + std::to_wstring(pairs[i + 1].line) + L": bad coordinate";
-            return false;
-          }
-          ++i;
-        }
       }
-      item.value = ZcGePoint3d(x, y, z);
+      item.value = ZcGePoint3d(xyz[0], xyz[1], xyz[2]);
       items.push_back(std::move(item));
       continue;
     }
     switch (zcdbDxfKindOf(p.code)) {
       case ZcDbDxfKind::kReal: {
         double v = 0;
-        if (!parseReal(p.value, v)) {
-          problem = L"line " + std::to_wstring(p.line) + L": bad number for group " + std::to_wstring(p.code);
-          return false;
-        }
+        if (!parseReal(p.value, v)) return fail(p, L"bad number" + forGroup(p));
         item.value = v;
         break;
       }
@@ -510,29 +494,20 @@ bool toItems(const std::vector<Pair>& pairs, std::size_t begin, std::size_t end,
       case ZcDbDxfKind::kInt32:
       case ZcDbDxfKind::kBool: {
         long long v = 0;
-        if (!parseInt(p.value, v) || v < INT32_MIN || v > INT32_MAX) {
-          problem = L"line " + std::to_wstring(p.line) + L": bad integer for group " + std::to_wstring(p.code);
-          return false;
-        }
+        if (!parseInt(p.value, v) || v < INT32_MIN || v > INT32_MAX) return fail(p, L"bad integer" + forGroup(p));
         item.value = static_cast<Adesk::Int32>(v);
         break;
       }
       case ZcDbDxfKind::kInt64: {
         long long v = 0;
-        if (!parseInt(p.value, v)) {
-          problem = L"line " + std::to_wstring(p.line) + L": bad integer for group " + std::to_wstring(p.code);
-          return false;
-        }
+        if (!parseInt(p.value, v)) return fail(p, L"bad integer" + forGroup(p));
         item.value = static_cast<Adesk::Int64>(v);
         break;
       }
       case ZcDbDxfKind::kPoint: {
         // A coordinate without its point start (y or z alone): a real.
         double v = 0;
-        if (!parseReal(p.value, v)) {
-          problem = L"line " + std::to_wstring(p.line) + L": bad coordinate";
-          return false;
-        }
+        if (!parseReal(p.value, v)) return fail(p, kBadCoordinate);
         item.value = v;
         break;
       }

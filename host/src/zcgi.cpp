@@ -12,6 +12,16 @@ bool isFinite(const ZcGeVector3d& v) { return isFinite(v.x) && isFinite(v.y) && 
 // A plane needs a direction: a zero normal is no normal.
 bool usableNormal(const ZcGeVector3d& n) { return isFinite(n) && (n.x != 0.0 || n.y != 0.0 || n.z != 0.0); }
 
+// The circle part of a circle or a centre-form arc: false (prim unchanged)
+// for a non-finite centre, a radius that is not positive or an unusable normal.
+bool setCircle(ZcGiRecordedPrimitive& prim, const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) {
+  if (!isFinite(center) || !isFinite(radius) || !(radius > 0.0) || !usableNormal(normal)) return false;
+  prim.points.append(center);
+  prim.radius = radius;
+  prim.normal = normal;
+  return true;
+}
+
 }  // namespace
 
 ZcGiRecordedPrimitive ZcGiRecordingWorldDraw::start(ZcGiRecordedPrimitive::Kind kind) const {
@@ -38,11 +48,8 @@ bool ZcGiRecordingWorldDraw::polyline(Adesk::UInt32 nbPoints, const ZcGePoint3d*
 }
 
 bool ZcGiRecordingWorldDraw::circle(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) const {
-  if (!isFinite(center) || !isFinite(radius) || !(radius > 0.0) || !usableNormal(normal)) return false;
   ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kCircle);
-  prim.points.append(center);
-  prim.radius = radius;
-  prim.normal = normal;
+  if (!setCircle(prim, center, radius, normal)) return false;
   primitives_.push_back(std::move(prim));
   return true;
 }
@@ -62,13 +69,9 @@ bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& startPoint, const Zc
 bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal,
                                          const ZcGeVector3d& startVector, double sweepAngle,
                                          ZcGiArcType arcType) const {
-  if (!isFinite(center) || !isFinite(radius) || !(radius > 0.0) || !usableNormal(normal) || !isFinite(startVector) ||
-      !isFinite(sweepAngle))
-    return false;
+  if (!isFinite(startVector) || !isFinite(sweepAngle)) return false;
   ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kArcCenter);
-  prim.points.append(center);
-  prim.radius = radius;
-  prim.normal = normal;
+  if (!setCircle(prim, center, radius, normal)) return false;
   prim.vector = startVector;
   prim.sweep = sweepAngle;
   prim.arcType = arcType;
