@@ -2,6 +2,8 @@
 // shell's open and run requests.
 #include <gtest/gtest.h>
 
+#include "win_dialogs_testing.h"
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -15,19 +17,8 @@ namespace {
 
 CString wide(const std::string& s) { return CString(s.c_str()); }
 
-class DialogTest : public testing::Test {
+class DialogTest : public ScriptedDialogsTest {
  protected:
-  void SetUp() override { reset(); }
-  void TearDown() override {
-    reset();
-    EXPECT_EQ(zchost::liveShellItemCount(), 0);
-  }
-  static void reset() {
-    zchost::clearDialogAnswers();
-    zchost::clearDialogRecords();
-    zchost::clearShellExecuteRecords();
-    zchost::setShellAllocatorAvailable(true);
-  }
   static zchost::FileDialogRecord lastDialog() {
     auto records = zchost::fileDialogRecords();
     return records.empty() ? zchost::FileDialogRecord{} : records.back();

@@ -3,6 +3,8 @@
 // property-grid model.
 #include <gtest/gtest.h>
 
+#include "win_dialogs_testing.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,19 +19,7 @@
 
 namespace {
 
-class Dialogs : public testing::Test {
- protected:
-  void SetUp() override { reset(); }
-  void TearDown() override {
-    reset();
-    EXPECT_EQ(zchost::liveShellItemCount(), 0);
-  }
-  static void reset() {
-    zchost::clearDialogAnswers();
-    zchost::clearDialogRecords();
-    zchost::setShellAllocatorAvailable(true);
-  }
-};
+using Dialogs = ScriptedDialogsTest;
 
 TEST_F(Dialogs, FileDialogTakesScriptedAnswersAndRecordsItsSetUp) {
   zchost::pushFileDialogAnswer(L"C:\\work\\plan");
