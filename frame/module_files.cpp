@@ -1,6 +1,7 @@
 // The module's file locations, the COM server loader and the settings-file
 // defaults: everything that finds a file beside the module.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -120,15 +121,17 @@ Measurements settingsFileDefaults(const wchar_t* section) {
     return Measurements();
   }
   INI::settingsPath() = path;
-  // Every garment read from a drawing asks for its section: the parsed file
-  // is kept while its path, size and modification time stay the same, so
-  // opening a drawing of many garments reads the file once, and an edited
-  // file is read again.
+  // Every garment read from a drawing asks for its section: the parsed file,
+  // and each section's set once it has been asked for, are kept while the
+  // file's path, size and modification time stay the same. Opening a drawing
+  // of many garments thus reads the file once and each section once, and an
+  // edited file is read again.
   struct Cached {
     ZcString path;
     std::uintmax_t size = 0;
     std::filesystem::file_time_type time{};
     std::unique_ptr<INI> reader;
+    std::map<std::wstring, Measurements> sections;  // by the name asked for
   };
   static Cached cached;
   const std::string disk = zchost::diskPath(path.str());
@@ -140,7 +143,12 @@ Measurements settingsFileDefaults(const wchar_t* section) {
     auto reader = std::make_unique<INI>(INI::NoRead{});
     reader->readFile(path);  // reports a missing file on the console
     if (!present) return Measurements();
-    cached = Cached{path, size, time, std::move(reader)};
+    cached = Cached{path, size, time, std::move(reader), {}};
   }
-  return cached.reader->measurementsOf(CString(section ? section : L""));
+  const std::wstring name = section ? section : L"";
+  auto found = cached.sections.find(name);
+  if (found == cached.sections.end()) {
+    found = cached.sections.emplace(name, cached.reader->measurementsOf(CString(name))).first;
+  }
+  return found->second;
 }

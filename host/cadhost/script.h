@@ -3,23 +3,25 @@
 // (double quotes group an argument that holds blanks).
 #pragma once
 
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "zcdb.h"
+#include "zcgs.h"
 
 namespace cadhost {
 
 // Splits a script line into its words; the comment is dropped.
 std::vector<std::wstring> splitCommandLine(const std::wstring& line);
 
-class Session {
+class Session : private zchost::UndoRecorder {
  public:
   // Output goes to out (GET, LIST, GRIPS, the console), errors to err.
   Session(std::ostream& out, std::ostream& err);
-  ~Session();
+  ~Session() override;
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -35,6 +37,12 @@ class Session {
 
   ZcDbDatabase* database() const { return db_.get(); }
   ZcDbObjectId currentEntity() const { return current_; }
+  // What the last REGEN or RENDER drew, entity by entity.
+  const zchost::GraphicsStore& graphics() const { return graphics_; }
+  // The undo history: how many steps it holds and how many entity states
+  // they keep (each the state of an entity before a command changed it).
+  std::size_t undoSteps() const { return undo_.size(); }
+  std::size_t undoEntityStates() const;
 
  private:
   bool fail(const std::wstring& message);
@@ -54,14 +62,23 @@ class Session {
   bool cmdAppLoad(const std::vector<std::wstring>& args);
   bool cmdAppUnload(const std::vector<std::wstring>& args);
 
-  // The undo record: the DWG filing of every model-space entity before the
-  // change that follows.
+  // Starts the undo step of the command that follows: until the command
+  // ends, every entity it opens for write has its state (its DWG filing)
+  // kept the first time, and every entity it adds is noted, so that UNDO
+  // erases what the command made and reads back what it changed. A command
+  // thus costs what it touches, not the size of the drawing.
   void remember();
+  // Ends the recording of the current step (the step stays in the history).
+  void stopRecording();
+  // Ends the recording and drops the step: the command changed nothing.
+  void forgetStep();
+  void openedForWrite(ZcDbObject& object) override;
+  void added(ZcDbObject& object) override;
   void flushConsole();
   void setDatabase(std::unique_ptr<ZcDbDatabase> db);
   ZcDbObjectIdArray modelSpaceEntities() const;
 
-  struct Snapshot;
+  struct UndoStep;
   // Text goes out as UTF-8.
   void print(const std::wstring& text);
   std::ostream& out_;
@@ -69,7 +86,9 @@ class Session {
   std::unique_ptr<ZcDbDatabase> db_;
   ZcDbObjectId current_;
   std::vector<std::wstring> loaded_;
-  std::vector<std::unique_ptr<Snapshot>> undo_;
+  std::deque<std::unique_ptr<UndoStep>> undo_;
+  UndoStep* recording_ = nullptr;  // the step being recorded (the last of undo_), or none
+  zchost::GraphicsStore graphics_;
 };
 
 }  // namespace cadhost

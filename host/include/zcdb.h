@@ -59,7 +59,20 @@ class ZcDbHandle {
   Adesk::UInt64 value_ = 0;
 };
 
-namespace zchost { struct ObjectStub; }
+namespace zchost {
+struct ObjectStub;
+// The host's undo recording: while a database has a recorder, it tells the
+// recorder of every object opened for write (before the caller can change
+// it) and of every object added to it. The recorder decides what to keep.
+class UndoRecorder {
+ public:
+  virtual ~UndoRecorder() = default;
+  // The object is open for write now and unchanged yet.
+  virtual void openedForWrite(ZcDbObject& object) = 0;
+  // The object has just been added (it is open for write).
+  virtual void added(ZcDbObject& object) = 0;
+};
+}  // namespace zchost
 
 // Identifies an object of a database for the life of the database.
 class ZcDbObjectId {
@@ -377,6 +390,14 @@ class ZcDbBlockTableRecord : public ZcDbObject {
   // The ids of the entities in the record, in the order they were appended
   // (erased ones left out).
   ZcDbObjectIdArray entityIds() const;
+  // Calls fn with the id of each of those entities, in the same order,
+  // without making a list of them.
+  template <typename Fn>
+  void forEachEntityId(Fn&& fn) const {
+    assertReadEnabled();
+    for (const ZcDbObjectId& id : entities_)
+      if (id.isValid() && !id.isErased()) fn(id);
+  }
   void removeEntityId(ZcDbObjectId id);
 
  private:
@@ -433,8 +454,14 @@ class ZcDbDatabase : public ZcRxObject {
   // Every live object's id, in handle order.
   ZcDbObjectIdArray objectIds() const;
 
+  // The undo recorder told of the changes to this database (null: none, so
+  // nothing is recorded). It is not owned.
+  void setUndoRecorder(zchost::UndoRecorder* recorder) { undoRecorder_ = recorder; }
+  zchost::UndoRecorder* undoRecorder() const { return undoRecorder_; }
+
  private:
   friend struct zchost::ObjectStub;
+  zchost::UndoRecorder* undoRecorder_ = nullptr;
   std::map<Adesk::UInt64, std::unique_ptr<zchost::ObjectStub>> stubs_;
   Adesk::UInt64 nextHandle_ = 1;
   ZcDbObjectId blockTableId_;

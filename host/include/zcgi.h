@@ -99,6 +99,10 @@ struct ZcGiRecordedPrimitive {
 // A world draw that records what it receives, so that a test (or the host's
 // display) can see it. Traits persist between primitives, as in a real
 // regeneration.
+//
+// Emptying the recorder keeps the storage of what it held: the next pass
+// records into it, primitive by primitive in the same order, so that drawing
+// the same figures again allocates nothing.
 class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits, private ZcGiWorldGeometry {
  public:
   explicit ZcGiRecordingWorldDraw(ZcGiRegenType type = kZcGiStandardDisplay) : regenType_(type) {}
@@ -109,7 +113,12 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   ZcGiWorldGeometry& geometry() const override { return const_cast<ZcGiRecordingWorldDraw&>(*this); }
 
   const std::vector<ZcGiRecordedPrimitive>& primitives() const { return primitives_; }
-  void clear() { primitives_.clear(); }
+  // Empties the recorder; the primitives' storage is kept for the next pass.
+  void clear();
+  // The traits as a new recorder has them, or as another one left them (a
+  // display that records entity after entity carries them on).
+  void resetTraits();
+  void takeTraitsOf(const ZcGiRecordingWorldDraw& other);
   // How many times each traits setter was called, and the last values.
   int fillTypeSets() const { return fillTypeSets_; }
   int trueColorSets() const { return trueColorSets_; }
@@ -140,6 +149,8 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   bool text(const ZcGePoint3d& position, const ZcGeVector3d& normal, const ZcGeVector3d& direction, double height,
             double width, double oblique, const wchar_t* pMsg) const override;
 
+  // A primitive of the kind with the current traits, in the storage of the
+  // one recorded at that place in the pass before (when there was one).
   ZcGiRecordedPrimitive start(ZcGiRecordedPrimitive::Kind kind) const;
 
   ZcGiRegenType regenType_;
@@ -149,4 +160,6 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   int fillTypeSets_ = 0;
   int trueColorSets_ = 0;
   mutable std::vector<ZcGiRecordedPrimitive> primitives_;
+  // The storage of the primitives of the passes before, the next one to use last.
+  mutable std::vector<ZcGiRecordedPrimitive> spare_;
 };

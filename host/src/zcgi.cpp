@@ -12,20 +12,56 @@ bool isFinite(const ZcGeVector3d& v) { return isFinite(v.x) && isFinite(v.y) && 
 // A plane needs a direction: a zero normal is no normal.
 bool usableNormal(const ZcGeVector3d& n) { return isFinite(n) && (n.x != 0.0 || n.y != 0.0 || n.z != 0.0); }
 
-// The circle part of a circle or a centre-form arc: false (prim unchanged)
-// for a non-finite centre, a radius that is not positive or an unusable normal.
-bool setCircle(ZcGiRecordedPrimitive& prim, const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) {
-  if (!isFinite(center) || !isFinite(radius) || !(radius > 0.0) || !usableNormal(normal)) return false;
+// The circle part of a circle or a centre-form arc: a finite centre, a
+// positive radius and a usable normal.
+bool usableCircle(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) {
+  return isFinite(center) && isFinite(radius) && radius > 0.0 && usableNormal(normal);
+}
+
+void setCircle(ZcGiRecordedPrimitive& prim, const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) {
   prim.points.append(center);
   prim.radius = radius;
   prim.normal = normal;
-  return true;
 }
 
 }  // namespace
 
+void ZcGiRecordingWorldDraw::clear() {
+  // The last primitive's storage goes in first, so that the first primitive
+  // of the next pass takes the storage of the first of this one.
+  spare_.reserve(spare_.size() + primitives_.size());
+  for (auto it = primitives_.rbegin(); it != primitives_.rend(); ++it) spare_.push_back(std::move(*it));
+  primitives_.clear();
+}
+
+void ZcGiRecordingWorldDraw::resetTraits() {
+  color_ = ZcCmEntityColor();
+  fill_ = kZcGiFillAlways;
+  marker_ = -1;
+}
+
+void ZcGiRecordingWorldDraw::takeTraitsOf(const ZcGiRecordingWorldDraw& other) {
+  color_ = other.color_;
+  fill_ = other.fill_;
+  marker_ = other.marker_;
+}
+
 ZcGiRecordedPrimitive ZcGiRecordingWorldDraw::start(ZcGiRecordedPrimitive::Kind kind) const {
   ZcGiRecordedPrimitive prim;
+  if (!spare_.empty()) {
+    // Every field is set again below or reset here; the point array and the
+    // text keep their capacity.
+    prim = std::move(spare_.back());
+    spare_.pop_back();
+    prim.points.setLogicalLength(0);
+    prim.normal = ZcGeVector3d::kZAxis;
+    prim.vector = ZcGeVector3d();
+    prim.radius = 0.0;
+    prim.sweep = 0.0;
+    prim.height = 0.0;
+    prim.text.Empty();
+    prim.arcType = kZcGiArcSimple;
+  }
   prim.kind = kind;
   prim.color = color_;
   prim.fillType = fill_;
@@ -48,8 +84,9 @@ bool ZcGiRecordingWorldDraw::polyline(Adesk::UInt32 nbPoints, const ZcGePoint3d*
 }
 
 bool ZcGiRecordingWorldDraw::circle(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) const {
+  if (!usableCircle(center, radius, normal)) return false;
   ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kCircle);
-  if (!setCircle(prim, center, radius, normal)) return false;
+  setCircle(prim, center, radius, normal);
   primitives_.push_back(std::move(prim));
   return true;
 }
@@ -69,9 +106,9 @@ bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& startPoint, const Zc
 bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal,
                                          const ZcGeVector3d& startVector, double sweepAngle,
                                          ZcGiArcType arcType) const {
-  if (!isFinite(startVector) || !isFinite(sweepAngle)) return false;
+  if (!isFinite(startVector) || !isFinite(sweepAngle) || !usableCircle(center, radius, normal)) return false;
   ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kArcCenter);
-  if (!setCircle(prim, center, radius, normal)) return false;
+  setCircle(prim, center, radius, normal);
   prim.vector = startVector;
   prim.sweep = sweepAngle;
   prim.arcType = arcType;

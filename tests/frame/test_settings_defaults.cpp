@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "class_table.h"
+#include "ini.h"
 #include "zced.h"
 
 namespace {
@@ -39,6 +40,30 @@ TEST(SettingsDefaults, EditedFileIsReadAgainAndMissingFileIsReported) {
   zchost::clearConsole();
   EXPECT_TRUE(settingsFileDefaults(L"Skirt-Test").isEmpty());
   EXPECT_NE(zchost::consoleText().find(L"VelmoraDefaults.ini! "), std::wstring::npos);
+
+  moduleDefaultsPath() = saved;
+  std::filesystem::remove_all(dir);
+}
+
+// Sections asked for in turn, again and in another letter case, hold what
+// the settings reader gives for them.
+TEST(SettingsDefaults, EverySectionHoldsWhatTheReaderGivesWhateverTheOrderOfAsking) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "settings_sections";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "VelmoraDefaults.ini";
+  const std::string text = "[Skirt-A]\not=700\nob=3,5 ; comma\n[Skirt-B]\nZW=1680\not=650\n[skirt-a]\not=1\n";
+  writeSettings(file, text);
+  const ZcString saved = moduleDefaultsPath();
+  moduleDefaultsPath() = ZcString(file.wstring().c_str());
+
+  const INI reader = INI::parse("\xEF\xBB\xBF" + text);
+  for (const wchar_t* name : {L"Skirt-A", L"Skirt-B", L"Skirt-A", L"SKIRT-b", L"skirt-a", L"Skirt-C", L"Skirt-B"}) {
+    const Measurements expected = INI(reader).measurementsOf(name);
+    const Measurements got = settingsFileDefaults(name);
+    ASSERT_EQ(got.size(), expected.size()) << zchost::toUtf8(name);
+    for (const auto& [key, value] : expected) EXPECT_EQ(got.get(key), value) << zchost::toUtf8(name);
+  }
+  EXPECT_DOUBLE_EQ(settingsFileDefaults(L"skirt-A").get(L"ob"), 3.5);
 
   moduleDefaultsPath() = saved;
   std::filesystem::remove_all(dir);
