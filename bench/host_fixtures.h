@@ -5,20 +5,22 @@
 // A garment is given its measurements the way a drawing that holds only its
 // base point gives them (examples/skirts.dxf): its own DXF data cut after the
 // base point is read back into it, so its reader starts from the defaults of
-// its settings-file section (served by the benchmarks' provider). A garment
-// without a section takes the values the skirt table gives it inline. New
-// garment classes join when their rows of the class table are built.
+// its settings-file section (from whatever defaults provider is installed). A
+// garment without a section takes values given here inline. New garment
+// classes join when their rows of the class table are built.
+//
+// The benchmarks and the allocation tests share this header.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "class_table.h"
 #include "dynamic_grid.h"
 #include "grid_calculator.h"
-#include "skirt_fixtures.h"
 #include "zcdb.h"
 
 namespace hostbench {
@@ -28,11 +30,9 @@ struct Garment {
   std::string label;  // the class name
 };
 
-// Registers every built class of the table (the skirts' provider installed
-// first), once; the garments, in table order.
+// Registers every built class of the table, once; the garments, in table order.
 inline const std::vector<Garment>& garments() {
   static const std::vector<Garment> list = [] {
-    skirtbench::prepareHost();
     initAllGridClasses();
     zcrxBuildClassHierarchy();
     std::vector<Garment> found;
@@ -48,11 +48,19 @@ inline const std::vector<Garment>& garments() {
   return list;
 }
 
-// The inline values of the skirt table for the garment of that class name
-// (the garments without a settings-file section); none for the others.
-inline std::span<const skirtbench::Value> inlineValuesOf(const ZcRxClass* cls) {
-  for (const skirtbench::SkirtKind& skirt : skirtbench::kSkirts) {
-    if (skirt.rxInit() == cls) return skirt.inlineValues;
+// One measurement given inline.
+struct Value {
+  const wchar_t* key;
+  double value;
+};
+
+// The values of the garments without a settings-file section (the circle
+// skirts: a 700 mm waist with 10 mm allowance, a 600 mm skirt); none for the
+// others.
+inline std::span<const Value> inlineValuesOf(const wchar_t* className) {
+  static constexpr Value kCircle[] = {{L"ot", 700.0}, {L"DS", 600.0}, {L"dk", 10.0}};
+  for (const wchar_t* circle : {L"FullCircle_Skirt", L"HalfCircle_Skirt", L"QuarterCircle_Skirt"}) {
+    if (std::wstring(className) == circle) return kCircle;
   }
   return {};
 }
@@ -79,7 +87,7 @@ inline DynamicGridEnt* measuredGarment(const Garment& garment, const ZcGePoint3d
   }
   filer.rewind();
   grid->dxfInFields(&filer);
-  for (const skirtbench::Value& v : inlineValuesOf(cls)) grid->setMeasurement(v.key, v.value);
+  for (const Value& v : inlineValuesOf(garment.row->className)) grid->setMeasurement(v.key, v.value);
   static_cast<DynamicGrid*>(grid)->setBasePoint(base);
   return grid;
 }

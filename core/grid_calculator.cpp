@@ -50,6 +50,30 @@ void GridCalculator::setMeasurements(Measurements set) { measurements_.addAll(st
 
 void GridCalculator::measurementsInto(Measurements& out) const { out = measurements_; }
 
+void GridCalculator::copyMeasurements(const Measurements& set) {
+  if (!baseOperations_) {
+    replaceMeasurements(set);
+    return;
+  }
+  measurements_ = set;
+}
+
+bool GridCalculator::takeStorage(Measurements& measurements, NamedPoints& points) {
+  if (!measurements_.isEmpty() || !points_.isEmpty()) return false;
+  measurements.clear();
+  points.clear();
+  measurements_.swap(measurements);
+  points_.swap(points);
+  return true;
+}
+
+void GridCalculator::giveStorage(Measurements& measurements, NamedPoints& points) {
+  measurements_.swap(measurements);
+  points_.swap(points);
+  measurements.clear();
+  points.clear();
+}
+
 void GridCalculator::setMeasurementValue(CString name, double value) {
   measurements_.set(name, value);
   runCalculation();
@@ -66,9 +90,15 @@ ZcGePoint3d GridCalculator::point(CString name) {
   return points_.point(name);
 }
 
-ZcGePoint3d GridCalculator::storedPoint(const CString& name) const { return points_.point(name); }
+ZcGePoint3d GridCalculator::storedPoint(GridName name) const { return points_.point(name); }
 
-void GridCalculator::setPoint(CString name, const ZcGePoint3d& point) { points_.setPoint(std::move(name), point); }
+ZcGePoint3d GridCalculator::lookUpPoint(GridName name) {
+  if (!baseOperations_) return point(name.toString());
+  calculateIfEmpty();
+  return points_.point(name);
+}
+
+void GridCalculator::setPoint(GridName name, const ZcGePoint3d& point) { points_.setPoint(name, point); }
 
 void GridCalculator::clearPoints() {
   if (!points_.isEmpty()) points_.clear();
@@ -99,22 +129,22 @@ ZcGePoint3d GridCalculator::basePoint() const { return basePoint_; }
 
 // ---------------------------------------------------------------- axes, directions, midpoints
 
-ZcGePoint3d GridCalculator::pointLeftOf(CString name, double d) const {
+ZcGePoint3d GridCalculator::pointLeftOf(GridName name, double d) const {
   const ZcGePoint3d p = storedPoint(name);
   return {p.x - d, p.y, p.z};
 }
 
-ZcGePoint3d GridCalculator::pointRightOf(CString name, double d) const {
+ZcGePoint3d GridCalculator::pointRightOf(GridName name, double d) const {
   const ZcGePoint3d p = storedPoint(name);
   return {p.x + d, p.y, p.z};
 }
 
-ZcGePoint3d GridCalculator::pointBelow(CString name, double d) const {
+ZcGePoint3d GridCalculator::pointBelow(GridName name, double d) const {
   const ZcGePoint3d p = storedPoint(name);
   return {p.x, p.y - d, p.z};
 }
 
-ZcGePoint3d GridCalculator::pointAbove(CString name, double d) const {
+ZcGePoint3d GridCalculator::pointAbove(GridName name, double d) const {
   const ZcGePoint3d p = storedPoint(name);
   return {p.x, p.y + d, p.z};
 }
@@ -134,8 +164,8 @@ ZcGePoint3d GridCalculator::offsetNamedPoint(CString name, ZcGeVector2d directio
   return pointAlong(p, p + ZcGeVector3d(direction.x, direction.y, 0.0), d);
 }
 
-ZcGePoint3d GridCalculator::polarPoint(CString name, double angle, double distance) {
-  const ZcGePoint3d from = point(std::move(name));
+ZcGePoint3d GridCalculator::polarPoint(GridName name, double angle, double distance) {
+  const ZcGePoint3d from = lookUpPoint(name);
   ZcGePoint3d result;
   zcutPolar(asDblArray(from), angle, distance, asDblArray(result));
   return result;
@@ -145,23 +175,23 @@ ZcGePoint3d GridCalculator::midPoint(const ZcGePoint3d& p1, const ZcGePoint3d& p
   return pointAlong(p1, p2, p1.distanceTo(p2) * 0.5);
 }
 
-ZcGePoint3d GridCalculator::pointBetweenNames(CString a, CString b) {
-  const ZcGePoint3d B = point(std::move(b));
-  const ZcGePoint3d A = point(std::move(a));
+ZcGePoint3d GridCalculator::pointBetweenNames(GridName a, GridName b) {
+  const ZcGePoint3d B = lookUpPoint(b);
+  const ZcGePoint3d A = lookUpPoint(a);
   return midPoint(A, B);
 }
 
-ZcGePoint3d GridCalculator::pointBetweenPointAndName(const ZcGePoint3d& p, CString b) {
+ZcGePoint3d GridCalculator::pointBetweenPointAndName(const ZcGePoint3d& p, GridName b) {
   const ZcGePoint3d P = p;  // copied before the lookup can calculate
-  return midPoint(P, point(std::move(b)));
+  return midPoint(P, lookUpPoint(b));
 }
 
-ZcGePoint3d GridCalculator::pointBetweenNameAndPoint(CString a, const ZcGePoint3d& p) {
+ZcGePoint3d GridCalculator::pointBetweenNameAndPoint(GridName a, const ZcGePoint3d& p) {
   const ZcGePoint3d P = p;
-  return midPoint(point(std::move(a)), P);
+  return midPoint(lookUpPoint(a), P);
 }
 
-ZcGeVector2d GridCalculator::vectorBetweenNames(CString a, CString b) const {
+ZcGeVector2d GridCalculator::vectorBetweenNames(GridName a, GridName b) const {
   const ZcGePoint3d A = storedPoint(a);
   const ZcGePoint3d B = storedPoint(b);
   return {B.x - A.x, B.y - A.y};
@@ -207,7 +237,7 @@ ZcGePoint3d GridCalculator::lineIntersectionNamesPoint(CString a, CString b, CSt
   return lineIntersection(storedPoint(a), storedPoint(b), storedPoint(c), p);
 }
 
-ZcGePoint3d GridCalculator::pointByOffsets(CString a, ZcGeVector2d directionA, CString b,
+ZcGePoint3d GridCalculator::pointByOffsets(GridName a, ZcGeVector2d directionA, GridName b,
                                            ZcGeVector2d directionB) const {
   const ZcGePoint3d A = storedPoint(a);
   const ZcGePoint3d B = storedPoint(b);
@@ -215,14 +245,14 @@ ZcGePoint3d GridCalculator::pointByOffsets(CString a, ZcGeVector2d directionA, C
                           B + ZcGeVector3d(directionB.x, directionB.y, 0.0));
 }
 
-ZcGePoint3d GridCalculator::lineIntersectionNamesDirection(CString a, CString b, CString c,
+ZcGePoint3d GridCalculator::lineIntersectionNamesDirection(GridName a, GridName b, GridName c,
                                                            ZcGeVector2d directionC) const {
   const ZcGePoint3d C = storedPoint(c);
   return lineIntersection(storedPoint(a), storedPoint(b), C, C + ZcGeVector3d(directionC.x, directionC.y, 0.0));
 }
 
-ZcGePoint3d GridCalculator::lineIntersectionDirectionNames(CString a, ZcGeVector2d directionA, CString b,
-                                                           CString c) const {
+ZcGePoint3d GridCalculator::lineIntersectionDirectionNames(GridName a, ZcGeVector2d directionA, GridName b,
+                                                           GridName c) const {
   const ZcGePoint3d A = storedPoint(a);
   return lineIntersection(A, A + ZcGeVector3d(directionA.x, directionA.y, 0.0), storedPoint(b), storedPoint(c));
 }

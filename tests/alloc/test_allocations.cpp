@@ -1,0 +1,82 @@
+// Drawing what has not changed costs no allocation: a calculation of an
+// unchanged garment, its world draw, and a regeneration of a whole drawing of
+// every garment through the host's kept graphics, once the storage of the
+// passes before is there. Every allocation of this program is counted.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "alloc_fixtures.h"
+#include "zcgs.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++gAllocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The allocations the function makes.
+template <typename Fn>
+long allocationsOf(Fn&& fn) {
+  const long before = gAllocations.load();
+  fn();
+  return gAllocations.load() - before;
+}
+
+using allocfixtures::garments;
+
+TEST(Allocations, CalculatingAnUnchangedGarmentAllocatesNothing) {
+  for (const auto& garment : garments()) {
+    std::unique_ptr<DynamicGridEnt> grid(allocfixtures::measuredGarment(garment, ZcGePoint3d(100, 200, 0)));
+    ASSERT_NE(grid, nullptr) << garment.label;
+    GridCalculator* calculator = grid->calculator();
+    ASSERT_NE(calculator, nullptr) << garment.label;
+    calculator->setBasePoint(ZcGePoint3d(300, 400, 0));
+    EXPECT_EQ(allocationsOf([&] { calculator->setBasePoint(ZcGePoint3d(500, 600, 0)); }), 0) << garment.label;
+  }
+}
+
+TEST(Allocations, DrawingAnUnchangedGarmentAllocatesNothing) {
+  for (const auto& garment : garments()) {
+    std::unique_ptr<DynamicGridEnt> grid(allocfixtures::measuredGarment(garment, ZcGePoint3d(100, 200, 0)));
+    ASSERT_NE(grid, nullptr) << garment.label;
+    ZcGiRecordingWorldDraw draw;
+    grid->worldDraw(&draw);
+    ASSERT_FALSE(draw.primitives().empty()) << garment.label << " draws nothing";
+    draw.clear();
+    grid->worldDraw(&draw);
+    draw.clear();
+    EXPECT_EQ(allocationsOf([&] { grid->worldDraw(&draw); }), 0) << garment.label;
+  }
+}
+
+TEST(Allocations, RegeneratingADrawingOfEveryGarmentAllocatesNothing) {
+  std::unique_ptr<ZcDbDatabase> drawing = allocfixtures::drawingOfEveryGarment(3);
+  ASSERT_NE(drawing, nullptr);
+  zchost::GraphicsStore graphics;
+  ASSERT_TRUE(graphics.regenerate(*drawing));
+  ASSERT_EQ(graphics.entityCount(), 3 * garments().size());
+  ASSERT_TRUE(graphics.regenerate(*drawing));
+  EXPECT_EQ(allocationsOf([&] { graphics.regenerate(*drawing); }), 0);
+}
+
+}  // namespace
