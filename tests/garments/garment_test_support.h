@@ -1,6 +1,6 @@
-// What the skirt tests share: section defaults installed for a test, the
+// What the garment tests share: section defaults installed for a test, the
 // construction fixture and the check of a worked example's points, drawing a
-// sketch with chosen layers and checking its labels, skirts made from a list
+// sketch with chosen layers and checking its labels, garments made from a list
 // of values, filing an entity out and reading it back in either format, and
 // the primitives a world draw or an explode produced, counted by kind.
 #pragma once
@@ -25,7 +25,7 @@
 #include "zcdbents.h"
 #include "zcgi.h"
 
-namespace skirttest {
+namespace garmenttest {
 
 // Installs the given defaults for the named settings-file sections while it
 // lives (every other section is empty); the provider installed before comes
@@ -71,18 +71,18 @@ inline Measurements setOf(std::initializer_list<KeyValue> values) {
   return setOf(std::span<const KeyValue>(values.begin(), values.size()));
 }
 
-// A new skirt of the class at the base point, the values set one by one in
+// A new garment of the class at the base point, the values set one by one in
 // their order (so that a calculator's rules for a changed value run).
 template <class C>
-std::unique_ptr<C> skirtWith(std::span<const KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
-  auto skirt = std::make_unique<C>();
-  skirt->setBasePoint(base);
-  for (const auto& [key, value] : values) skirt->setMeasurement(key, value);
-  return skirt;
+std::unique_ptr<C> garmentWith(std::span<const KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+  auto garment = std::make_unique<C>();
+  garment->setBasePoint(base);
+  for (const auto& [key, value] : values) garment->setMeasurement(key, value);
+  return garment;
 }
 template <class C>
-std::unique_ptr<C> skirtWith(std::initializer_list<KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
-  return skirtWith<C>(std::span<const KeyValue>(values.begin(), values.size()), base);
+std::unique_ptr<C> garmentWith(std::initializer_list<KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+  return garmentWith<C>(std::span<const KeyValue>(values.begin(), values.size()), base);
 }
 
 // A point of a worked example: its name and its place relative to the base point.
@@ -189,7 +189,7 @@ inline bool closesUp(std::span<const ZcGiRecordedPrimitive> lines) {
   return true;
 }
 
-// Gives the skirt's layers the colour indices 1, 2 and 3 and draws it: how
+// Gives the garment's layers the colour indices 1, 2 and 3 and draws it: how
 // many primitives each colour index got.
 inline std::map<int, int> primitivesPerLayerColour(DynamicGridEnt& skirt) {
   ZcCmColor colour;
@@ -294,4 +294,4 @@ inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = n
   return counts;
 }
 
-}  // namespace skirttest
+}  // namespace garmenttest
