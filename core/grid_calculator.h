@@ -29,8 +29,9 @@
 // are radians.
 //
 // Fast paths. A calculator made by GridCalculator::create<C>() knows whether
-// its class keeps the base's calculating lookup (point) and measurement
-// hand-over (setMeasurements, measurementsInto). When it does, the
+// its class keeps the base's calculating lookup (point), its reading of a
+// measurement (measurementValue) and its measurement hand-over
+// (setMeasurements, measurementsInto). When it does, the
 // constructions below, the sketches and the entity's drawing read its points
 // and measurements in place, without building a string or copying the set;
 // otherwise (any other calculator, and every class that overrides one of
@@ -69,12 +70,13 @@ class GridCalculator {
     calculator->baseOperations_ = keepsBaseOperations<C>();
     return calculator;
   }
-  // True when C inherits point, setMeasurements and measurementsInto from
-  // this base unchanged.
+  // True when C inherits point, measurementValue, setMeasurements and
+  // measurementsInto from this base unchanged.
   template <class C>
   static constexpr bool keepsBaseOperations() {
     return requires {
       requires std::is_same_v<decltype(&C::point), decltype(&GridCalculator::point)>;
+      requires std::is_same_v<decltype(&C::measurementValue), decltype(&GridCalculator::measurementValue)>;
       requires std::is_same_v<decltype(&C::setMeasurements), decltype(&GridCalculator::setMeasurements)>;
       requires std::is_same_v<decltype(&C::measurementsInto), decltype(&GridCalculator::measurementsInto)>;
     };
@@ -180,9 +182,14 @@ class GridCalculator {
   void clearPoints();
   // The plain lookup: the stored point, the origin for an absent name; never calculates.
   ZcGePoint3d storedPoint(GridName name) const;
-  // The calculating lookup (point) of the name; without building a string
-  // when the calculator takes the fast paths.
+  // The calculating lookup (point) and measurementValue of the name, without
+  // building a string when the calculator takes the fast paths. A
+  // construction written with names of four or more code units reads through
+  // these, since passing such a name to a virtual operation makes a string.
   ZcGePoint3d lookUpPoint(GridName name);
+  double lookUpMeasurement(GridName name) const {
+    return baseOperations_ ? measurements_.get(name) : measurementValue(name.toString());
+  }
   // The value held under the name in the calculator's own measurement set,
   // 0.0 when absent: what the base's measurementValue answers, read in place.
   double storedMeasurement(GridName name) const { return measurements_.get(name); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "geometry.h"
+#include "spline_cache.h"
 #include "uige.h"
 #include "zcdbents.h"
 #include "zcutil.h"
@@ -280,6 +281,30 @@ bool Grid_sketch_wordlDraw::polyline(ZcGePoint3dArray& points) {
   if (!worldDraw_ || points.isEmpty() || !allFinite(points)) return false;
   return worldDraw_->geometry().polyline(static_cast<Adesk::UInt32>(points.length()), points.asArrayPtr(),
                                          &ZcGeVector3d::kZAxis, -1);
+}
+
+bool Grid_sketch_wordlDraw::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
+                                   const ZcGeVector3d& endTangent) {
+  const bool drawn = drawSpline(
+      std::span<const ZcGePoint3d>(fitPoints.asArrayPtr(), static_cast<std::size_t>(fitPoints.length())), startTangent,
+      endTangent);
+  fitPoints.removeAll();
+  return drawn;
+}
+
+bool Grid_sketch_wordlDraw::drawSpline(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                                       const ZcGeVector3d& endTangent) {
+  if (fitPoints.empty() || !isFinite(startTangent) || !isFinite(endTangent)) return false;
+  for (const ZcGePoint3d& p : fitPoints)
+    if (!isFinite(p)) return false;
+  if (ZcDbSpline* kept = splinecache::splineOf(splinecache::fitted(fitPoints, startTangent, endTangent))) {
+    // What the spline draws depends on its curve only, not on the entity
+    // properties (layer, colour) the built one would carry.
+    return worldDraw_ && kept->worldDraw(worldDraw_);
+  }
+  ZcGePoint3dArray points(static_cast<int>(fitPoints.size()));
+  for (const ZcGePoint3d& p : fitPoints) points.append(p);
+  return deliver(buildSpline(points, startTangent, endTangent, entityColour()));
 }
 
 void Grid_sketch_wordlDraw::setColor(const ZcCmEntityColor& colour) {

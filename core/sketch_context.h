@@ -16,6 +16,8 @@
 // two-point polyline) and also answers false: the arc itself was not drawn.
 #pragma once
 
+#include <span>
+
 #include "zccolor.h"
 #include "zcdb.h"
 #include "zcge.h"
@@ -86,6 +88,12 @@ class Grid_sketch_wordlDraw : public Grid_sketch_builtFigures<Grid_sketch_wordlD
   // everything drawn afterwards takes it.
   void setColor(const ZcCmEntityColor& colour) override;
   bool arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) override;
+  // The kept spline of the curve (spline_cache.h) draws itself; only when
+  // none can be kept is a spline built for the draw and deleted.
+  bool spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) override;
+  // The same for fit points where the caller has them.
+  bool drawSpline(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                  const ZcGeVector3d& endTangent);
 
   ZcGiWorldDraw* worldDraw() const { return worldDraw_; }
 

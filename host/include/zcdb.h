@@ -428,7 +428,7 @@ class ZcDbBlockTable : public ZcDbObject {
   friend class ZcDbDatabase;          // finds model space whatever the table's open state
   // The id of the record of that name (case-insensitive), erased or not.
   ZcDbObjectId lookUp(const wchar_t* name) const;
-  std::map<ZcString, ZcDbObjectId> records_;
+  std::map<ZcString, ZcDbObjectId, std::less<>> records_;  // found by a wide text without making a string
 };
 
 constexpr const wchar_t* ZCDB_MODEL_SPACE = L"*Model_Space";

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 struct Registry {
   std::recursive_mutex mutex;
   std::vector<ZcRxClass*> order;                 // registration order
-  std::map<std::wstring, ZcRxClass*> byName;
+  std::map<std::wstring, ZcRxClass*, std::less<>> byName;  // found by any text, no string made
   std::map<const ZcRxClass*, ZcRxClass**> slots;  // cache of a host class, cleared when it is deleted
 };
 
@@ -28,7 +29,7 @@ Registry& registry() {
 
 ZcRxClass* findLocked(Registry& r, const wchar_t* name) {
   if (!name) return nullptr;
-  auto it = r.byName.find(name);
+  auto it = r.byName.find(std::wstring_view(name));
   return it == r.byName.end() ? nullptr : it->second;
 }
 

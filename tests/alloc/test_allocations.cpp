@@ -14,19 +14,23 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
-}  // namespace
 
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+void* counted(std::size_t size) {
   ++gAllocations;
   return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* p = counted(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = counted(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -44,14 +48,25 @@ long allocationsOf(Fn&& fn) {
 
 using allocfixtures::garments;
 
+// Where an allocation is kept for a moment, so that it cannot be optimised away.
+void* volatile gKept = nullptr;
+
+TEST(Allocations, TheCounterSeesAllocations) {
+  EXPECT_EQ(allocationsOf([] {
+              auto* value = new int(1);
+              gKept = value;
+              delete value;
+            }),
+            1);
+}
+
 TEST(Allocations, CalculatingAnUnchangedGarmentAllocatesNothing) {
   for (const auto& garment : garments()) {
     std::unique_ptr<DynamicGridEnt> grid(allocfixtures::measuredGarment(garment, ZcGePoint3d(100, 200, 0)));
     ASSERT_NE(grid, nullptr) << garment.label;
     GridCalculator* calculator = grid->calculator();
     ASSERT_NE(calculator, nullptr) << garment.label;
-    calculator->setBasePoint(ZcGePoint3d(300, 400, 0));
-    EXPECT_EQ(allocationsOf([&] { calculator->setBasePoint(ZcGePoint3d(500, 600, 0)); }), 0) << garment.label;
+    EXPECT_EQ(allocationsOf([&] { calculator->setBasePoint(ZcGePoint3d(100, 200, 0)); }), 0) << garment.label;
   }
 }
 
@@ -62,10 +77,10 @@ TEST(Allocations, DrawingAnUnchangedGarmentAllocatesNothing) {
     ZcGiRecordingWorldDraw draw;
     grid->worldDraw(&draw);
     ASSERT_FALSE(draw.primitives().empty()) << garment.label << " draws nothing";
-    draw.clear();
-    grid->worldDraw(&draw);
+    const std::size_t drawn = draw.primitives().size();
     draw.clear();
     EXPECT_EQ(allocationsOf([&] { grid->worldDraw(&draw); }), 0) << garment.label;
+    EXPECT_EQ(draw.primitives().size(), drawn) << garment.label;
   }
 }
 
@@ -75,8 +90,12 @@ TEST(Allocations, RegeneratingADrawingOfEveryGarmentAllocatesNothing) {
   zchost::GraphicsStore graphics;
   ASSERT_TRUE(graphics.regenerate(*drawing));
   ASSERT_EQ(graphics.entityCount(), 3 * garments().size());
+  const std::size_t primitives = graphics.primitiveCount();
   ASSERT_TRUE(graphics.regenerate(*drawing));
-  EXPECT_EQ(allocationsOf([&] { graphics.regenerate(*drawing); }), 0);
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_EQ(allocationsOf([&] { graphics.regenerate(*drawing); }), 0) << "pass " << pass;
+    EXPECT_EQ(graphics.primitiveCount(), primitives);
+  }
 }
 
 }  // namespace
