@@ -1,5 +1,7 @@
 #include "grid_sketch.h"
 
+#include <typeinfo>
+
 #include "grid_calculator.h"
 
 namespace {
@@ -70,9 +72,15 @@ void DynamicGrid_sketch::drawLineBetween(const wchar_t* a, const wchar_t* b) {
 
 void DynamicGrid_sketch::drawLine(const ZcGePoint3d& p1, const ZcGePoint3d& p2) {
   if (!context_) return;
-  // The two vertices go to the back-end in an array of this thread that
-  // keeps its room from line to line.
-  static thread_local ZcGePoint3dArray points(2);
+  // Exactly the world draw's back-end takes the two vertices as they stand;
+  // any other gets them in one array that keeps its room from line to line
+  // (sketches draw on the host's thread only).
+  if (typeid(*context_) == typeid(Grid_sketch_wordlDraw)) {
+    const ZcGePoint3d vertices[2] = {p1, p2};
+    static_cast<Grid_sketch_wordlDraw*>(context_)->drawPolyline(vertices, 2);
+    return;
+  }
+  static ZcGePoint3dArray points(2);
   points.setLogicalLength(0);
   points.append(p1);
   points.append(p2);

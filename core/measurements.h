@@ -38,23 +38,43 @@ inline bool nameEqual(std::wstring_view s, std::wstring_view t) {
 }
 inline bool nameEqual(const CString& a, const CString& b) { return nameEqual(std::wstring_view(a.str()), b.str()); }
 
+// The hash of a name in the name maps: FNV-1a over the code units.
+inline constexpr std::uint64_t kNameHashStart = 14695981039346656037ull;
+inline std::uint64_t nameHashStep(std::uint64_t hash, wchar_t unit) {
+  return (hash ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(unit))) * 1099511628211ull;
+}
+inline std::uint64_t nameHash(std::wstring_view name) {
+  std::uint64_t hash = kNameHashStart;
+  for (wchar_t unit : name) hash = nameHashStep(hash, unit);
+  return hash;
+}
+
 // A name as the lookups take it: the code units of a CString, a standard
 // wide string or a null-terminated wide text (null is the empty name),
-// looked at where they are, never copied into a string of their own. It
+// looked at where they are, never copied into a string of their own, with
+// their hash (a null-terminated text is measured and hashed in one pass). It
 // lives as long as the expression that passes it.
 class GridName {
  public:
-  GridName(const CString& name) : view_(name.str()) {}
-  GridName(const std::wstring& name) : view_(name) {}
-  GridName(std::wstring_view name) : view_(name) {}
-  GridName(const wchar_t* name) : view_(name ? std::wstring_view(name) : std::wstring_view()) {}
+  GridName(const CString& name) : GridName(std::wstring_view(name.str())) {}
+  GridName(const std::wstring& name) : GridName(std::wstring_view(name)) {}
+  GridName(std::wstring_view name) : view_(name), hash_(nameHash(name)) {}
+  GridName(const wchar_t* name) {
+    const wchar_t* end = name;
+    if (end) {
+      for (; *end; ++end) hash_ = nameHashStep(hash_, *end);
+    }
+    view_ = std::wstring_view(name, static_cast<std::size_t>(end - name));
+  }
 
   std::wstring_view view() const { return view_; }
+  std::uint64_t hash() const { return hash_; }
   // The name as a string of its own (for the operations that take one).
   CString toString() const { return CString(view_); }
 
  private:
   std::wstring_view view_;
+  std::uint64_t hash_ = kNameHashStart;
 };
 
 // A map from name to value that keeps its names in code-unit order.
@@ -62,8 +82,10 @@ class GridName {
 // A garment calculation stores a few dozen names and looks each one up
 // several times, so lookups go through a small open-addressing hash index
 // over the entries (kept in insertion order); a separate index of entry
-// positions is kept sorted by name for ordered traversal. Entries are never
-// removed one by one, only all at once by clear().
+// positions, sorted by name, serves ordered traversal. It is sorted when a
+// traversal first needs it after a change, since a calculation stores every
+// name before anything walks them. Entries are never removed one by one,
+// only all at once by clear().
 //
 // Clearing keeps the storage: the entries' names stay allocated behind the
 // live ones, and a map refilled with the same names in the same order (a
@@ -107,7 +129,7 @@ class NameMap {
   }
   NameMap(NameMap&& other) noexcept
       : entries_(std::move(other.entries_)), count_(other.count_), order_(std::move(other.order_)),
-        slots_(std::move(other.slots_)) {
+        ordered_(other.ordered_), slots_(std::move(other.slots_)) {
     other.forget();
   }
   NameMap& operator=(NameMap&& other) noexcept {
@@ -115,6 +137,7 @@ class NameMap {
       entries_ = std::move(other.entries_);
       count_ = other.count_;
       order_ = std::move(other.order_);
+      ordered_ = other.ordered_;
       slots_ = std::move(other.slots_);
       other.forget();
     }
@@ -124,53 +147,53 @@ class NameMap {
 
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }
-  const_iterator begin() const { return {&entries_, order_.data()}; }
-  const_iterator end() const { return {&entries_, order_.data() + order_.size()}; }
+  const_iterator begin() const {
+    sortOrder();
+    return {&entries_, order_.data()};
+  }
+  const_iterator end() const {
+    sortOrder();
+    return {&entries_, order_.data() + order_.size()};
+  }
 
   // The value stored under the name; null when the name is absent.
-  const Value* find(std::wstring_view name) const {
-    const long index = indexOf(name, hashOf(name));
+  const Value* find(const GridName& name) const {
+    const long index = indexOf(name.view(), name.hash());
     return index >= 0 ? &entries_[static_cast<std::size_t>(index)].second : nullptr;
   }
-  Value* find(std::wstring_view name) {
-    const long index = indexOf(name, hashOf(name));
+  Value* find(const GridName& name) {
+    const long index = indexOf(name.view(), name.hash());
     return index >= 0 ? &entries_[static_cast<std::size_t>(index)].second : nullptr;
   }
-  const Value* find(const CString& name) const { return find(std::wstring_view(name.str())); }
-  Value* find(const CString& name) { return find(std::wstring_view(name.str())); }
-  bool contains(std::wstring_view name) const { return find(name) != nullptr; }
-  bool contains(const CString& name) const { return find(name) != nullptr; }
+  bool contains(const GridName& name) const { return find(name) != nullptr; }
 
   // Adds the pair when the name is absent; a name already present keeps its
   // value. True when the pair was added.
-  bool insert(std::wstring_view name, const Value& value) {
-    const std::uint64_t hash = hashOf(name);
-    const long index = indexOf(name, hash);
+  bool insert(const GridName& name, const Value& value) {
+    const long index = indexOf(name.view(), name.hash());
     if (index >= 0) return false;
-    add(name, value, hash, index);
+    add(name.view(), value, name.hash(), index);
     return true;
   }
-  bool insert(const CString& name, const Value& value) { return insert(std::wstring_view(name.str()), value); }
 
   // Adds the pair, or gives a name already present the new value.
-  void assign(std::wstring_view name, const Value& value) {
-    const std::uint64_t hash = hashOf(name);
-    const long index = indexOf(name, hash);
+  void assign(const GridName& name, const Value& value) {
+    const long index = indexOf(name.view(), name.hash());
     if (index >= 0) {
       entries_[static_cast<std::size_t>(index)].second = value;
       return;
     }
-    add(name, value, hash, index);
+    add(name.view(), value, name.hash(), index);
   }
-  void assign(const CString& name, const Value& value) { assign(std::wstring_view(name.str()), value); }
 
   // Removes every entry. The hash index keeps its size and the entries their
   // names' storage, so that a set refilled with the same names (a
   // recalculation) never grows or allocates again.
   void clear() {
-    if (count_ == 0 && order_.empty()) return;
+    if (count_ == 0) return;
     count_ = 0;
     order_.clear();
+    ordered_ = true;
     std::fill(slots_.begin(), slots_.end(), Slot{});
   }
 
@@ -179,16 +202,6 @@ class NameMap {
     std::uint32_t hash = 0;  // low half of the name's hash
     std::int32_t entry = -1;  // -1: free
   };
-
-  // FNV-1a over the code units.
-  static std::uint64_t hashOf(std::wstring_view name) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (wchar_t unit : name) {
-      hash ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(unit));
-      hash *= 1099511628211ull;
-    }
-    return hash;
-  }
 
   // The entry index of the name, or -1 - (the free slot where it would go).
   long indexOf(std::wstring_view name, std::uint64_t hash) const {
@@ -222,13 +235,7 @@ class NameMap {
     const long free = missing;
     const auto entry = static_cast<std::uint32_t>(count_);
     slots_[static_cast<std::size_t>(-1 - free)] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::int32_t>(entry)};
-    std::size_t lo = 0;
-    std::size_t hi = order_.size();
-    while (lo < hi) {
-      const std::size_t mid = lo + (hi - lo) / 2;
-      if (nameLess(std::wstring_view(entries_[order_[mid]].first.str()), name)) lo = mid + 1; else hi = mid;
-    }
-    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(lo), entry);
+    ordered_ = false;
     if (count_ < entries_.size()) {
       Entry& spare = entries_[count_];
       setName(spare.first, name);
@@ -243,12 +250,23 @@ class NameMap {
     slots_.assign(slotCount, Slot{});
     const std::size_t mask = slotCount - 1;
     for (std::size_t i = 0; i < count_; ++i) {
-      const std::uint64_t hash = hashOf(std::wstring_view(entries_[i].first.str()));
+      const std::uint64_t hash = nameHash(entries_[i].first.str());
       std::size_t slot = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
       // The new table is at most a quarter full: a free slot comes long before the bound.
       for (std::size_t probes = 0; probes < slotCount && slots_[slot].entry >= 0; ++probes) slot = (slot + 1) & mask;
       slots_[slot] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::int32_t>(i)};
     }
+  }
+
+  // The positions of the live entries in name order (the names are unique).
+  void sortOrder() const {
+    if (ordered_) return;
+    order_.resize(count_);
+    for (std::size_t i = 0; i < count_; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
+      return nameLess(std::wstring_view(entries_[a].first.str()), std::wstring_view(entries_[b].first.str()));
+    });
+    ordered_ = true;
   }
 
   // The live entries of other (at the same places, so the indexes hold),
@@ -264,6 +282,7 @@ class NameMap {
     }
     count_ = other.count_;
     order_ = other.order_;
+    ordered_ = other.ordered_;
     slots_ = other.slots_;
   }
 
@@ -272,13 +291,15 @@ class NameMap {
     entries_.clear();
     count_ = 0;
     order_.clear();
+    ordered_ = true;
     slots_.clear();
   }
 
-  std::vector<Entry> entries_;        // [0, count_) live, in insertion order; then spare ones
-  std::size_t count_ = 0;             // live entries
-  std::vector<std::uint32_t> order_;  // live entry positions in name order
-  std::vector<Slot> slots_;           // hash index; empty or a power of two, at most a quarter full
+  std::vector<Entry> entries_;                // [0, count_) live, in insertion order; then spare ones
+  std::size_t count_ = 0;                     // live entries
+  mutable std::vector<std::uint32_t> order_;  // live entry positions in name order, when ordered_
+  mutable bool ordered_ = true;
+  std::vector<Slot> slots_;                   // hash index; empty or a power of two, at most a quarter full
 };
 
 // The measurement set of a grid: body measurements and design parameters by
@@ -302,20 +323,20 @@ class Measurements {
 
   // The value stored under the name; 0.0 when the name is absent.
   double get(GridName name) const {
-    const double* value = values_.find(name.view());
+    const double* value = values_.find(name);
     return value ? *value : 0.0;
   }
   // Adds the pair when the name is absent; a value already held stays.
   void setValue(GridName name, double value);
   // Inserts the name or overwrites its value, as this class's set does (no
   // derived set's override is reached).
-  void store(GridName name, double value) { values_.assign(name.view(), value); }
+  void store(GridName name, double value) { values_.assign(name, value); }
   // setValue of every pair of other, in name order: only names this set
   // lacks are added. (Into an empty set, other is taken over whole.)
   void addAll(Measurements other);
 
   bool isEmpty() const { return values_.empty(); }
-  bool contains(GridName name) const { return values_.contains(name.view()); }
+  bool contains(GridName name) const { return values_.contains(name); }
   // Removes every pair (the storage stays for the next ones); exchanges the
   // pairs, and the storage, with other.
   void clear() { values_.clear(); }

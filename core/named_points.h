@@ -29,7 +29,7 @@ class NamedPoints final {
   void setPoint(GridName name, const ZcGePoint3d& point);
   // The point stored under the name; the origin when the name is absent.
   ZcGePoint3d point(GridName name) const {
-    const ZcGePoint3d* stored = points_.find(name.view());
+    const ZcGePoint3d* stored = points_.find(name);
     return stored ? *stored : ZcGePoint3d(0.0, 0.0, 0.0);
   }
   // Writes the stored point nearest to the reference (3D distance; on equal
@@ -38,7 +38,7 @@ class NamedPoints final {
   int nearestPoint(const ZcGePoint3d& reference, ZcGePoint3d& nearest) const;
 
   bool isEmpty() const { return points_.empty(); }
-  bool contains(GridName name) const { return points_.contains(name.view()); }
+  bool contains(GridName name) const { return points_.contains(name); }
   std::size_t size() const { return points_.size(); }
   void clear() { points_.clear(); }
   // Exchanges the points, and the storage, with other.

@@ -66,26 +66,38 @@ struct ArcFrame {
   double endAngle = 0.0;
 };
 
-// The centre, radius and angles of the arc from start through middle to end.
-// The centre is where the perpendiculars at the midpoints of start-end and
-// start-middle meet (no centre when they are parallel: the points lie on one
-// line). A clockwise (or nearly straight) turn swaps the angles, so that the
-// counter-clockwise host arc still runs through the middle point.
-ArcShape arcFrame(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end, ArcFrame& frame) {
+// The centre and radius of the arc from start through middle to end, and
+// what the three points make. The centre is where the perpendiculars at the
+// midpoints of start-end and start-middle meet (no centre when they are
+// parallel: the points lie on one line).
+ArcShape arcCentre(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end, ZcGePoint3d& centre,
+                   double& radius) {
   if (!isFinite(start) || !isFinite(middle) || !isFinite(end)) return ArcShape::kNone;
   if (start.isEqualTo(middle) || start.isEqualTo(end) || middle.isEqualTo(end)) return ArcShape::kNone;
   const ZcGePoint3d m1 = midPoint(start, end);
   const ZcGePoint3d m2 = midPoint(start, middle);
   const ZcGeVector3d n1 = unitVector(m1, start).perpVector();
   const ZcGeVector3d n2 = unitVector(m2, start).perpVector();
-  const std::optional<ZcGePoint3d> centre = intersectLines(UIGe_Segment{m1, m1 + n1}, UIGe_Segment{m2, m2 + n2});
-  if (!centre) return ArcShape::kStraight;
-  const double radius = centre->distanceTo(start);
-  if (!isFinite(*centre) || !std::isfinite(radius) || radius <= 0.0) return ArcShape::kStraight;
-  const double a = zcutAngle(asDblArray(*centre), asDblArray(start));
-  const double b = zcutAngle(asDblArray(*centre), asDblArray(end));
+  const std::optional<ZcGePoint3d> meeting = intersectLines(UIGe_Segment{m1, m1 + n1}, UIGe_Segment{m2, m2 + n2});
+  if (!meeting) return ArcShape::kStraight;
+  centre = *meeting;
+  radius = centre.distanceTo(start);
+  if (!isFinite(centre) || !std::isfinite(radius) || radius <= 0.0) return ArcShape::kStraight;
+  return ArcShape::kArc;
+}
+
+// The centre, radius and angles of the arc from start through middle to end
+// (arcCentre). A clockwise (or nearly straight) turn swaps the angles, so
+// that the counter-clockwise host arc still runs through the middle point.
+ArcShape arcFrame(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end, ArcFrame& frame) {
+  ZcGePoint3d centre;
+  double radius = 0.0;
+  const ArcShape shape = arcCentre(start, middle, end, centre, radius);
+  if (shape != ArcShape::kArc) return shape;
+  const double a = zcutAngle(asDblArray(centre), asDblArray(start));
+  const double b = zcutAngle(asDblArray(centre), asDblArray(end));
   const double cross = (middle.x - start.x) * (end.y - start.y) - (middle.y - start.y) * (end.x - start.x);
-  frame.centre = *centre;
+  frame.centre = centre;
   frame.radius = radius;
   if (cross < 1e-8) {
     frame.startAngle = b;
@@ -278,9 +290,16 @@ bool Grid_sketch_wordlDraw::deliver(ZcDbEntity* entity) {
 }
 
 bool Grid_sketch_wordlDraw::polyline(ZcGePoint3dArray& points) {
-  if (!worldDraw_ || points.isEmpty() || !allFinite(points)) return false;
-  return worldDraw_->geometry().polyline(static_cast<Adesk::UInt32>(points.length()), points.asArrayPtr(),
-                                         &ZcGeVector3d::kZAxis, -1);
+  if (points.isEmpty()) return false;
+  return drawPolyline(points.asArrayPtr(), static_cast<std::size_t>(points.length()));
+}
+
+bool Grid_sketch_wordlDraw::drawPolyline(const ZcGePoint3d* points, std::size_t count) {
+  if (!worldDraw_ || count == 0) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!isFinite(points[i])) return false;
+  }
+  return worldDraw_->geometry().polyline(static_cast<Adesk::UInt32>(count), points, &ZcGeVector3d::kZAxis, -1);
 }
 
 bool Grid_sketch_wordlDraw::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
@@ -312,8 +331,10 @@ void Grid_sketch_wordlDraw::setColor(const ZcCmEntityColor& colour) {
 }
 
 bool Grid_sketch_wordlDraw::arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) {
-  ArcFrame frame;
-  const ArcShape shape = arcFrame(start, middle, end, frame);
+  // The world draw takes the three points; the angles are the host's to find.
+  ZcGePoint3d centre;
+  double radius = 0.0;
+  const ArcShape shape = arcCentre(start, middle, end, centre, radius);
   if (shape != ArcShape::kArc) return drawChordInstead(*this, shape, start, end);
   return worldDraw_ && worldDraw_->geometry().circularArc(start, middle, end, kZcGiArcSimple);
 }

@@ -94,6 +94,8 @@ class Grid_sketch_wordlDraw : public Grid_sketch_builtFigures<Grid_sketch_wordlD
   // The same for fit points where the caller has them.
   bool drawSpline(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
                   const ZcGeVector3d& endTangent);
+  // polyline for points where the caller has them.
+  bool drawPolyline(const ZcGePoint3d* points, std::size_t count);
 
   ZcGiWorldDraw* worldDraw() const { return worldDraw_; }
 

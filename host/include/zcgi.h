@@ -112,7 +112,11 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   ZcGiSubEntityTraits& subEntityTraits() const override { return const_cast<ZcGiRecordingWorldDraw&>(*this); }
   ZcGiWorldGeometry& geometry() const override { return const_cast<ZcGiRecordingWorldDraw&>(*this); }
 
-  const std::vector<ZcGiRecordedPrimitive>& primitives() const { return primitives_; }
+  // What was recorded since the last clear, in order.
+  const std::vector<ZcGiRecordedPrimitive>& primitives() const {
+    if (live_ != primitives_.size()) settle();
+    return primitives_;
+  }
   // Empties the recorder; the primitives' storage is kept for the next pass.
   void clear();
   // The traits as a new recorder has them, or as another one left them (a
@@ -149,9 +153,10 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   bool text(const ZcGePoint3d& position, const ZcGeVector3d& normal, const ZcGeVector3d& direction, double height,
             double width, double oblique, const wchar_t* pMsg) const override;
 
-  // A primitive of the kind with the current traits, in the storage of the
-  // one recorded at that place in the pass before (when there was one).
-  ZcGiRecordedPrimitive start(ZcGiRecordedPrimitive::Kind kind) const;
+  // A new last primitive of the kind with the current traits, in the storage
+  // of the one recorded at that place in the pass before (when there was
+  // one). Only a primitive that will be kept is started.
+  ZcGiRecordedPrimitive& start(ZcGiRecordedPrimitive::Kind kind) const;
 
   ZcGiRegenType regenType_;
   ZcCmEntityColor color_;
@@ -159,7 +164,14 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   Adesk::GsMarker marker_ = -1;
   int fillTypeSets_ = 0;
   int trueColorSets_ = 0;
+  // Moves the primitives of the passes before that this pass has not drawn
+  // over to the spare storage.
+  void settle() const;
+
+  // The first live_ are this pass's; the ones after them are the storage of
+  // the pass before, drawn over in order by this pass.
   mutable std::vector<ZcGiRecordedPrimitive> primitives_;
-  // The storage of the primitives of the passes before, the next one to use last.
+  mutable std::size_t live_ = 0;
+  // Storage beyond that, the next to use last.
   mutable std::vector<ZcGiRecordedPrimitive> spare_;
 };

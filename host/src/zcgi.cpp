@@ -2,6 +2,7 @@
 // traits that were current, for the display and for tests to look at.
 #include "zcgi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,11 +28,13 @@ void setCircle(ZcGiRecordedPrimitive& prim, const ZcGePoint3d& center, double ra
 }  // namespace
 
 void ZcGiRecordingWorldDraw::clear() {
-  // The last primitive's storage goes in first, so that the first primitive
-  // of the next pass takes the storage of the first of this one.
-  spare_.reserve(spare_.size() + primitives_.size());
-  for (auto it = primitives_.rbegin(); it != primitives_.rend(); ++it) spare_.push_back(std::move(*it));
-  primitives_.clear();
+  // The primitives stay where they are: the next pass draws over them.
+  live_ = 0;
+}
+
+void ZcGiRecordingWorldDraw::settle() const {
+  for (std::size_t i = primitives_.size(); i-- > live_;) spare_.push_back(std::move(primitives_[i]));
+  primitives_.resize(live_);
 }
 
 void ZcGiRecordingWorldDraw::resetTraits() {
@@ -46,22 +49,26 @@ void ZcGiRecordingWorldDraw::takeTraitsOf(const ZcGiRecordingWorldDraw& other) {
   marker_ = other.marker_;
 }
 
-ZcGiRecordedPrimitive ZcGiRecordingWorldDraw::start(ZcGiRecordedPrimitive::Kind kind) const {
-  ZcGiRecordedPrimitive prim;
-  if (!spare_.empty()) {
-    // Every field is set again below or reset here; the point array and the
-    // text keep their capacity.
-    prim = std::move(spare_.back());
-    spare_.pop_back();
-    prim.points.setLogicalLength(0);
-    prim.normal = ZcGeVector3d::kZAxis;
-    prim.vector = ZcGeVector3d();
-    prim.radius = 0.0;
-    prim.sweep = 0.0;
-    prim.height = 0.0;
-    prim.text.Empty();
-    prim.arcType = kZcGiArcSimple;
+ZcGiRecordedPrimitive& ZcGiRecordingWorldDraw::start(ZcGiRecordedPrimitive::Kind kind) const {
+  if (live_ == primitives_.size()) {
+    if (spare_.empty()) {
+      primitives_.emplace_back();
+    } else {
+      primitives_.push_back(std::move(spare_.back()));
+      spare_.pop_back();
+    }
   }
+  ZcGiRecordedPrimitive& prim = primitives_[live_++];
+  // Every field is set again below or reset here; the point array and the
+  // text keep their capacity.
+  prim.points.setLogicalLength(0);
+  prim.normal = ZcGeVector3d::kZAxis;
+  prim.vector = ZcGeVector3d();
+  prim.radius = 0.0;
+  prim.sweep = 0.0;
+  prim.height = 0.0;
+  prim.text.Empty();
+  prim.arcType = kZcGiArcSimple;
   prim.kind = kind;
   prim.color = color_;
   prim.fillType = fill_;
@@ -75,31 +82,29 @@ bool ZcGiRecordingWorldDraw::polyline(Adesk::UInt32 nbPoints, const ZcGePoint3d*
   if (pNormal && !isFinite(*pNormal)) return false;
   for (Adesk::UInt32 i = 0; i < nbPoints; ++i)
     if (!isFinite(pVertexList[i])) return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kPolyline);
-  for (Adesk::UInt32 i = 0; i < nbPoints; ++i) prim.points.append(pVertexList[i]);
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kPolyline);
+  prim.points.setLogicalLength(static_cast<int>(nbPoints));
+  std::copy(pVertexList, pVertexList + nbPoints, prim.points.asArrayPtr());
   if (pNormal) prim.normal = *pNormal;
   if (lBaseSubEntMarker != -1) prim.marker = lBaseSubEntMarker;
-  primitives_.push_back(std::move(prim));
   return true;
 }
 
 bool ZcGiRecordingWorldDraw::circle(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) const {
   if (!usableCircle(center, radius, normal)) return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kCircle);
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kCircle);
   setCircle(prim, center, radius, normal);
-  primitives_.push_back(std::move(prim));
   return true;
 }
 
 bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& startPoint, const ZcGePoint3d& point,
                                          const ZcGePoint3d& end, ZcGiArcType arcType) const {
   if (!isFinite(startPoint) || !isFinite(point) || !isFinite(end)) return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kArc3Points);
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kArc3Points);
   prim.points.append(startPoint);
   prim.points.append(point);
   prim.points.append(end);
   prim.arcType = arcType;
-  primitives_.push_back(std::move(prim));
   return true;
 }
 
@@ -107,12 +112,11 @@ bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& center, double radiu
                                          const ZcGeVector3d& startVector, double sweepAngle,
                                          ZcGiArcType arcType) const {
   if (!isFinite(startVector) || !isFinite(sweepAngle) || !usableCircle(center, radius, normal)) return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kArcCenter);
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kArcCenter);
   setCircle(prim, center, radius, normal);
   prim.vector = startVector;
   prim.sweep = sweepAngle;
   prim.arcType = arcType;
-  primitives_.push_back(std::move(prim));
   return true;
 }
 
@@ -122,12 +126,11 @@ bool ZcGiRecordingWorldDraw::text(const ZcGePoint3d& position, const ZcGeVector3
   if (!pMsg || !isFinite(position) || !isFinite(normal) || !isFinite(direction) || !isFinite(height) || !isFinite(width) ||
       !isFinite(oblique))
     return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kText);
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kText);
   prim.points.append(position);
   prim.normal = normal;
   prim.vector = direction;
   prim.height = height;
   prim.text = pMsg;
-  primitives_.push_back(std::move(prim));
   return true;
 }

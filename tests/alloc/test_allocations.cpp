@@ -79,6 +79,8 @@ TEST(Allocations, DrawingAnUnchangedGarmentAllocatesNothing) {
     ASSERT_FALSE(draw.primitives().empty()) << garment.label << " draws nothing";
     const std::size_t drawn = draw.primitives().size();
     draw.clear();
+    grid->worldDraw(&draw);  // the recorder keeps the storage of two passes
+    draw.clear();
     EXPECT_EQ(allocationsOf([&] { grid->worldDraw(&draw); }), 0) << garment.label;
     EXPECT_EQ(draw.primitives().size(), drawn) << garment.label;
   }
