@@ -372,6 +372,21 @@ ZcGeVector3d SplineHolder::tangentAtDistance(double d) const {
   return derivative.normalize(ZcGeContext::gTol);
 }
 
+void SplineHolder::pointAndTangentAtDistance(double d, ZcGePoint3d& point, ZcGeVector3d& tangent) const {
+  point = ZcGePoint3d::kOrigin;
+  tangent = ZcGeVector3d::kIdentity;
+  if (!spline_) return;
+  const double total = length();
+  const double along = d > 0.0 ? (d < total ? d : total) : 0.0;
+  double param = 0.0;
+  if (spline_->getParamAtDist(along, param) != Zcad::eOk) return;
+  // The point at the distance is the point at its parameter.
+  ZcGePoint3d at;
+  if (spline_->getPointAtParam(param, at) == Zcad::eOk) point = at;
+  ZcGeVector3d derivative;
+  if (spline_->getFirstDeriv(param, derivative) == Zcad::eOk) tangent = derivative.normalize(ZcGeContext::gTol);
+}
+
 double SplineHolder::length() const {
   if (!spline_) return 0.0;
   double endParam = 0.0;

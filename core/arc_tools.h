@@ -233,6 +233,9 @@ class SplineHolder {
   // in pointAtDistance): the tangent at pointAtDistance(d), without a search
   // for the nearest curve point. kIdentity as in tangentAt.
   ZcGeVector3d tangentAtDistance(double d) const;
+  // pointAtDistance and tangentAtDistance of the same distance at once (the
+  // parameter found once).
+  void pointAndTangentAtDistance(double d, ZcGePoint3d& point, ZcGeVector3d& tangent) const;
   // The distance along the spline at its end parameter; 0.0 without a spline
   // or when either host query fails.
   double length() const;

@@ -22,8 +22,9 @@ class ZcDbSpline;
 
 namespace splinecache {
 
-// How many splines are kept.
-inline constexpr int kEntries = 16;
+// How many splines are kept (a drawing of some hundreds of garments with
+// curved seams keeps all of its curves).
+inline constexpr int kEntries = 1024;
 
 // A kept spline, held (so not rebuilt for another curve) while a holder
 // pins it.

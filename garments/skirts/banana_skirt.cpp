@@ -153,8 +153,9 @@ void Skirt_Banana_calculator::addCurvePoints() {
   // The mark sits at the first seam's length measured along the second seam
   // (the end of the second seam when the first is longer).
   const SplineHolder curveB = seamSpline(*this, seamB());
-  const ZcGePoint3d mark = curveB.pointAtDistance(lengthA);
-  const ZcGeVector3d tangent = curveB.tangentAtDistance(lengthA);
+  ZcGePoint3d mark;
+  ZcGeVector3d tangent;
+  curveB.pointAndTangentAtDistance(lengthA, mark, tangent);
   setPoint(L"L5", mark);
   setPoint(L"L5a", point(L"L5") + tangent * kMarkHalfLength);
   setPoint(L"L5b", point(L"L5") - tangent * kMarkHalfLength);

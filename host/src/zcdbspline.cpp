@@ -147,8 +147,9 @@ struct FitScratch {
   std::vector<double> a, b, c, r, x;
 };
 
+// Entities are fitted and drawn on the host's thread only.
 FitScratch& fitScratch() {
-  static thread_local FitScratch scratch;
+  static FitScratch scratch;
   return scratch;
 }
 
