@@ -13,7 +13,7 @@
 //   in model space: each entity opened and drawn, the drawing written as DXF
 //   text, and that text read back into a new database (with the garments'
 //   default sets served from memory, and with the plug-in's own provider,
-//   which reads the settings file for every garment read).
+//   which looks at the settings file once per drawing read).
 // Before timing, each benchmark checks once that the work is real (points
 // calculated, primitives drawn, entities made, values read back), so that a
 // garment missing its measurements cannot pass as fast.
@@ -244,9 +244,10 @@ void BM_DrawingSave(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * drawing->dxf.size()));
 }
 
-// The plug-in's own defaults provider reads the whole settings file again on
-// every call, and every garment read from a drawing asks it once for its
-// default set; here it reads the plug-in's settings file of the source tree.
+// Every garment read from a drawing asks the defaults provider once for its
+// default set; the plug-in's own provider keeps the parsed settings file and
+// each section while the file is unchanged, and looks at the file once per
+// drawing read. Here it reads the plug-in's settings file of the source tree.
 // ScopedProvider installs a provider (and for the plug-in's own, the path of
 // that file) while it lives.
 class ScopedProvider {
@@ -255,11 +256,14 @@ class ScopedProvider {
     if (provider != &settingsFileDefaults) return;
     previousPath_ = moduleDefaultsPath();
     moduleDefaultsPath() = ZcString(L"" VELMORA_SETTINGS_FILE);
+    listenForDrawingReads();  // as start-up does
     ready_ = !kGarments[0].defaults().isEmpty();
   }
   ~ScopedProvider() {
     setDefaultsProvider(previous_);
-    if (previousPath_) moduleDefaultsPath() = *previousPath_;
+    if (!previousPath_) return;
+    stopListeningForDrawingReads();
+    moduleDefaultsPath() = *previousPath_;
   }
   ScopedProvider(const ScopedProvider&) = delete;
   ScopedProvider& operator=(const ScopedProvider&) = delete;
@@ -272,7 +276,8 @@ class ScopedProvider {
 };
 
 // Opening with the benchmarks' provider (each section read once) and with
-// the plug-in's own (the settings file read once per garment).
+// the plug-in's own (the settings file looked at once per drawing read,
+// each section read once).
 void BM_DrawingOpen(benchmark::State& state, DefaultsProvider provider) {
   const int count = static_cast<int>(state.range(0));
   const Drawing* drawing = drawingOf(state, count);

@@ -241,6 +241,9 @@ class NameMap {
       setName(spare.first, name);
       spare.second = value;
     } else {
+      // A grid's sets hold a dozen to a few dozen names: room for the first
+      // sixteen at once, then twice as much.
+      if (entries_.capacity() == 0) entries_.reserve(16);
       entries_.emplace_back(CString(name), value);
     }
     ++count_;

@@ -27,6 +27,7 @@
 #include <set>
 #include <sstream>
 
+#include "zceditor.h"
 #include "zcrx.h"
 
 namespace zchost {
@@ -618,6 +619,7 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
   }
 
   auto db = std::make_unique<ZcDbDatabase>(true);
+  const DxfInNotice reading(db.get());  // the objects' readers run while it lives
   ZcDbObjectId modelId = db->modelSpaceId();
   std::map<std::wstring, std::wstring> custom;
   std::wstring version;

@@ -8,6 +8,8 @@
 
 #include "class_table.h"
 #include "ini.h"
+#include "zcdb.h"
+#include "zceditor.h"
 #include "zced.h"
 
 namespace {
@@ -65,6 +67,45 @@ TEST(SettingsDefaults, EverySectionHoldsWhatTheReaderGivesWhateverTheOrderOfAski
   }
   EXPECT_DOUBLE_EQ(settingsFileDefaults(L"skirt-A").get(L"ob"), 3.5);
 
+  moduleDefaultsPath() = saved;
+  std::filesystem::remove_all(dir);
+}
+
+// While the host reads a drawing, the file is looked at for the first garment
+// only: an edit made meanwhile is taken by the next reading. A missing file
+// is still reported to every garment.
+TEST(SettingsDefaults, ADrawingReadLooksAtTheFileOnce) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "settings_reads";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "VelmoraDefaults.ini";
+  writeSettings(file, "[Skirt-Test]\not=700\n");
+  const ZcString saved = moduleDefaultsPath();
+  moduleDefaultsPath() = ZcString(file.wstring().c_str());
+  listenForDrawingReads();
+
+  ZcDbDatabase drawing(true);
+  zcedEditor()->sendBeginDxfIn(&drawing);
+  EXPECT_DOUBLE_EQ(settingsFileDefaults(L"Skirt-Test").get(L"ot"), 700.0);
+  writeSettings(file, "[Skirt-Test]\not=712.5\nob=980\n");
+  EXPECT_DOUBLE_EQ(settingsFileDefaults(L"Skirt-Test").get(L"ot"), 700.0);
+  zcedEditor()->sendDxfInComplete(&drawing);
+  EXPECT_DOUBLE_EQ(settingsFileDefaults(L"Skirt-Test").get(L"ot"), 712.5);
+
+  zcedEditor()->sendBeginDxfIn(&drawing);
+  EXPECT_DOUBLE_EQ(settingsFileDefaults(L"Skirt-Test").get(L"ob"), 980.0);
+  zcedEditor()->sendDxfInComplete(&drawing);
+
+  std::filesystem::remove(file);
+  zcedEditor()->sendBeginDxfIn(&drawing);
+  for (int garment = 0; garment < 2; ++garment) {
+    zchost::clearConsole();
+    EXPECT_TRUE(settingsFileDefaults(L"Skirt-Test").isEmpty());
+    EXPECT_NE(zchost::consoleText().find(L"VelmoraDefaults.ini! "), std::wstring::npos) << garment;
+  }
+  zcedEditor()->sendDxfInComplete(&drawing);
+
+  stopListeningForDrawingReads();
+  zchost::clearConsole();
   moduleDefaultsPath() = saved;
   std::filesystem::remove_all(dir);
 }
