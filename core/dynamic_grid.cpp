@@ -332,7 +332,8 @@ Zcad::ErrorStatus DynamicGridEnt::dxfInFields(ZcDbDxfFiler* filer) {
 
 void listMeasurements(const DynamicGrid& grid, std::span<const wchar_t* const> keys,
                       std::span<const wchar_t* const> labels) {
-  const Measurements set = garmentfiling::measurementsOf(grid);
+  Measurements copy;
+  const Measurements& set = garmentfiling::measurementsIn(grid, copy);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const wchar_t* label = i < labels.size() ? labels[i] : keys[i];
     zcutPrintf(L"\n%s: %0.2f", label, set.get(keys[i]));
