@@ -209,7 +209,7 @@ class NameMap {
     const std::size_t mask = slots_.size() - 1;
     const auto low = static_cast<std::uint32_t>(hash);
     std::size_t slot = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
-    // The table is never more than a quarter full, so a free slot ends every
+    // The table is never more than half full, so a free slot ends every
     // probe sequence; the count bounds it all the same.
     for (std::size_t probes = 0; probes < slots_.size(); ++probes, slot = (slot + 1) & mask) {
       const Slot& s = slots_[slot];
@@ -228,7 +228,7 @@ class NameMap {
 
   // Adds an absent name; `missing` is what indexOf answered for it.
   void add(std::wstring_view name, const Value& value, std::uint64_t hash, long missing) {
-    if ((count_ + 1) * 4 > slots_.size()) {
+    if ((count_ + 1) * 2 > slots_.size()) {
       rehash(slots_.empty() ? 64 : slots_.size() * 2);
       missing = indexOf(name, hash);  // the free slot in the new table
     }
@@ -255,7 +255,7 @@ class NameMap {
     for (std::size_t i = 0; i < count_; ++i) {
       const std::uint64_t hash = nameHash(entries_[i].first.str());
       std::size_t slot = static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
-      // The new table is at most a quarter full: a free slot comes long before the bound.
+      // The new table is at most half full: a free slot comes before the bound.
       for (std::size_t probes = 0; probes < slotCount && slots_[slot].entry >= 0; ++probes) slot = (slot + 1) & mask;
       slots_[slot] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::int32_t>(i)};
     }
@@ -275,6 +275,7 @@ class NameMap {
   // The live entries of other (at the same places, so the indexes hold),
   // written into the storage this map has.
   void copyFrom(const NameMap& other) {
+    if (entries_.capacity() < other.count_) entries_.reserve(other.count_);
     for (std::size_t i = 0; i < other.count_; ++i) {
       if (i < entries_.size()) {
         setName(entries_[i].first, std::wstring_view(other.entries_[i].first.str()));
@@ -302,7 +303,7 @@ class NameMap {
   std::size_t count_ = 0;                     // live entries
   mutable std::vector<std::uint32_t> order_;  // live entry positions in name order, when ordered_
   mutable bool ordered_ = true;
-  std::vector<Slot> slots_;                   // hash index; empty or a power of two, at most a quarter full
+  std::vector<Slot> slots_;                   // hash index; empty or a power of two, at most half full
 };
 
 // The measurement set of a grid: body measurements and design parameters by

@@ -79,6 +79,15 @@ int hexValue(char c) {
 }
 
 std::wstring decodeText(const std::string& text) {
+  // Plain ASCII without escapes (nearly every value) reads as it stands.
+  bool plain = true;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) return std::wstring(text.begin(), text.end());
   std::wstring raw = fromUtf8(text);
   std::wstring out;
   for (std::size_t i = 0; i < raw.size(); ++i) {
