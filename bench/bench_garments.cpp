@@ -28,6 +28,7 @@
 
 #include "class_table.h"
 #include "garment_fixtures.h"
+#include "host_fixtures.h"
 #include "zcdb.h"
 #include "zcdxfdoc.h"
 #include "zcgi.h"
@@ -153,22 +154,9 @@ struct Drawing {
 };
 
 std::unique_ptr<ZcDbDatabase> buildDrawing(int count) {
-  auto database = std::make_unique<ZcDbDatabase>(true);
-  ZcDbBlockTableRecord* model = nullptr;
-  if (zcdbOpenObject(model, database->modelSpaceId(), ZcDb::kForWrite) != Zcad::eOk) return nullptr;
-  for (int i = 0; i < count; ++i) {
-    const ZcGePoint3d base(2000.0 * (i % 50), -1500.0 * (i / 50), 0.0);
-    DynamicGridEnt* entity = garmentbench::measuredEntity(kGarments[static_cast<std::size_t>(i) % kKinds], base);
-    entity->setDatabaseDefaults(database.get());
-    if (model->appendZcDbEntity(entity) != Zcad::eOk) {
-      delete entity;
-      model->close();
-      return nullptr;
-    }
-    entity->close();
-  }
-  model->close();
-  return database;
+  return hostbench::laidOutDrawing(static_cast<std::size_t>(count), [](std::size_t i, const ZcGePoint3d& base) {
+    return garmentbench::measuredEntity(kGarments[i % kKinds], base);
+  });
 }
 
 // Built once per size for the whole run: the benchmarks time only the

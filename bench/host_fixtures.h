@@ -92,22 +92,19 @@ inline DynamicGridEnt* measuredGarment(const Garment& garment, const ZcGePoint3d
   return grid;
 }
 
-// A drawing of count garments in model space, the garments in turn, laid out
-// in rows of 50 so that no two grids overlap. Null when a garment cannot be
-// made or added.
-inline std::unique_ptr<ZcDbDatabase> garmentDrawing(const std::vector<const Garment*>& kinds, std::size_t count) {
+// A drawing of count grids in model space, made by make(i, base) for the
+// i-th, laid out in rows of 50 so that no two grids overlap. Null when a grid
+// cannot be made or added.
+template <typename Make>
+std::unique_ptr<ZcDbDatabase> laidOutDrawing(std::size_t count, Make make) {
   auto database = std::make_unique<ZcDbDatabase>(true);
   ZcDbBlockTableRecord* model = nullptr;
-  if (kinds.empty() || zcdbOpenObject(model, database->modelSpaceId(), ZcDb::kForWrite) != Zcad::eOk) return nullptr;
+  if (zcdbOpenObject(model, database->modelSpaceId(), ZcDb::kForWrite) != Zcad::eOk) return nullptr;
   for (std::size_t i = 0; i < count; ++i) {
     const ZcGePoint3d base(2000.0 * static_cast<double>(i % 50), -1500.0 * static_cast<double>(i / 50), 0.0);
-    DynamicGridEnt* grid = measuredGarment(*kinds[i % kinds.size()], base);
-    if (!grid) {
-      model->close();
-      return nullptr;
-    }
-    grid->setDatabaseDefaults(database.get());
-    if (model->appendZcDbEntity(grid) != Zcad::eOk) {
+    DynamicGridEnt* grid = make(i, base);
+    if (grid) grid->setDatabaseDefaults(database.get());
+    if (!grid || model->appendZcDbEntity(grid) != Zcad::eOk) {
       delete grid;
       model->close();
       return nullptr;
@@ -116,6 +113,14 @@ inline std::unique_ptr<ZcDbDatabase> garmentDrawing(const std::vector<const Garm
   }
   model->close();
   return database;
+}
+
+// A drawing of count garments, the garments in turn.
+inline std::unique_ptr<ZcDbDatabase> garmentDrawing(const std::vector<const Garment*>& kinds, std::size_t count) {
+  if (kinds.empty()) return nullptr;
+  return laidOutDrawing(count, [&](std::size_t i, const ZcGePoint3d& base) {
+    return measuredGarment(*kinds[i % kinds.size()], base);
+  });
 }
 
 }  // namespace hostbench
