@@ -20,4 +20,8 @@ inline bool equalNoCase(const std::wstring& a, const std::wstring& b) {
   return a.size() == b.size() && CString(a).CompareNoCase(b.c_str()) == 0;
 }
 
+// The default string value of HKEY_CLASSES_ROOT\<path>; false when the key
+// is absent or its default value is not a string.
+bool classesDefaultString(const std::wstring& path, std::wstring& text);
+
 }  // namespace zchost::detail
