@@ -291,6 +291,11 @@ HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* classObject, DWORD conte
 HRESULT CoRevokeClassObject(DWORD cookie);
 // Frees every loaded server whose DllCanUnloadNow answers S_OK.
 void CoFreeUnusedLibraries();
+// Nothing to prepare here: S_OK.
+HRESULT CoInitialize(LPVOID reserved);
+// Frees every server library activation holds, asked or not (the caller has
+// released its objects).
+void CoUninitialize();
 
 // What an in-process server exports.
 using DllGetClassObjectFunc = HRESULT (*)(REFCLSID clsid, REFIID iid, LPVOID* object);

@@ -174,6 +174,18 @@ void CoFreeUnusedLibraries() {
   }
 }
 
+HRESULT CoInitialize(LPVOID) { return S_OK; }
+
+void CoUninitialize() {
+  std::vector<LoadedServer> servers;
+  {
+    Activation& a = activation();
+    std::lock_guard<std::mutex> lock(a.mutex);
+    servers.swap(a.servers);
+  }
+  for (const LoadedServer& s : servers) FreeLibrary(s.module);
+}
+
 std::size_t zchost::loadedComServerCount() {
   Activation& a = activation();
   std::lock_guard<std::mutex> lock(a.mutex);

@@ -3,6 +3,9 @@
 // registry.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 
@@ -14,6 +17,13 @@ namespace {
 using comtest::CountedObject;
 using comtest::LiveCounts;
 using comtest::Variant;
+
+// The path of the C library: a real module without the server's exports.
+std::wstring systemLibraryPath() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&getpid), &info) || !info.dli_fname) return L"";
+  return zchost::fromUtf8(info.dli_fname);
+}
 
 TEST(ComValues, VariantsOwnStringsInterfacesAndArrays) {
   LiveCounts before;
@@ -191,12 +201,9 @@ class Activation : public testing::Test {
  protected:
   // {6A1C0E52-1B7D-4C39-9E40-7D2F00000001}, the test server's class.
   static constexpr CLSID kCounter{0x6A1C0E52, 0x1B7D, 0x4C39, {0x9E, 0x40, 0x7D, 0x2F, 0x00, 0x00, 0x00, 0x01}};
-  void SetUp() override {
-    zchost::registryReset();
-    servers_ = zchost::loadedComServerCount();
-  }
+  void SetUp() override { zchost::registryReset(); }
   void TearDown() override {
-    CoFreeUnusedLibraries();
+    CoUninitialize();
     zchost::registryReset();
     counts_.expectNoneLeft();
   }
@@ -204,10 +211,8 @@ class Activation : public testing::Test {
     comtest::setClassesValue(L"CLSID\\" + comtest::guidText(kCounter) + L"\\InprocServer32", file);
   }
   static std::wstring path(const char* narrow) { return zchost::fromUtf8(narrow); }
-  // Servers loaded besides those loaded before the test.
-  std::size_t loadedServers() const { return zchost::loadedComServerCount() - servers_; }
+  static std::size_t loadedServers() { return zchost::loadedComServerCount(); }
   LiveCounts counts_;
-  std::size_t servers_ = 0;
 };
 
 TEST_F(Activation, AServerIsLoadedFromItsRegisteredFileAndFreedWhenUnused) {
@@ -233,7 +238,7 @@ TEST_F(Activation, FailuresNameWhatIsMissing) {
   EXPECT_EQ(object, nullptr);
   registerServer(L"/nowhere/VelmoraDBCom.dll");
   EXPECT_EQ(CoCreateInstance(kCounter, nullptr, CLSCTX_ALL, IID_IUnknown, &object), CO_E_DLLNOTFOUND);
-  registerServer(path(ZCHOST_TESTLIB_PATH));  // a library without DllGetClassObject
+  registerServer(systemLibraryPath());  // a library without DllGetClassObject
   EXPECT_EQ(CoCreateInstance(kCounter, nullptr, CLSCTX_ALL, IID_IUnknown, &object), CO_E_ERRORINDLL);
   CoFreeUnusedLibraries();  // nor DllCanUnloadNow: it stays until the end of the process
   EXPECT_EQ(loadedServers(), 1u);
