@@ -90,3 +90,22 @@ extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFC
 extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow() {
   return g_objects == 0 && g_locks == 0 ? S_OK : S_FALSE;
 }
+
+// Resources: a registry script in code page 1250 ("Włącz" as 57 B3 B9 63 7A)
+// and one string of the string table.
+#include "win_resource.h"
+
+namespace {
+
+constexpr char kScript[] = "HKCR\r\n{\r\n\tTest.Counter = s 'W\xB3\xB9" "cz'\r\n}\r\n";
+constexpr wchar_t kString[] = L"seven";
+const zchost::ModuleResource kResources[] = {
+    {L"REGISTRY", 101, LANG_POLISH, kScript, sizeof(kScript) - 1},
+    {RT_STRING, 7, LANG_ENGLISH_US, kString, sizeof(kString) - sizeof(wchar_t)},
+};
+const zchost::ModuleResourceTable kTable{kResources, 2};
+const zchost::ModuleResourceTable* resources() { return &kTable; }
+
+}  // namespace
+
+ZCHOST_MODULE_RESOURCES(resources)
