@@ -1,5 +1,7 @@
-// ATL's registrar: runs a registry script for registration or
-// unregistration.
+// ATL's registrar, which runs a registry script for registration or
+// unregistration, its per-user switch, the registration of a module's type
+// library, and error reporting (the module-independent parts of ATL; the
+// templates are in zcatl.h).
 //
 // The script language, one tree of keys per root:
 //
@@ -46,7 +48,7 @@
 #include <vector>
 
 #include "zcom.h"
-
+#include "zcwin.h"
 
 class CRegObject {
  public:
@@ -68,6 +70,20 @@ class CRegObject {
   HRESULT runResource(LPCOLESTR moduleFile, UINT id, LPCOLESTR type, bool registering) const;
   std::vector<std::pair<std::wstring, std::wstring>> replacements_;
 };
+
+// Error reporting.
+
+// Sets the thread's error information (the interface, the source ProgID the
+// registry holds for the class id under CLSID\{clsid}\ProgID, or none, and the
+// description) and returns the code; DISP_E_EXCEPTION when the code is 0.
+HRESULT AtlReportError(REFCLSID clsid, LPCOLESTR description, REFIID iid, HRESULT code);
+
+// Registration of a module's type library (its TYPELIB resource): for the
+// current user when per-user registration is on (the per-user function of
+// OLE Automation, found by name in its system library; the machine-wide
+// one when that is not there), else machine-wide.
+HRESULT AtlRegisterTypeLib(HINSTANCE module, LPCOLESTR index);
+HRESULT AtlUnRegisterTypeLib(HINSTANCE module, LPCOLESTR index);
 
 // Per-user registration, for the rest of the process once switched on.
 HRESULT AtlSetPerUserRegistration(bool perUser);

@@ -91,19 +91,38 @@ extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow() {
   return g_objects == 0 && g_locks == 0 ? S_OK : S_FALSE;
 }
 
-// Resources: a registry script in code page 1250 ("Włącz" as 57 B3 B9 63 7A)
-// and one string of the string table.
+// Resources: a registry script in code page 1250 ("Włącz" as 57 B3 B9 63 7A),
+// one string of the string table and a type library of one interface.
 #include "win_resource.h"
+#include "zcoleauto.h"
 
 namespace {
+
+const zchost::TypeLibraryData& library() {
+  static const zchost::TypeLibraryData data = [] {
+    zchost::TypeLibraryData d;
+    d.name = L"ShapeLib";
+    d.guid = GUID{0x0D5C1F00, 0x3B2A, 0x4E77, {0xA1, 0xD4, 0x6E, 0x0C, 0x00, 0x00, 0x00, 0x01}};
+    d.majorVersion = 1;
+    zchost::TypeLibType shape;
+    shape.name = L"IShape";
+    shape.guid = GUID{0x0D5C1F00, 0x3B2A, 0x4E77, {0xA1, 0xD4, 0x6E, 0x0C, 0x00, 0x00, 0x00, 0x02}};
+    shape.flags = TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION;
+    shape.baseSlots = 7;
+    d.types.push_back(shape);
+    return d;
+  }();
+  return data;
+}
 
 constexpr char kScript[] = "HKCR\r\n{\r\n\tTest.Counter = s 'W\xB3\xB9" "cz'\r\n}\r\n";
 constexpr wchar_t kString[] = L"seven";
 const zchost::ModuleResource kResources[] = {
     {L"REGISTRY", 101, LANG_POLISH, kScript, sizeof(kScript) - 1},
     {RT_STRING, 7, LANG_ENGLISH_US, kString, sizeof(kString) - sizeof(wchar_t)},
+    {L"TYPELIB", 1, LANG_ENGLISH_US, &library(), sizeof(zchost::TypeLibraryData)},
 };
-const zchost::ModuleResourceTable kTable{kResources, 2};
+const zchost::ModuleResourceTable kTable{kResources, 3};
 const zchost::ModuleResourceTable* resources() { return &kTable; }
 
 }  // namespace
