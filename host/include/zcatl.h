@@ -43,12 +43,11 @@ struct _ATL_OBJMAP_ENTRY {
   const _ATL_CATMAP_ENTRY* (*pfnGetCategoryMap)();
   void (*pfnObjectMain)(bool starting);
 };
-#define OBJECT_ENTRY(clsid, Class)                                                                       \
-  _ATL_OBJMAP_ENTRY {                                                                                    \
-    &clsid, &Class::UpdateRegistry, &Class::_ClassFactoryCreatorClass::CreateClassObject,                \
-        &Class::_CreatorClass::CreateInstance, nullptr, 0, &Class::GetObjectDescription,                 \
-        &Class::GetCategoryMap, &Class::ObjectMain                                                       \
-  }
+// The entry of a class (a braced initializer of _ATL_OBJMAP_ENTRY).
+#define OBJECT_ENTRY(clsid, Class)                                                                   \
+  {&(clsid), &Class::UpdateRegistry, &Class::_ClassFactoryCreatorClass::CreateClassObject,            \
+   &Class::_CreatorClass::CreateInstance, nullptr, 0, &Class::GetObjectDescription,                  \
+   &Class::GetCategoryMap, &Class::ObjectMain}
 
 class CAtlModule;
 inline CAtlModule* _pAtlModule = nullptr;
@@ -200,7 +199,6 @@ class CComObjectRootBase {
   HRESULT FinalConstruct() { return S_OK; }
   void FinalRelease() {}
   void SetVoid(void*) {}
-  static void ObjectMain(bool) {}
   // The first entry answers IUnknown.
   static HRESULT InternalQueryInterface(void* object, const _ATL_INTMAP_ENTRY* entries, REFIID iid, void** out) {
     if (!out) return E_POINTER;
