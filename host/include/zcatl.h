@@ -94,7 +94,7 @@ class CAtlModule {
   }
 
   // The class list, in registration order.
-  std::span<_ATL_OBJMAP_ENTRY> m_objectMap;
+  std::span<_ATL_OBJMAP_ENTRY* const> m_objectMap;
   std::mutex m_csObjMap;
 
  protected:
@@ -113,17 +113,17 @@ class CAtlDllModuleT : public CAtlModule {
   HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, LPVOID* object) {
     if (!object) return E_POINTER;
     *object = nullptr;
-    for (_ATL_OBJMAP_ENTRY& entry : m_objectMap) {
-      if (!(*entry.pclsid == clsid)) continue;
+    for (_ATL_OBJMAP_ENTRY* entry : m_objectMap) {
+      if (!(*entry->pclsid == clsid)) continue;
       {
         std::lock_guard<std::mutex> lock(m_csObjMap);
-        if (!entry.pCF) {
-          HRESULT hr = entry.pfnGetClassObject(entry.pfnCreateInstance, IID_IUnknown,
-                                               reinterpret_cast<void**>(&entry.pCF));
+        if (!entry->pCF) {
+          HRESULT hr = entry->pfnGetClassObject(entry->pfnCreateInstance, IID_IUnknown,
+                                                reinterpret_cast<void**>(&entry->pCF));
           if (FAILED(hr)) return hr;
         }
       }
-      return entry.pCF->QueryInterface(iid, object);
+      return entry->pCF->QueryInterface(iid, object);
     }
     return CLASS_E_CLASSNOTAVAILABLE;
   }
@@ -135,24 +135,24 @@ class CAtlDllModuleT : public CAtlModule {
   // Every class's registration in list order (stopping at the first
   // failure), then the type library.
   HRESULT RegisterServer(BOOL registerTypeLib) {
-    for (_ATL_OBJMAP_ENTRY& entry : m_objectMap) {
-      HRESULT hr = entry.pfnUpdateRegistry(TRUE);
+    for (_ATL_OBJMAP_ENTRY* entry : m_objectMap) {
+      HRESULT hr = entry->pfnUpdateRegistry(TRUE);
       if (FAILED(hr)) return hr;
     }
     return registerTypeLib ? AtlRegisterTypeLib(GetModuleInstance(), nullptr) : S_OK;
   }
   HRESULT UnregisterServer(BOOL unregisterTypeLib) {
-    for (_ATL_OBJMAP_ENTRY& entry : m_objectMap) {
-      HRESULT hr = entry.pfnUpdateRegistry(FALSE);
+    for (_ATL_OBJMAP_ENTRY* entry : m_objectMap) {
+      HRESULT hr = entry->pfnUpdateRegistry(FALSE);
       if (FAILED(hr)) return hr;
     }
     return unregisterTypeLib ? AtlUnRegisterTypeLib(GetModuleInstance(), nullptr) : S_OK;
   }
   ~CAtlDllModuleT() override {
     // The cached class objects go with the module.
-    for (_ATL_OBJMAP_ENTRY& entry : m_objectMap) {
-      if (entry.pCF) entry.pCF->Release();
-      entry.pCF = nullptr;
+    for (_ATL_OBJMAP_ENTRY* entry : m_objectMap) {
+      if (entry->pCF) entry->pCF->Release();
+      entry->pCF = nullptr;
     }
   }
 };

@@ -47,7 +47,8 @@ class Atl : public testing::Test {
  protected:
   void SetUp() override {
     entries_[0] = OBJECT_ENTRY(kThingClass, CThing);
-    module_.m_objectMap = entries_;
+    pointers_[0] = &entries_[0];
+    module_.m_objectMap = pointers_;
   }
   void TearDown() override {
     EXPECT_EQ(module_.GetLockCount(), 0);
@@ -59,6 +60,7 @@ class Atl : public testing::Test {
   }
   LiveCounts counts_;
   _ATL_OBJMAP_ENTRY entries_[1];
+  _ATL_OBJMAP_ENTRY* pointers_[1];
   TestModule module_;
 };
 
