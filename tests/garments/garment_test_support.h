@@ -2,7 +2,8 @@
 // construction fixture and the check of a worked example's points, drawing a
 // sketch with chosen layers and checking its labels, garments made from a list
 // of values, filing an entity out and reading it back in either format, and
-// the primitives a world draw or an explode produced, counted by kind.
+// the primitives a world draw or an explode produced, counted by kind, and
+// the fit data of the splines an explode created.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -292,6 +293,36 @@ inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = n
     delete created;
   }
   return counts;
+}
+
+// A spline an explode created: its fit points and end tangents.
+struct ExplodedSpline {
+  std::vector<ZcGePoint3d> fitPoints;
+  ZcGeVector3d startTangent;
+  ZcGeVector3d endTangent;
+};
+
+// Explodes the entity: the fit data of every spline it created, in order
+// (the created entities are deleted).
+inline std::vector<ExplodedSpline> splinesExplodedBy(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<ExplodedSpline> splines;
+  for (void* item : exploded) {
+    auto* created = static_cast<ZcDbEntity*>(item);
+    if (const ZcDbSpline* spline = ZcDbSpline::cast(created)) {
+      ExplodedSpline data;
+      for (int i = 0; i < spline->numFitPoints(); ++i) {
+        ZcGePoint3d fit;
+        spline->getFitPointAt(i, fit);
+        data.fitPoints.push_back(fit);
+      }
+      spline->getFitTangents(data.startTangent, data.endTangent);
+      splines.push_back(std::move(data));
+    }
+    delete created;
+  }
+  return splines;
 }
 
 }  // namespace garmenttest
