@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -293,6 +295,34 @@ inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = n
     delete created;
   }
   return counts;
+}
+
+// What a garment made by make shows with each layer alone and with none:
+// the explode creates the layer's figures (perLayer[0] to [2] for layers 1
+// to 3; nothing without a layer), the world draw gets the same figures (a
+// spline as one polyline), and with every layer shown each layer's figures
+// arrive in that layer's colour.
+inline void expectLayerContents(const std::function<std::unique_ptr<DynamicGridEnt>()>& make,
+                                const std::array<Counts, 3>& perLayer) {
+  for (int layer = 0; layer <= 3; ++layer) {
+    SCOPED_TRACE("layer " + std::to_string(layer));
+    auto garment = make();
+    garment->setLayer1Visible(layer == 1 ? 1 : 0);
+    garment->setLayer2Visible(layer == 2 ? 1 : 0);
+    garment->setLayer3Visible(layer == 3 ? 1 : 0);
+    const Counts expected = layer == 0 ? Counts{} : perLayer[layer - 1];
+    EXPECT_EQ(explodedBy(*garment), expected);
+    Counts drawn = expected;
+    drawn.lines += drawn.splines;
+    drawn.splines = 0;
+    EXPECT_EQ(drawnBy(*garment), drawn);
+  }
+  std::map<int, int> byColour;
+  for (int layer = 1; layer <= 3; ++layer) {
+    if (perLayer[layer - 1].total() > 0) byColour[layer] = perLayer[layer - 1].total();
+  }
+  auto garment = make();
+  EXPECT_EQ(primitivesPerLayerColour(*garment), byColour);
 }
 
 // A spline an explode created: its fit points and end tangents.

@@ -162,27 +162,8 @@ TEST(MullerTrousersDrawing, OnlyTheKeysTheConstructionReadsChangeTheDrawing) {
 // with one waist line. Exploding gives one polyline per line and one spline
 // per seam.
 TEST(MullerTrousersDrawing, EachLayerDrawsItsLinesAndSeamsInItsColour) {
-  struct Case {
-    garmenttest::Layers layers;
-    Counts exploded;
-  };
-  const Case cases[] = {
-      {garmenttest::onlyLayer(1), {.lines = 33}},
-      {garmenttest::onlyLayer(2), {.lines = 7, .splines = 3}},
-      {garmenttest::onlyLayer(3), {.lines = 5, .splines = 3}},
-      {{false, false, false}, {}},
-  };
-  for (const Case& c : cases) {
-    auto trousers = workedTrousers();
-    trousers->setLayer1Visible(c.layers.layer1);
-    trousers->setLayer2Visible(c.layers.layer2);
-    trousers->setLayer3Visible(c.layers.layer3);
-    EXPECT_EQ(garmenttest::explodedBy(*trousers), c.exploded);
-    // The world draw receives each spline as one polyline.
-    EXPECT_EQ(garmenttest::drawnBy(*trousers), (Counts{.lines = c.exploded.lines + c.exploded.splines}));
-  }
-  auto trousers = workedTrousers();
-  EXPECT_EQ(garmenttest::primitivesPerLayerColour(*trousers), (std::map<int, int>{{1, 33}, {2, 10}, {3, 8}}));
+  garmenttest::expectLayerContents([] { return workedTrousers(); },
+                                   {Counts{.lines = 33}, Counts{.lines = 7, .splines = 3}, Counts{.lines = 5, .splines = 3}});
 }
 
 // The construction lines in their order; three of them end at points the

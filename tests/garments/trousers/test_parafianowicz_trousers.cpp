@@ -118,26 +118,9 @@ TEST_F(ParafianowiczTrousersConstruction, ParallelSideLineGivesTheWorldOrigin) {
 // Each layer alone and in its colour: 20 construction lines; the front's
 // dart and seven outline lines with its crotch curve; the back alike.
 TEST(ParafianowiczTrousersDrawing, EachLayerDrawsItsLinesAndCrotchCurveInItsColour) {
-  struct Case {
-    garmenttest::Layers layers;
-    Counts exploded;
-  };
-  const Case cases[] = {
-      {garmenttest::onlyLayer(1), {.lines = 20}},
-      {garmenttest::onlyLayer(2), {.lines = 10, .splines = 1}},
-      {garmenttest::onlyLayer(3), {.lines = 10, .splines = 1}},
-      {{false, false, false}, {}},
-  };
-  for (const Case& c : cases) {
-    auto trousers = workedTrousers();
-    trousers->setLayer1Visible(c.layers.layer1);
-    trousers->setLayer2Visible(c.layers.layer2);
-    trousers->setLayer3Visible(c.layers.layer3);
-    EXPECT_EQ(garmenttest::explodedBy(*trousers), c.exploded);
-    EXPECT_EQ(garmenttest::drawnBy(*trousers), (Counts{.lines = c.exploded.lines + c.exploded.splines}));
-  }
-  auto trousers = workedTrousers();
-  EXPECT_EQ(garmenttest::primitivesPerLayerColour(*trousers), (std::map<int, int>{{1, 20}, {2, 11}, {3, 11}}));
+  garmenttest::expectLayerContents(
+      [] { return workedTrousers(); },
+      {Counts{.lines = 20}, Counts{.lines = 10, .splines = 1}, Counts{.lines = 10, .splines = 1}});
 }
 
 // After its dart, each panel's lines and curve close into one outline: every
