@@ -28,7 +28,9 @@
 #include "kowalczyk_skirt.h"
 #include "measurements.h"
 #include "muller_skirt.h"
+#include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
+#include "parafianowicz_trousers.h"
 #include "zcrx.h"
 
 #ifndef VELMORA_SETTINGS_FILE
@@ -77,6 +79,8 @@ inline constexpr GarmentKind kGarments[] = {
     kind<FullCircle_Skirt>("FullCircle", kCircleValues),
     kind<HalfCircle_Skirt>("HalfCircle", kCircleValues),
     kind<QuarterCircle_Skirt>("QuarterCircle", kCircleValues),
+    kind<BaseTrousers_Muller>("TrousersMuller"),
+    kind<BaseTrousers_Parafianowicz>("TrousersParafianowicz"),
 };
 
 // ------------------------------------------------------------- settings sections

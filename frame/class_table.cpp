@@ -13,7 +13,9 @@
 #include "ignatowski_skirt.h"
 #include "kowalczyk_skirt.h"
 #include "muller_skirt.h"
+#include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
+#include "parafianowicz_trousers.h"
 
 namespace {
 
@@ -51,9 +53,10 @@ const std::array<GridClassRow, 26> kGridClasses{{
     {L"Skirt_Bell", L"BaseSkirt", L"SKIRTBELL", L"Bell_Skirt.Entity", ops<Skirt_Bell>()},
     // Trousers.
     {L"BaseTrousers", L"DynamicGridEnt", L"BASETROUSERS", nullptr, ops<BaseTrousers>()},
-    {L"BaseTrousers_Muller", L"BaseTrousers", L"BASETROUSERSMULLER", L"BaseTrousers_Muller.Entity", kNotBuilt},
+    {L"BaseTrousers_Muller", L"BaseTrousers", L"BASETROUSERSMULLER", L"BaseTrousers_Muller.Entity",
+     ops<BaseTrousers_Muller>()},
     {L"BaseTrousers_Parafianowicz", L"BaseTrousers", L"BASETROUSERPARAFIANOWICZ",
-     L"BaseTrousers_Parafianowicz.Entity", kNotBuilt},
+     L"BaseTrousers_Parafianowicz.Entity", ops<BaseTrousers_Parafianowicz>()},
     {L"BaseTrousers_Aldrich", L"BaseTrousers", L"BASETROUSERSALDRICH", L"BaseTrousers_Aldrich.Entity", kNotBuilt},
     {L"Jeans", L"BaseTrousers", L"JEANS", L"Jeans.Entity", kNotBuilt},
     {L"Leggins", L"BaseTrousers", L"LEGGINS", L"Leggins.Entity", kNotBuilt},
