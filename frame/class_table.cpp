@@ -9,6 +9,7 @@
 #include "bell_skirt.h"
 #include "blouse.h"
 #include "circle_skirts.h"
+#include "dress_base.h"
 #include "dynamic_grid.h"
 #include "ignatowski_skirt.h"
 #include "kowalczyk_skirt.h"
@@ -65,7 +66,7 @@ const std::array<GridClassRow, 26> kGridClasses{{
     {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", kNotBuilt},
     {L"BlouseNoTuck", L"Blouse", L"BLOUSENOTUCK", L"NoTuck.Entity", kNotBuilt},
     {L"Princesse", L"Blouse", L"PRINCESSE", L"Princesse.Entity", kNotBuilt},
-    {L"DressBase", L"Blouse", L"DRESSBASE", L"DressBase.Entity", kNotBuilt},
+    {L"DressBase", L"Blouse", L"DRESSBASE", L"DressBase.Entity", ops<DressBase>()},
 }};
 
 }  // namespace
