@@ -21,6 +21,7 @@
 #include "bell_skirt.h"
 #include "blouse.h"
 #include "circle_skirts.h"
+#include "dress_base.h"
 #include "garment_filing.h"
 #include "grid_calculator.h"
 #include "ignatowski_skirt.h"
@@ -29,6 +30,7 @@
 #include "measurements.h"
 #include "muller_skirt.h"
 #include "parafianowicz_skirt.h"
+#include "shirt_base.h"
 #include "zcrx.h"
 
 #ifndef VELMORA_SETTINGS_FILE
@@ -77,6 +79,8 @@ inline constexpr GarmentKind kGarments[] = {
     kind<FullCircle_Skirt>("FullCircle", kCircleValues),
     kind<HalfCircle_Skirt>("HalfCircle", kCircleValues),
     kind<QuarterCircle_Skirt>("QuarterCircle", kCircleValues),
+    kind<DressBase>("DressBase"),
+    kind<ShirtBase>("ShirtBase"),
 };
 
 // ------------------------------------------------------------- settings sections

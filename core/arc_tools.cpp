@@ -209,6 +209,70 @@ ZcGePoint3d ArcEndingPointByStartLengthAndTangent::endPoint() const {
   }
 }
 
+// ---------------------------------------------------------------- tangent arc end by length
+
+TangentArcEnd tangentArcEndByLength(const ZcGePoint3d& fixed, const ZcGePoint3d& lineA, const ZcGePoint3d& lineB,
+                                    double target) {
+  TangentArcEnd answer;
+  const double h = distanceToLine(fixed, lineA, lineB);
+  answer.distance = h;
+  if (!std::isfinite(target) || !std::isfinite(h) || !isFinite(fixed) || lineA.isEqualTo(lineB)) return answer;
+  if (!(target - kHalfPi * h > 1e-5)) return answer;
+  const ZcGePoint3d foot = perpendicularFoot(fixed, lineA, lineB);
+  const ZcGeVector3d u = unitVector(lineA, lineB);
+  if (!isFinite(foot) || h > kLargestRadius) return answer;
+  // The trials are numbered from 0 (radius h) to the last one within the bound.
+  const long last = static_cast<long>((kLargestRadius - h) / kRadiusStep);
+  struct Trial {
+    ZcGePoint3d end;
+    double length;
+  };
+  const auto trial = [&](long k) {
+    const ZcGePoint3d end = foot + (h + kRadiusStep * static_cast<double>(k)) * u;
+    const ArcCalculator arc = ArcCalculator::fromStartEndTangent(end, fixed, end + u);
+    const ZcGeCircArc2d measured(fixed.convert2d(), arc.midPoint().convert2d(), end.convert2d());
+    return Trial{end, curveLengthBetween(measured, end, fixed)};
+  };
+  const auto longEnough = [&](const Trial& t) { return !(target - t.length > 1e-5); };
+  try {
+    // Grow the step until a trial is long enough, then halve the range between
+    // the last short trial and it.
+    Trial found = trial(0);
+    if (!longEnough(found)) {
+      long shortOne = 0;
+      long longOne = -1;
+      for (long step = 1; longOne < 0; step *= 2) {
+        const long k = std::min(shortOne + step, last);
+        Trial t = trial(k);
+        if (longEnough(t)) {
+          longOne = k;
+          found = t;
+        } else if (k == last) {
+          return answer;  // none long enough within the bound
+        } else {
+          shortOne = k;
+        }
+      }
+      while (longOne - shortOne > 1) {
+        const long k = shortOne + (longOne - shortOne) / 2;
+        Trial t = trial(k);
+        if (longEnough(t)) {
+          longOne = k;
+          found = t;
+        } else {
+          shortOne = k;
+        }
+      }
+    }
+    answer.outcome = TangentArcEnd::Outcome::kFound;
+    answer.end = found.end;
+    answer.length = found.length;
+  } catch (Zcad::ErrorStatus) {
+    answer.outcome = TangentArcEnd::Outcome::kFailed;
+  }
+  return answer;
+}
+
 // ---------------------------------------------------------------- free functions
 
 double curveLengthBetween(const ZcGeCurve2d& curve, const ZcGePoint2d& p1, const ZcGePoint2d& p2) {

@@ -15,6 +15,7 @@
 #include "kowalczyk_skirt.h"
 #include "muller_skirt.h"
 #include "parafianowicz_skirt.h"
+#include "shirt_base.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ const std::array<GridClassRow, 26> kGridClasses{{
     {L"BlouseSimple", L"Blouse", L"BLOUSESIMPLE", L"BlouseSimple.Entity", kNotBuilt},
     {L"BlouseBase", L"Blouse", L"BLOUSEBASE", L"BlouseBase.Entity", kNotBuilt},
     {L"Kimono", L"Blouse", L"KIMONO", L"Kimono.Entity", kNotBuilt},
-    {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", kNotBuilt},
+    {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", ops<ShirtBase>()},
     {L"BlouseNoTuck", L"Blouse", L"BLOUSENOTUCK", L"NoTuck.Entity", kNotBuilt},
     {L"Princesse", L"Blouse", L"PRINCESSE", L"Princesse.Entity", kNotBuilt},
     {L"DressBase", L"Blouse", L"DRESSBASE", L"DressBase.Entity", ops<DressBase>()},

@@ -22,9 +22,6 @@ const wchar_t* const kKeys[] = {
 const std::span<const wchar_t* const> kListedKeys(kKeys, 20);
 
 constexpr double kHalfPi = 1.5707963267948966;
-// The stepped search tries radii up to this bound, in steps of half a unit.
-constexpr double kLargestRadius = 100000.0;
-constexpr double kRadiusStep = 0.5;
 
 const ZcGeVector3d kRight(1.0, 0.0, 0.0);
 const ZcGeVector3d kUp(0.0, 1.0, 0.0);
@@ -422,25 +419,17 @@ ZcGePoint3d DressBase_calculator::computeP6pp() {
   const ZcGePoint3d P1pp = point(L"P1pp");
   const ZcGePoint3d A(P1pp.x, point(L"Ppp").y + m(L"_dt37"), 0.0);
   const double arcLengthP6P12 = arcP6P12();
-  const double target = arcLengthP6P12 - 10.0;
-  const double h = distanceToLine(P1pp, A, A + kRight);
-  const ZcGePoint3d F = perpendicularFoot(P1pp, A, A + kRight);
-  const ZcGeVector3d u = unitVector(A, A + kRight);
-  const double quarter = kHalfPi * h;
-  // Without a trial: the origin moved right by what the quarter circle leaves.
-  const ZcGePoint3d noTrial = ZcGePoint3d::kOrigin + (arcLengthP6P12 - quarter) * u;
-  if (!std::isfinite(target) || !std::isfinite(h) || !(target - quarter > 0.00001)) return noTrial;
-  try {
-    for (double r = h; r <= kLargestRadius; r += kRadiusStep) {
-      const ZcGePoint3d E = F + r * u;
-      const ArcCalculator arc = ArcCalculator::fromStartEndTangent(E, P1pp, E + u);
-      const double L = curveLengthBetween(ZcGeCircArc2d(xy(P1pp), xy(arc.midPoint()), xy(E)), E, P1pp);
-      if (!(target - L > 0.00001)) return E + (arcLengthP6P12 - L) * u;
-    }
-  } catch (const Zcad::ErrorStatus&) {
-    return ZcGePoint3d::kOrigin;
+  const TangentArcEnd search = tangentArcEndByLength(P1pp, A, A + kRight, arcLengthP6P12 - 10.0);
+  switch (search.outcome) {
+    case TangentArcEnd::Outcome::kFound:
+      return search.end + (arcLengthP6P12 - search.length) * kRight;
+    case TangentArcEnd::Outcome::kFailed:
+      return ZcGePoint3d::kOrigin;
+    case TangentArcEnd::Outcome::kNoTrial:
+      break;
   }
-  return noTrial;
+  // Without a trial: the origin moved right by what the quarter circle leaves.
+  return ZcGePoint3d::kOrigin + (arcLengthP6P12 - kHalfPi * search.distance) * kRight;
 }
 
 ZcGePoint3d DressBase_calculator::computeN4() {
