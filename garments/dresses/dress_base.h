@@ -165,7 +165,13 @@ class DressBase : public Garment<DressBase, Blouse, DressBase_calculator, DressB
   DressBase() = default;
   // The source's measurements and base point; flags and colours are the defaults.
   explicit DressBase(const DynamicGridEnt& source) { copyGrid(source); }
+  DressBase(const DressBase& source) : DressBase(static_cast<const DynamicGridEnt&>(source)) {}
+  // The source's measurements; base point, flags and colours stay.
   DressBase& operator=(const DynamicGridEnt& source) {
+    assignGrid(source);
+    return *this;
+  }
+  DressBase& operator=(const DressBase& source) {
     assignGrid(source);
     return *this;
   }

@@ -174,7 +174,13 @@ class ShirtBase : public Garment<ShirtBase, Blouse, ShirtBase_calculator, ShirtB
   ShirtBase() = default;
   // The source's measurements and base point; flags and colours are the defaults.
   explicit ShirtBase(const DynamicGridEnt& source) { copyGrid(source); }
+  ShirtBase(const ShirtBase& source) : ShirtBase(static_cast<const DynamicGridEnt&>(source)) {}
+  // The source's measurements; base point, flags and colours stay.
   ShirtBase& operator=(const DynamicGridEnt& source) {
+    assignGrid(source);
+    return *this;
+  }
+  ShirtBase& operator=(const ShirtBase& source) {
     assignGrid(source);
     return *this;
   }
