@@ -221,55 +221,66 @@ TangentArcEnd tangentArcEndByLength(const ZcGePoint3d& fixed, const ZcGePoint3d&
   const ZcGePoint3d foot = perpendicularFoot(fixed, lineA, lineB);
   const ZcGeVector3d u = unitVector(lineA, lineB);
   if (!isFinite(foot) || h > kLargestRadius) return answer;
-  // The trials are numbered from 0 (radius h) to the last one within the bound.
+  // The trials are numbered from 0 (radius h) to the last one within the
+  // bound. The stepped search stops at the first trial that is long enough or
+  // whose arc cannot be built (far out the two lines of the arc's centre turn
+  // parallel); both only grow more likely with the radius, so that first trial
+  // is found by growing the step and then halving the range.
   const long last = static_cast<long>((kLargestRadius - h) / kRadiusStep);
   struct Trial {
+    bool stops = false;  // long enough, or not built
+    bool built = false;
     ZcGePoint3d end;
-    double length;
+    double length = 0.0;
   };
   const auto trial = [&](long k) {
-    const ZcGePoint3d end = foot + (h + kRadiusStep * static_cast<double>(k)) * u;
-    const ArcCalculator arc = ArcCalculator::fromStartEndTangent(end, fixed, end + u);
-    const ZcGeCircArc2d measured(fixed.convert2d(), arc.midPoint().convert2d(), end.convert2d());
-    return Trial{end, curveLengthBetween(measured, end, fixed)};
+    Trial t;
+    t.end = foot + (h + kRadiusStep * static_cast<double>(k)) * u;
+    try {
+      const ArcCalculator arc = ArcCalculator::fromStartEndTangent(t.end, fixed, t.end + u);
+      const ZcGeCircArc2d measured(fixed.convert2d(), arc.midPoint().convert2d(), t.end.convert2d());
+      t.length = curveLengthBetween(measured, t.end, fixed);
+      t.built = true;
+      t.stops = !(target - t.length > 1e-5);
+    } catch (Zcad::ErrorStatus) {
+      t.stops = true;
+    }
+    return t;
   };
-  const auto longEnough = [&](const Trial& t) { return !(target - t.length > 1e-5); };
-  try {
-    // Grow the step until a trial is long enough, then halve the range between
-    // the last short trial and it.
-    Trial found = trial(0);
-    if (!longEnough(found)) {
-      long shortOne = 0;
-      long longOne = -1;
-      for (long step = 1; longOne < 0; step *= 2) {
-        const long k = std::min(shortOne + step, last);
-        Trial t = trial(k);
-        if (longEnough(t)) {
-          longOne = k;
-          found = t;
-        } else if (k == last) {
-          return answer;  // none long enough within the bound
-        } else {
-          shortOne = k;
-        }
-      }
-      while (longOne - shortOne > 1) {
-        const long k = shortOne + (longOne - shortOne) / 2;
-        Trial t = trial(k);
-        if (longEnough(t)) {
-          longOne = k;
-          found = t;
-        } else {
-          shortOne = k;
-        }
+  Trial first = trial(0);
+  if (!first.stops) {
+    long going = 0;    // a trial that does not stop
+    long stopped = -1;  // a trial that stops
+    for (long step = 1; stopped < 0; step *= 2) {
+      const long k = std::min(going + step, last);
+      Trial t = trial(k);
+      if (t.stops) {
+        stopped = k;
+        first = t;
+      } else if (k == last) {
+        return answer;  // none stops within the bound
+      } else {
+        going = k;
       }
     }
-    answer.outcome = TangentArcEnd::Outcome::kFound;
-    answer.end = found.end;
-    answer.length = found.length;
-  } catch (Zcad::ErrorStatus) {
-    answer.outcome = TangentArcEnd::Outcome::kFailed;
+    while (stopped - going > 1) {
+      const long k = going + (stopped - going) / 2;
+      Trial t = trial(k);
+      if (t.stops) {
+        stopped = k;
+        first = t;
+      } else {
+        going = k;
+      }
+    }
   }
+  if (!first.built) {
+    answer.outcome = TangentArcEnd::Outcome::kFailed;
+    return answer;
+  }
+  answer.outcome = TangentArcEnd::Outcome::kFound;
+  answer.end = first.end;
+  answer.length = first.length;
   return answer;
 }
 

@@ -154,16 +154,17 @@ class ArcEndingPointByStartLengthAndTangent {
 // trial ends are E = F + r u for r = h, h + 0.5, ... up to 100000; a trial
 // arc is fromStartEndTangent(E, P, E + u) (counter-clockwise from E to P),
 // measured on the three-point arc P, its middle, E. The answer is the first
-// trial whose length is not more than 1e-5 short of the target. The arc
-// lengthens with r, so the first such trial is found by halving the range of
-// the steps rather than trying each one.
+// trial whose length is not more than 1e-5 short of the target; the search
+// stops as well at the first trial whose arc cannot be built (far out, or P
+// on the line). The arc lengthens with r, so that first trial is found by
+// halving the range of the steps rather than trying each one.
 struct TangentArcEnd {
   enum class Outcome {
     kFound,    // end and length of the first long enough trial
     kNoTrial,  // none made (the quarter circle of radius h already long
                // enough, a target or a distance that is not a finite number,
                // A at B), or none long enough up to the bound
-    kFailed,   // a trial arc could not be built (P on the line)
+    kFailed,   // the search stopped at a trial arc that could not be built
   };
   Outcome outcome = Outcome::kNoTrial;
   ZcGePoint3d end;      // E (the origin unless found)
