@@ -21,6 +21,7 @@
 #include "bell_skirt.h"
 #include "blouse.h"
 #include "circle_skirts.h"
+#include "dress_base.h"
 #include "garment_filing.h"
 #include "grid_calculator.h"
 #include "ignatowski_skirt.h"
@@ -31,6 +32,7 @@
 #include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
 #include "parafianowicz_trousers.h"
+#include "shirt_base.h"
 #include "zcrx.h"
 
 #ifndef VELMORA_SETTINGS_FILE
@@ -81,6 +83,8 @@ inline constexpr GarmentKind kGarments[] = {
     kind<QuarterCircle_Skirt>("QuarterCircle", kCircleValues),
     kind<BaseTrousers_Muller>("TrousersMuller"),
     kind<BaseTrousers_Parafianowicz>("TrousersParafianowicz"),
+    kind<DressBase>("DressBase"),
+    kind<ShirtBase>("ShirtBase"),
 };
 
 // ------------------------------------------------------------- settings sections

@@ -9,6 +9,7 @@
 #include "bell_skirt.h"
 #include "blouse.h"
 #include "circle_skirts.h"
+#include "dress_base.h"
 #include "dynamic_grid.h"
 #include "ignatowski_skirt.h"
 #include "kowalczyk_skirt.h"
@@ -16,6 +17,7 @@
 #include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
 #include "parafianowicz_trousers.h"
+#include "shirt_base.h"
 
 namespace {
 
@@ -65,10 +67,10 @@ const std::array<GridClassRow, 26> kGridClasses{{
     {L"BlouseSimple", L"Blouse", L"BLOUSESIMPLE", L"BlouseSimple.Entity", kNotBuilt},
     {L"BlouseBase", L"Blouse", L"BLOUSEBASE", L"BlouseBase.Entity", kNotBuilt},
     {L"Kimono", L"Blouse", L"KIMONO", L"Kimono.Entity", kNotBuilt},
-    {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", kNotBuilt},
+    {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", ops<ShirtBase>()},
     {L"BlouseNoTuck", L"Blouse", L"BLOUSENOTUCK", L"NoTuck.Entity", kNotBuilt},
     {L"Princesse", L"Blouse", L"PRINCESSE", L"Princesse.Entity", kNotBuilt},
-    {L"DressBase", L"Blouse", L"DRESSBASE", L"DressBase.Entity", kNotBuilt},
+    {L"DressBase", L"Blouse", L"DRESSBASE", L"DressBase.Entity", ops<DressBase>()},
 }};
 
 }  // namespace

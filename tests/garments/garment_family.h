@@ -63,6 +63,9 @@ struct GarmentRow {
   bool dxfReadsOverCurrentSet = false;
   // The garment has an object snap of its own: the family's snap is not checked.
   bool ownSnap = false;
+  // The construction works in the drawing plane (its intersections and arcs
+  // give points at z 0): a grip drag within the plane moves the whole grid.
+  bool pointsInDrawingPlane = false;
 
   ZcRxObject* (*make)() = nullptr;  // the garment's pseudo-constructor
   // Filled in by garmentRow from the class.

@@ -399,7 +399,8 @@ TEST_P(GarmentFamily, RefusesNewerDataAndAnotherMarkerKeepingItsMeasurements) {
 // nearest named point in every mode, or nothing.
 TEST_P(GarmentFamily, AnyGripMovesTheWholeGridAndSnapFollowsTheFamily) {
   const GarmentRow& g = GetParam();
-  auto garment = measured();
+  const double z = g.pointsInDrawingPlane ? 0.0 : 1.0;
+  auto garment = measured({3.5, -7.25, 0.5 * z});
   const NamedPoints before = pointsOf(*garment);
   ZcGePoint3dArray grips;
   ZcDbIntArray modes;
@@ -409,7 +410,7 @@ TEST_P(GarmentFamily, AnyGripMovesTheWholeGridAndSnapFollowsTheFamily) {
 
   ZcDbIntArray dragged;
   dragged.append(grips.length() - 1);
-  const ZcGeVector3d offset(12.5, -40.0, 2.0);
+  const ZcGeVector3d offset(12.5, -40.0, 2.0 * z);
   ASSERT_EQ(garment->moveGripPointsAt(dragged, offset), Zcad::eOk);
   const NamedPoints after = pointsOf(*garment);
   EXPECT_EQ(after.size(), before.size());
