@@ -75,10 +75,17 @@ constexpr Adesk::UInt16 kLayer3ColorIndex = 142;
 constexpr ZcGiFillType kGridFill = static_cast<ZcGiFillType>(2);
 }  // namespace
 
-DynamicGridEnt::DynamicGridEnt(GridCalculator* calculator) : DynamicGrid(calculator), name_(L"DynamicGridEnt") {
+// The entity owns the calculator from the moment it is handed over: when the
+// entity cannot be built, the calculator is deleted here (once), and a
+// failure after this constructor (in a family or garment constructor) is
+// cleaned up by the destructor.
+DynamicGridEnt::DynamicGridEnt(GridCalculator* calculator) try
+    : DynamicGrid(calculator), name_(L"DynamicGridEnt") {
   layer1Color_.setColorIndex(kLayer1ColorIndex);
   layer2Color_.setColorIndex(kLayer2ColorIndex);
   layer3Color_.setColorIndex(kLayer3ColorIndex);
+} catch (...) {
+  delete calculator;
 }
 
 DynamicGridEnt::DynamicGridEnt(const DynamicGridEnt& source) : ZcDbEntity(), DynamicGrid(nullptr) {
@@ -312,7 +319,11 @@ Zcad::ErrorStatus DynamicGridEnt::dxfInFields(ZcDbDxfFiler* filer) {
 
 // ------------------------------------------------------------- garment listing
 
-void listMeasurements(const DynamicGrid& grid, std::span<const wchar_t* const> keys) {
+void listMeasurements(const DynamicGrid& grid, std::span<const wchar_t* const> keys,
+                      std::span<const wchar_t* const> labels) {
   const Measurements set = garmentfiling::measurementsOf(grid);
-  for (const wchar_t* key : keys) zcutPrintf(L"\n%s: %0.2f", key, set.get(key));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const wchar_t* label = i < labels.size() ? labels[i] : keys[i];
+    zcutPrintf(L"\n%s: %0.2f", label, set.get(keys[i]));
+  }
 }

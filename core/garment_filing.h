@@ -4,7 +4,8 @@
 // followed by one real per measurement key, in the garment's filing order; no
 // key name is stored, the position is the key. A garment describes itself
 // with one GarmentFiling (its keys, its default set, whether it writes its
-// own version in DWG) and its four filing operations become one line each:
+// own version in DWG, where its DXF reader starts) and its four filing
+// operations become one line each:
 //
 //   static const wchar_t* const kKeys[] = {L"ot", L"ob.", L"_dt1"};
 //   static const GarmentFiling kFiling{kKeys, &garmentDefaults<MyGarment_Measurements>};
@@ -12,12 +13,15 @@
 //   (and dwgOut, dxfIn, dxfOut alike)
 //
 // Reading starts from the garment's default set (the defaults of its section
-// in the settings file), overwrites every filed key with the value read, and
-// makes the result the calculator's measurement set: values the calculator
-// held before the read are replaced, so reading an object's earlier state
-// back (undo) restores it. The calculator then recalculates from its base
-// point. When the family's part refuses the data (301 for a newer version,
-// 52 for a wrong subclass marker, ...), the measurements stay as they were.
+// in the settings file; a garment may have its DXF reader start from the
+// calculator's current set instead), overwrites every filed key with the
+// value read, and makes the result the calculator's measurement set: values
+// the calculator held before the read are replaced, so reading an object's
+// earlier state back (undo) restores it. The calculator then recalculates
+// from its base point. When the family's part refuses the data (301 for a
+// newer version, 52 for a wrong subclass marker, ...), the measurements stay
+// as they were. Writing answers the first failure: the family part's, else
+// the filer's after the measurements.
 #pragma once
 
 #include <cstddef>
@@ -110,6 +114,12 @@ inline Measurements measurementsOf(const DynamicGrid& grid) {
 // ------------------------------------------------------------- the filing pattern
 
 struct GarmentFiling {
+  // Where a reader starts before it overwrites the filed keys.
+  enum class Start {
+    kDefaults,    // the garment's default set
+    kCurrentSet,  // a copy of the calculator's current set
+  };
+
   // The measurement keys in filing order (the same order in all four operations).
   std::span<const wchar_t* const> keys;
   // The garment's default set, the starting point of both readers.
@@ -117,6 +127,8 @@ struct GarmentFiling {
   // DWG only: the garment writes its own version (a real 1.0) between the
   // family's part and the measurements, and refuses a newer one with 301.
   bool ownDwgVersion = false;
+  // Where the DXF reader starts (the DWG reader always starts from the defaults).
+  Start dxfStart = Start::kDefaults;
 
   // ---- the measurement part, after the family's part ---------------------
 
@@ -139,7 +151,7 @@ struct GarmentFiling {
       double version = kGridDataVersion;
       if (filer->readDouble(&version) == Zcad::eOk && version > kGridDataVersion) return Zcad::eMakeMeProxy;
     }
-    Measurements set = startingSet();
+    Measurements set = defaultSet();
     for (const wchar_t* key : keys) {
       double value = set.get(key);
       filer->readDouble(&value);
@@ -157,13 +169,13 @@ struct GarmentFiling {
     return filer->filerStatus();
   }
 
-  // The default set, then for each key the next item: a real (group 40) is
+  // The starting set, then for each key the next item: a real (group 40) is
   // set under the key; any other item is not a measurement: it is pushed back
   // and the key keeps its default; at the end of the data the remaining keys
   // keep theirs. The set becomes the calculator's. Returns the filer's status.
   Zcad::ErrorStatus readDxf(DynamicGrid& grid, ZcDbDxfFiler* filer) const {
     if (!filer) return Zcad::eInvalidInput;
-    Measurements set = startingSet();
+    Measurements set = dxfStart == Start::kCurrentSet ? garmentfiling::measurementsOf(grid) : defaultSet();
     garmentfiling::DxfItem item;
     for (const wchar_t* key : keys) {
       if (item.read(filer) != Zcad::eOk) continue;
@@ -181,11 +193,14 @@ struct GarmentFiling {
   // Family is the class whose filing comes first (the family base, or
   // DynamicGridEnt); Entity the garment.
 
+  // The measurements are written whatever the family's part answers; the
+  // answer is the first failure, the part's or the filer's after them.
   template <class Family, class Entity>
   Zcad::ErrorStatus dwgOut(const Entity& entity, ZcDbDwgFiler* filer) const {
     entity.assertReadEnabled();
-    entity.Family::dwgOutFields(filer);  // its status shows in the filer's
-    return writeDwg(entity, filer);
+    const Zcad::ErrorStatus part = entity.Family::dwgOutFields(filer);
+    const Zcad::ErrorStatus measurements = writeDwg(entity, filer);
+    return part != Zcad::eOk ? part : measurements;
   }
 
   template <class Family, class Entity>
@@ -208,9 +223,11 @@ struct GarmentFiling {
   }
 
  private:
-  Measurements startingSet() const { return defaults ? defaults() : Measurements(); }
+  Measurements defaultSet() const { return defaults ? defaults() : Measurements(); }
 };
 
 // A garment's listing of its measurements, after the host's common listing:
-// one line "\n%s: %0.2f" per key (0.0 for an absent key), in the given order.
-void listMeasurements(const DynamicGrid& grid, std::span<const wchar_t* const> keys);
+// one line "\n%s: %0.2f" per key (0.0 for an absent key), in the given order,
+// each labelled by its entry in labels (the key itself where labels has none).
+void listMeasurements(const DynamicGrid& grid, std::span<const wchar_t* const> keys,
+                      std::span<const wchar_t* const> labels = {});

@@ -8,7 +8,7 @@ const wchar_t* const kKeys[] = {L"AB", L"AC", L"ot", L"ob", L"DD1", L"CF", L"FF1
 }  // namespace
 
 // The ProgID is "ApuzoSkirt.Entity", not the stem's: the COM server registers it so.
-VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Apuzo, L"BaseSkirt_Apuzo", L"BASESKIRTAPUZO", L"ApuzoSkirt.Entity",
+VELMORA_GARMENT_DEFINE(BaseSkirt_Apuzo, L"BaseSkirt_Apuzo", L"BASESKIRTAPUZO", L"ApuzoSkirt.Entity",
                              makeBaseSkirtApuzo,
                              {.keys = kKeys,
                               .defaults = &garmentDefaults<BaseSkirt_Apuzo_Measurements>,

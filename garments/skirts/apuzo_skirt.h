@@ -7,7 +7,7 @@
 
 #include "skirt_garment.h"
 
-VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Apuzo_Measurements, L"BaseSkirt-Apuzo")
+VELMORA_GARMENT_MEASUREMENTS(BaseSkirt_Apuzo_Measurements, L"BaseSkirt-Apuzo")
 
 class BaseSkirt_Apuzo_calculator : public BaseSkirt_calculator {
  public:
@@ -27,7 +27,7 @@ class BaseSkirt_Apuzo_sketch : public TwoPanelSkirtSketch<BaseSkirt_Apuzo_sketch
 // The entity: filed as the skirt base's part, then "AB", "AC", "ot", "ob",
 // "DD1", "CF", "FF1", "D'D1'"; listed with the skirt base's base-point line.
 class BaseSkirt_Apuzo : public SkirtGarment<BaseSkirt_Apuzo, BaseSkirt_Apuzo_calculator, BaseSkirt_Apuzo_sketch> {
-  VELMORA_SKIRT_GARMENT(BaseSkirt_Apuzo)
+  VELMORA_GARMENT(BaseSkirt_Apuzo)
 
  public:
   BaseSkirt_Apuzo() = default;

@@ -66,7 +66,7 @@ constexpr double kMarkHalfLength = 10.0;
 
 // ------------------------------------------------------------- entity
 
-VELMORA_SKIRT_GARMENT_DEFINE(Skirt_Banana, L"Skirt_Banana", L"SKIRTBANANA", L"Banana_Skirt.Entity", makeSkirtBanana,
+VELMORA_GARMENT_DEFINE(Skirt_Banana, L"Skirt_Banana", L"SKIRTBANANA", L"Banana_Skirt.Entity", makeSkirtBanana,
                              {.keys = kKeys,
                               .defaults = &garmentDefaults<Skirt_Banana_Measurements>,
                               .nameString = L"Skirt_Banana",

@@ -54,7 +54,7 @@ class Skirt_Banana_calculator : public GridCalculator {
 
 class Skirt_Banana_sketch : public SkirtSketch<Skirt_Banana_calculator> {
  public:
-  using SkirtSketch::SkirtSketch;
+  using GarmentSketch::GarmentSketch;
   ~Skirt_Banana_sketch() override;
 
   // The frame with its diagonals, the half-circle construction and the hip lines.
@@ -68,7 +68,7 @@ class Skirt_Banana_sketch : public SkirtSketch<Skirt_Banana_calculator> {
 // "Banana_Skirt.Entity"); its listing prints "ZWo", "ot", "obt", "obt2" and
 // "DS.".
 class Skirt_Banana : public SkirtGarment<Skirt_Banana, Skirt_Banana_calculator, Skirt_Banana_sketch> {
-  VELMORA_SKIRT_GARMENT(Skirt_Banana)
+  VELMORA_GARMENT(Skirt_Banana)
 };
 
 ZcRxObject* makeSkirtBanana();

@@ -8,7 +8,8 @@
 //   DWG: the host entity's fields, the version 1.0, the base point;
 //   DXF: the host entity's items, 100 "BaseSkirt", 40 the version, 10 the base
 //        point.
-// Every skirt garment derives from it through the pattern in skirt_garment.h.
+// Every skirt garment derives from it through the garment pattern (garment.h,
+// with the skirts' share in skirt_garment.h).
 #pragma once
 
 #include <span>
@@ -33,6 +34,10 @@ class BaseSkirt : public DynamicGridEnt {
 
   // The DXF subclass marker of the skirt family's part.
   static constexpr const wchar_t* kDxfMarker = L"BaseSkirt";
+  // The family's choices in the garment pattern: the parent name of every
+  // skirt, and each skirt files its own version before its measurements in DWG.
+  static constexpr const wchar_t* kFamilyName = L"BaseSkirt";
+  static constexpr bool kGarmentDwgVersion = true;
 
   Zcad::ErrorStatus dwgOutFields(ZcDbDwgFiler* filer) const override;
   // The host entity's items; the marker "BaseSkirt" (else 52); the version, a

@@ -68,7 +68,7 @@ const wchar_t* const kLabels[] = {L"T",  L"Tx", L"Tx'", L"Tx''", L"Ty", L"Ty'", 
 
 // ------------------------------------------------------------- entity
 
-VELMORA_SKIRT_GARMENT_DEFINE(Skirt_Bell, L"Skirt_Bell", L"SKIRTBELL", L"Bell_Skirt.Entity", makeSkirtBell,
+VELMORA_GARMENT_DEFINE(Skirt_Bell, L"Skirt_Bell", L"SKIRTBELL", L"Bell_Skirt.Entity", makeSkirtBell,
                              {.keys = kKeys,
                               .defaults = &garmentDefaults<Skirt_Bell_Measurements>,
                               .nameString = L"Skirt_Bell",
@@ -211,8 +211,8 @@ void Skirt_Bell_calculator::calculate() {
 
 // ------------------------------------------------------------- sketch
 
-Skirt_Bell_sketch::Skirt_Bell_sketch(ZcDbVoidPtrArray& entitySet) : SkirtSketch(entitySet) { setDefaultColors(); }
-Skirt_Bell_sketch::Skirt_Bell_sketch(ZcGiWorldDraw* worldDraw) : SkirtSketch(worldDraw) { setDefaultColors(); }
+Skirt_Bell_sketch::Skirt_Bell_sketch(ZcDbVoidPtrArray& entitySet) : GarmentSketch(entitySet) { setDefaultColors(); }
+Skirt_Bell_sketch::Skirt_Bell_sketch(ZcGiWorldDraw* worldDraw) : GarmentSketch(worldDraw) { setDefaultColors(); }
 
 Skirt_Bell_sketch::~Skirt_Bell_sketch() = default;
 
@@ -257,14 +257,14 @@ void Skirt_Bell_sketch::drawLayer1() {
 }
 
 void Skirt_Bell_sketch::drawLayer2() {
-  SkirtSketch::drawLayer2();
+  BaseSkirt_sketch::drawLayer2();
   drawWedge1();
   useColor(wedge2Color());
   drawWedge2();
 }
 
 void Skirt_Bell_sketch::drawLayer3() {
-  SkirtSketch::drawLayer3();
+  BaseSkirt_sketch::drawLayer3();
   drawWedge3();
   useColor(wedge4Color());
   drawWedge4();

@@ -105,7 +105,7 @@ class Skirt_Bell_sketch : public SkirtSketch<Skirt_Bell_calculator> {
 // wedge 2 (default index 11) and one for wedge 4 (default index 140); they
 // are not filed, so a skirt read from a drawing starts with the defaults.
 class Skirt_Bell : public SkirtGarment<Skirt_Bell, Skirt_Bell_calculator, Skirt_Bell_sketch> {
-  VELMORA_SKIRT_GARMENT(Skirt_Bell)
+  VELMORA_GARMENT(Skirt_Bell)
 
  public:
   Skirt_Bell();

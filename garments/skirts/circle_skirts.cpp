@@ -191,14 +191,14 @@ QuarterCircle_Skirt_sketch::~QuarterCircle_Skirt_sketch() = default;
 
 // No settings-file section and no default set: the readers start from an
 // empty set and fill in the three filed keys.
-VELMORA_SKIRT_GARMENT_DEFINE(FullCircle_Skirt, L"FullCircle_Skirt", L"FULLCIRCLESKIRT", L"FullCircle_Skirt.Entity",
+VELMORA_GARMENT_DEFINE(FullCircle_Skirt, L"FullCircle_Skirt", L"FULLCIRCLESKIRT", L"FullCircle_Skirt.Entity",
                              makeFullCircleSkirt,
                              {.keys = kKeys, .defaults = nullptr, .nameString = L"FullCircle_Skirt",
                               .listedKeys = kKeys})
-VELMORA_SKIRT_GARMENT_DEFINE(HalfCircle_Skirt, L"HalfCircle_Skirt", L"HALFCIRCLESKIRT", L"HalfCircle_Skirt.Entity",
+VELMORA_GARMENT_DEFINE(HalfCircle_Skirt, L"HalfCircle_Skirt", L"HALFCIRCLESKIRT", L"HalfCircle_Skirt.Entity",
                              makeHalfCircleSkirt,
                              {.keys = kKeys, .defaults = nullptr, .nameString = L"HalfCircle_Skirt"})
-VELMORA_SKIRT_GARMENT_DEFINE(QuarterCircle_Skirt, L"QuarterCircle_Skirt", L"QUARTERCIRCLESKIRT",
+VELMORA_GARMENT_DEFINE(QuarterCircle_Skirt, L"QuarterCircle_Skirt", L"QUARTERCIRCLESKIRT",
                              L"QuarterCircle_Skirt.Entity", makeQuarterCircleSkirt,
                              {.keys = kKeys, .defaults = nullptr, .nameString = L"QuarterCircle_Skirt"})
 

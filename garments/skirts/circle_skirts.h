@@ -129,7 +129,7 @@ namespace circleskirt {
 template <class Calculator, const Design& (*design)()>
 class Sketch : public SkirtSketch<Calculator> {
  public:
-  using SkirtSketch<Calculator>::SkirtSketch;
+  using GarmentSketch<BaseSkirt_sketch, Calculator>::GarmentSketch;
 
   void drawLayer1() override { drawFigures(*this, design().layer1); }
   void drawLayer2() override {
@@ -177,13 +177,13 @@ class QuarterCircle_Skirt_sketch
 // Registered as "FullCircle_Skirt" (DXF "FULLCIRCLESKIRT", ProgID
 // "FullCircle_Skirt.Entity"). Its listing gives "ot", "DS" and "dk".
 class FullCircle_Skirt : public SkirtGarment<FullCircle_Skirt, FullCircle_calculator, FullCircle_Skirt_sketch> {
-  VELMORA_SKIRT_GARMENT(FullCircle_Skirt)
+  VELMORA_GARMENT(FullCircle_Skirt)
 };
 
 // Registered as "HalfCircle_Skirt" (DXF "HALFCIRCLESKIRT", ProgID
 // "HalfCircle_Skirt.Entity"). Its listing is the skirt base's base-point line.
 class HalfCircle_Skirt : public SkirtGarment<HalfCircle_Skirt, HalfCircle_calculator, HalfCircle_Skirt_sketch> {
-  VELMORA_SKIRT_GARMENT(HalfCircle_Skirt)
+  VELMORA_GARMENT(HalfCircle_Skirt)
 };
 
 // Registered as "QuarterCircle_Skirt" (DXF "QUARTERCIRCLESKIRT", ProgID
@@ -192,7 +192,7 @@ class HalfCircle_Skirt : public SkirtGarment<HalfCircle_Skirt, HalfCircle_calcul
 // quarter circle skirt.
 class QuarterCircle_Skirt
     : public SkirtGarment<QuarterCircle_Skirt, QuarterCircle_calculator, QuarterCircle_Skirt_sketch> {
-  VELMORA_SKIRT_GARMENT(QuarterCircle_Skirt)
+  VELMORA_GARMENT(QuarterCircle_Skirt)
 
  public:
   QuarterCircle_Skirt() = default;

@@ -11,7 +11,7 @@ const wchar_t* const kKeys[] = {L"ZWo", L"ot", L"ob"};
 }  // namespace
 
 // The DXF name is "SKIRTIGNATOWSKI", without "BASE": drawings carry it so.
-VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Ignatowski, L"BaseSkirt_Ignatowski", L"SKIRTIGNATOWSKI",
+VELMORA_GARMENT_DEFINE(BaseSkirt_Ignatowski, L"BaseSkirt_Ignatowski", L"SKIRTIGNATOWSKI",
                              L"BaseSkirt_Ignatowski.Entity", makeBaseSkirtIgnatowski,
                              {.keys = kKeys,
                               .defaults = &garmentDefaults<BaseSkirt_Ignatowski_Measurements>,

@@ -6,7 +6,7 @@
 
 #include "skirt_garment.h"
 
-VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Ignatowski_Measurements, L"BaseSkirt-Ignatowski")
+VELMORA_GARMENT_MEASUREMENTS(BaseSkirt_Ignatowski_Measurements, L"BaseSkirt-Ignatowski")
 
 class BaseSkirt_Ignatowski_calculator : public GridCalculator {
  public:
@@ -33,7 +33,7 @@ class BaseSkirt_Ignatowski_sketch
 // listing gives those three keys and no base point.
 class BaseSkirt_Ignatowski
     : public SkirtGarment<BaseSkirt_Ignatowski, BaseSkirt_Ignatowski_calculator, BaseSkirt_Ignatowski_sketch> {
-  VELMORA_SKIRT_GARMENT(BaseSkirt_Ignatowski)
+  VELMORA_GARMENT(BaseSkirt_Ignatowski)
 };
 
 ZcRxObject* makeBaseSkirtIgnatowski();

@@ -7,7 +7,7 @@ namespace {
 const wchar_t* const kKeys[] = {L"ZW", L"ot", L"ob", L"dk1"};
 }  // namespace
 
-VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Kowalczyk, L"BaseSkirt_Kowalczyk", L"BASESKIRTKOWALCZYK",
+VELMORA_GARMENT_DEFINE(BaseSkirt_Kowalczyk, L"BaseSkirt_Kowalczyk", L"BASESKIRTKOWALCZYK",
                              L"BaseSkirt_Kowalczyk.Entity", makeBaseSkirtKowalczyk,
                              {.keys = kKeys,
                               .defaults = &garmentDefaults<BaseSkirt_Kowalczyk_Measurements>,

@@ -6,7 +6,7 @@
 
 #include "skirt_garment.h"
 
-VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Kowalczyk_Measurements, L"BaseSkirt-Kowalczyk")
+VELMORA_GARMENT_MEASUREMENTS(BaseSkirt_Kowalczyk_Measurements, L"BaseSkirt-Kowalczyk")
 
 class BaseSkirt_Kowalczyk_calculator : public BaseSkirt_calculator {
  public:
@@ -28,7 +28,7 @@ class BaseSkirt_Kowalczyk_sketch
 // listed with the skirt base's base-point line.
 class BaseSkirt_Kowalczyk
     : public SkirtGarment<BaseSkirt_Kowalczyk, BaseSkirt_Kowalczyk_calculator, BaseSkirt_Kowalczyk_sketch> {
-  VELMORA_SKIRT_GARMENT(BaseSkirt_Kowalczyk)
+  VELMORA_GARMENT(BaseSkirt_Kowalczyk)
 };
 
 ZcRxObject* makeBaseSkirtKowalczyk();

@@ -6,7 +6,7 @@ const wchar_t* const kKeys[] = {L"ZWo", L"ot", L"obt", L"TB", L"TD", L"dzp",
 constexpr const wchar_t* kClassName = L"BaseSkirtMuller_className";
 }  // namespace
 
-VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Muller, L"BaseSkirt_Muller", L"BASESKIRTMULLER", L"BaseSkirt_Muller.Entity",
+VELMORA_GARMENT_DEFINE(BaseSkirt_Muller, L"BaseSkirt_Muller", L"BASESKIRTMULLER", L"BaseSkirt_Muller.Entity",
                              makeBaseSkirtMuller,
                              {.keys = kKeys, .defaults = &garmentDefaults<BaseSkirt_Muller_Measurements>})
 

@@ -7,7 +7,7 @@
 
 #include "skirt_garment.h"
 
-VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Muller_Measurements, L"BaseSkirt-Muller")
+VELMORA_GARMENT_MEASUREMENTS(BaseSkirt_Muller_Measurements, L"BaseSkirt-Muller")
 
 class BaseSkirt_Muller_calculator : public BaseSkirt_calculator {
  public:
@@ -55,7 +55,7 @@ class BaseSkirt_Muller_sketch : public TwoPanelSkirtSketch<BaseSkirt_Muller_sket
 };
 
 class BaseSkirt_Muller : public SkirtGarment<BaseSkirt_Muller, BaseSkirt_Muller_calculator, BaseSkirt_Muller_sketch> {
-  VELMORA_SKIRT_GARMENT(BaseSkirt_Muller)
+  VELMORA_GARMENT(BaseSkirt_Muller)
 
  public:
   BaseSkirt_Muller();

@@ -6,7 +6,7 @@ namespace {
 const wchar_t* const kKeys[] = {L"ZWo", L"ot", L"obt", L"TD", L"dzp", L"dzt", L"dk1", L"dt1", L"dkB"};
 }  // namespace
 
-VELMORA_SKIRT_GARMENT_DEFINE(BaseSkirt_Parafianowicz, L"BaseSkirt_Parafianowicz", L"BASESKIRTPARAFIANOWICZ",
+VELMORA_GARMENT_DEFINE(BaseSkirt_Parafianowicz, L"BaseSkirt_Parafianowicz", L"BASESKIRTPARAFIANOWICZ",
                              L"BaseSkirt_Parafianowicz.Entity", makeBaseSkirtParafianowicz,
                              {.keys = kKeys, .defaults = &garmentDefaults<BaseSkirt_Parafianowicz_Measurements>,
                               .nameString = L"BaseSkirtParafianowicz"})

@@ -7,7 +7,7 @@
 
 #include "skirt_garment.h"
 
-VELMORA_SKIRT_MEASUREMENTS(BaseSkirt_Parafianowicz_Measurements, L"BaseSkirt-Parafianowicz")
+VELMORA_GARMENT_MEASUREMENTS(BaseSkirt_Parafianowicz_Measurements, L"BaseSkirt-Parafianowicz")
 
 class BaseSkirt_Parafianowicz_calculator : public BaseSkirt_calculator {
  public:
@@ -29,7 +29,7 @@ class BaseSkirt_Parafianowicz_sketch
 
 class BaseSkirt_Parafianowicz
     : public SkirtGarment<BaseSkirt_Parafianowicz, BaseSkirt_Parafianowicz_calculator, BaseSkirt_Parafianowicz_sketch> {
-  VELMORA_SKIRT_GARMENT(BaseSkirt_Parafianowicz)
+  VELMORA_GARMENT(BaseSkirt_Parafianowicz)
 };
 
 ZcRxObject* makeBaseSkirtParafianowicz();

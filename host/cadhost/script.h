@@ -55,6 +55,7 @@ class Session {
   bool cmdSaveAs(const std::vector<std::wstring>& args);
   bool cmdOpen(const std::vector<std::wstring>& args);
   bool cmdRender(const std::vector<std::wstring>& args);
+  bool cmdArrange(const std::vector<std::wstring>& args);
   bool cmdAppLoad(const std::vector<std::wstring>& args);
   bool cmdAppUnload(const std::vector<std::wstring>& args);
   // The automation client's and the palette's commands (automation.cpp).

@@ -281,6 +281,9 @@ class ZcDbDwgFiler : public ZcDbFiler {
 
   // Reading starts again at the first value.
   void rewind() { cursor_ = 0; resetFilerStatus(); }
+  // How many values the filer can hold (unlimited unless set): a write past
+  // it fails with eFilerError, as writing to a full medium does.
+  void setCapacity(std::size_t values) { capacity_ = values; }
   std::size_t size() const { return values_.size(); }
   // A byte form of the content (for undo records and the fuzzer) and back.
   std::vector<unsigned char> toBytes() const;
@@ -292,8 +295,11 @@ class ZcDbDwgFiler : public ZcDbFiler {
                              Adesk::UInt32, bool>;
   template <typename T>
   Zcad::ErrorStatus take(T* out);
+  template <typename T>
+  Zcad::ErrorStatus put(const T& value);
   std::vector<Value> values_;
   std::size_t cursor_ = 0;
+  std::size_t capacity_ = static_cast<std::size_t>(-1);
 };
 
 // One DXF item: a group code and its value.

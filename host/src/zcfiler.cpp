@@ -75,15 +75,27 @@ Zcad::ErrorStatus ZcDbDwgFiler::readInt16(Adesk::Int16* value) { return take(val
 Zcad::ErrorStatus ZcDbDwgFiler::readUInt32(Adesk::UInt32* value) { return take(value); }
 Zcad::ErrorStatus ZcDbDwgFiler::readBool(bool* value) { return take(value); }
 
-Zcad::ErrorStatus ZcDbDwgFiler::writeDouble(double value) { values_.emplace_back(value); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbDwgFiler::writePoint3d(const ZcGePoint3d& value) { values_.emplace_back(value); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbDwgFiler::writePoint2d(const ZcGePoint2d& value) { values_.emplace_back(value); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbDwgFiler::writeVector3d(const ZcGeVector3d& value) { values_.emplace_back(value); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbDwgFiler::writeString(const ZcString& value) { values_.emplace_back(value); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbDwgFiler::writeInt32(Adesk::Int32 value) { values_.emplace_back(value); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbDwgFiler::writeInt16(Adesk::Int16 value) { values_.emplace_back(value); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbDwgFiler::writeUInt32(Adesk::UInt32 value) { values_.emplace_back(value); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbDwgFiler::writeBool(bool value) { values_.emplace_back(value); return Zcad::eOk; }
+// Stores the value; past the filer's capacity nothing is stored and the
+// write fails (as a full disk would), which also shows in the filer status.
+template <typename T>
+Zcad::ErrorStatus ZcDbDwgFiler::put(const T& value) {
+  if (values_.size() >= capacity_) {
+    setFilerStatus(Zcad::eFilerError);
+    return Zcad::eFilerError;
+  }
+  values_.emplace_back(value);
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbDwgFiler::writeDouble(double value) { return put(value); }
+Zcad::ErrorStatus ZcDbDwgFiler::writePoint3d(const ZcGePoint3d& value) { return put(value); }
+Zcad::ErrorStatus ZcDbDwgFiler::writePoint2d(const ZcGePoint2d& value) { return put(value); }
+Zcad::ErrorStatus ZcDbDwgFiler::writeVector3d(const ZcGeVector3d& value) { return put(value); }
+Zcad::ErrorStatus ZcDbDwgFiler::writeString(const ZcString& value) { return put(value); }
+Zcad::ErrorStatus ZcDbDwgFiler::writeInt32(Adesk::Int32 value) { return put(value); }
+Zcad::ErrorStatus ZcDbDwgFiler::writeInt16(Adesk::Int16 value) { return put(value); }
+Zcad::ErrorStatus ZcDbDwgFiler::writeUInt32(Adesk::UInt32 value) { return put(value); }
+Zcad::ErrorStatus ZcDbDwgFiler::writeBool(bool value) { return put(value); }
 
 // The byte form: one tag byte per value (its index in the value variant,
 // plus one), then its payload in little-endian order. Reals are IEEE

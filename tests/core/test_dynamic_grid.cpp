@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <numbers>
 
 #include "dynamic_grid.h"
@@ -367,4 +368,37 @@ TEST(GridEntity, ExplodeCreatesHostEntitiesInTheDefaultColour) {
   }
   EXPECT_EQ(polylines, 5);
   EXPECT_EQ(circles, 1);
+}
+
+// The entity owns the calculator it is built with from the moment it is
+// handed over: a failure in a family's constructor after the entity base is
+// built frees it exactly once (through the entity base's destructor).
+namespace {
+
+int& deletedCalculators() {
+  static int count = 0;
+  return count;
+}
+
+class CountedCalculator : public GridCalculator {
+ public:
+  ~CountedCalculator() override { ++deletedCalculators(); }
+  void calculate() override {}
+};
+
+class FailingFamily : public DynamicGridEnt {
+ public:
+  explicit FailingFamily(GridCalculator* calculator) : DynamicGridEnt(calculator) { throw std::bad_alloc(); }
+};
+
+}  // namespace
+
+TEST(GridEntity, ACalculatorHandedToAFailingConstructionIsFreedOnce) {
+  deletedCalculators() = 0;
+  EXPECT_THROW(FailingFamily(new CountedCalculator()), std::bad_alloc);
+  EXPECT_EQ(deletedCalculators(), 1);
+  {
+    DynamicGridEnt entity(new CountedCalculator());
+  }
+  EXPECT_EQ(deletedCalculators(), 2);
 }

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "apuzo_skirt.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 #include "zcgi.h"
 
-using skirttest::ExpectedPoint;
+using garmenttest::ExpectedPoint;
 
 namespace {
 
 using Kind = ZcGiRecordedPrimitive::Kind;
 
 Measurements workedExample() {
-  return skirttest::setOf({{L"AB", 200.0}, {L"AC", 600.0}, {L"ot", 700.0}, {L"ob", 1000.0}, {L"DD1", 140.0},
+  return garmenttest::setOf({{L"AB", 200.0}, {L"AC", 600.0}, {L"ot", 700.0}, {L"ob", 1000.0}, {L"DD1", 140.0},
                            {L"CF", 40.0}, {L"FF1", 150.0}, {L"D'D1'", 90.0}});
 }
 
@@ -31,7 +31,7 @@ const ExpectedPoint kWorkedExample[] = {
     {L"C2", 460, -600},  {L"D'", 630, 0},       {L"D1'", 630, -90},   {L"E'", 620, 0},     {L"E1'", 640, 0},
 };
 
-using ApuzoConstruction = skirttest::Construction<BaseSkirt_Apuzo_calculator>;
+using ApuzoConstruction = garmenttest::Construction<BaseSkirt_Apuzo_calculator>;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ TEST_F(ApuzoConstruction, WorkedExampleGivesEveryPointRelativeToTheBasePoint) {
   for (const ZcGePoint3d base : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(-75.5, 310.25, 2)}) {
     calculate(workedExample(), base);
     EXPECT_EQ(points().size(), std::size(kWorkedExample));
-    skirttest::expectPointsAt(calculator, kWorkedExample, base);
+    garmenttest::expectPointsAt(calculator, kWorkedExample, base);
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(ApuzoConstruction, WithoutMeasurementsEveryPointIsBuiltFromZeroValues) {
 namespace {
 
 std::vector<ZcGiRecordedPrimitive> drawn(int onlyLayer) {
-  return skirttest::sketched<BaseSkirt_Apuzo_sketch>(workedExample(), skirttest::onlyLayer(onlyLayer));
+  return garmenttest::sketched<BaseSkirt_Apuzo_sketch>(workedExample(), garmenttest::onlyLayer(onlyLayer));
 }
 
 // The centre of the circle through three points (XY plane).
@@ -138,7 +138,7 @@ TEST(ApuzoDrawing, DartLegsComeFirstInTheirPanel) {
 
 // Every point but the pleat top "F1x", in name order.
 TEST(ApuzoDrawing, PointNamesLabelEveryPointButThePleatTop) {
-  skirttest::expectPointLabels<BaseSkirt_Apuzo_sketch>(
+  garmenttest::expectPointLabels<BaseSkirt_Apuzo_sketch>(
       workedExample(), {L"A",  L"A'", L"A1", L"A2", L"A3",  L"A4", L"B",  L"B'", L"B1", L"B2",  L"C",  L"C'",
                         L"C1", L"C2", L"D",  L"D'", L"D1",  L"D1'", L"E", L"E'", L"E1", L"E1'", L"F",  L"F1"});
 }
@@ -148,23 +148,23 @@ TEST(ApuzoDrawing, PointNamesLabelEveryPointButThePleatTop) {
 namespace {
 
 // A value of each key, each distinct.
-const skirttest::KeyValue kFiled[] = {{L"AB", 200.25},   {L"AC", 600.5},  {L"ot", 700.75}, {L"ob", 1000.125},
+const garmenttest::KeyValue kFiled[] = {{L"AB", 200.25},   {L"AC", 600.5},  {L"ot", 700.75}, {L"ob", 1000.125},
                                       {L"DD1", 140.5},   {L"CF", 40.25},  {L"FF1", 150.75}, {L"D'D1'", 90.5}};
 
 std::unique_ptr<BaseSkirt_Apuzo> filedSkirt() {
-  return skirttest::skirtWith<BaseSkirt_Apuzo>(kFiled, {12.5, -3.0, 0.25});
+  return garmenttest::garmentWith<BaseSkirt_Apuzo>(kFiled, {12.5, -3.0, 0.25});
 }
 
 }  // namespace
 
 TEST(ApuzoEntity, DrawsEachLayerInItsColourAndExplodesTheVisibleOnes) {
   auto skirt = filedSkirt();
-  EXPECT_EQ(skirttest::primitivesPerLayerColour(*skirt), (std::map<int, int>{{1, 8}, {2, 8}, {3, 10}}));
+  EXPECT_EQ(garmenttest::primitivesPerLayerColour(*skirt), (std::map<int, int>{{1, 8}, {2, 8}, {3, 10}}));
 
   // Exploding yields the same figures as host entities, only of the visible layers.
-  EXPECT_EQ(skirttest::explodedBy(*skirt), (skirttest::Counts{.lines = 22, .arcs = 4}));
+  EXPECT_EQ(garmenttest::explodedBy(*skirt), (garmenttest::Counts{.lines = 22, .arcs = 4}));
   skirt->setLayer2Visible(0);
-  EXPECT_EQ(skirttest::explodedBy(*skirt), (skirttest::Counts{.lines = 16, .arcs = 2}));
+  EXPECT_EQ(garmenttest::explodedBy(*skirt), (garmenttest::Counts{.lines = 16, .arcs = 2}));
 }
 
 TEST(ApuzoEntity, CopyFromAnotherGridTakesTheMeasurementsButNotTheBasePoint) {

@@ -9,18 +9,18 @@
 
 #include "arc_tools.h"
 #include "banana_skirt.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 #include "zcdbents.h"
 #include "zcgi.h"
 
-using skirttest::ExpectedPoint;
+using garmenttest::ExpectedPoint;
 
 namespace {
 
 using Kind = ZcGiRecordedPrimitive::Kind;
 
 Measurements workedExample() {
-  return skirttest::setOf({{L"ZWo", 1680}, {L"ot", 700}, {L"obt", 1000}, {L"obt2", 900}, {L"DS.", 600},
+  return garmenttest::setOf({{L"ZWo", 1680}, {L"ot", 700}, {L"obt", 1000}, {L"obt2", 900}, {L"DS.", 600},
                            {L"_dt1", 40}, {L"_dt2", 10}, {L"_dt3", 5}, {L"_dt4", 3}});
 }
 
@@ -33,7 +33,7 @@ const ExpectedPoint kWorkedExample[] = {
     {L"K5", -348, -180},
 };
 
-class BananaConstruction : public skirttest::Construction<Skirt_Banana_calculator> {
+class BananaConstruction : public garmenttest::Construction<Skirt_Banana_calculator> {
  protected:
   // A seam rebuilt from the stored points, as the construction builds it.
   SplineHolder seam(std::initializer_list<const wchar_t*> names, const ZcGeVector3d& endTangent) const {
@@ -62,7 +62,7 @@ class BananaConstruction : public skirttest::Construction<Skirt_Banana_calculato
 TEST_F(BananaConstruction, WorkedExampleGivesEveryPointRelativeToTheBasePoint) {
   for (const ZcGePoint3d base : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(120.5, -33.25, 4)}) {
     calculate(workedExample(), base);
-    skirttest::expectPointsAt(calculator, kWorkedExample, base);
+    garmenttest::expectPointsAt(calculator, kWorkedExample, base);
     EXPECT_NEAR(calculator.distance(L"K4", L"K2"), 138.0, 1e-4);
     EXPECT_EQ(points().size(), 24u);  // the 22 labelled points and the two ends of the mark
   }
@@ -143,8 +143,8 @@ TEST_F(BananaConstruction, NoSkirtLengthCollapsesTheFrameWithoutNaN) {
 // ------------------------------------------------------------- default set
 
 TEST(BananaDefaults, BuiltInAllowancesStayAndTheSectionAddsTheRest) {
-  const skirttest::ScopedSectionDefaults section(
-      kSkirtBananaSection, skirttest::setOf({{L"_dt1", 50.0}, {L"ZWo", 1700.0}, {L"DS.", 650.0}}));
+  const garmenttest::ScopedSectionDefaults section(
+      kSkirtBananaSection, garmenttest::setOf({{L"_dt1", 50.0}, {L"ZWo", 1700.0}, {L"DS.", 650.0}}));
   const Skirt_Banana_Measurements set;
   EXPECT_EQ(set.get(L"_dt1"), 40.0);
   EXPECT_EQ(set.get(L"_dt2"), 10.0);
@@ -167,7 +167,7 @@ namespace {
 
 // What the sketch draws into a recording world draw with the given layers visible.
 std::vector<ZcGiRecordedPrimitive> drawn(bool layer1, bool layer2, bool layer3) {
-  return skirttest::sketched<Skirt_Banana_sketch>(workedExample(), {layer1, layer2, layer3});
+  return garmenttest::sketched<Skirt_Banana_sketch>(workedExample(), {layer1, layer2, layer3});
 }
 
 bool isLine(const ZcGiRecordedPrimitive& p) { return p.kind == Kind::kPolyline && p.points.length() == 2; }
@@ -214,7 +214,7 @@ TEST(BananaDrawing, BackLayerStaysEmpty) {
 }
 
 TEST(BananaDrawing, PointNamesLabelTwentyTwoPointsButNotTheMarkEnds) {
-  skirttest::expectPointLabels<Skirt_Banana_sketch>(
+  garmenttest::expectPointLabels<Skirt_Banana_sketch>(
       workedExample(), {L"T", L"T1", L"T2", L"T3", L"B",  L"B1", L"B2", L"B3", L"D",  L"D1", L"D2",
                         L"L", L"L1", L"L2", L"L3", L"L4", L"L5", L"K1", L"K2", L"K3", L"K4", L"K5"});
 }

@@ -9,11 +9,11 @@
 
 #include "base_skirt.h"
 #include "muller_skirt.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 #include "zced.h"
 #include "zcrx.h"
 
-using skirttest::Format;
+using garmenttest::Format;
 
 namespace {
 
@@ -96,9 +96,9 @@ TEST(BaseSkirt, ComputesDrawsAndExplodesIntoNothing) {
   skirt.setBasePoint({1, 2, 3});
   EXPECT_EQ(skirt.measurementValue(L"ot"), 0.0);  // the placeholder keeps nothing
   EXPECT_EQ(skirt.name(), ZcString(L"DynamicGridEnt"));
-  EXPECT_EQ(skirttest::drawnBy(skirt).total(), 0);
+  EXPECT_EQ(garmenttest::drawnBy(skirt).total(), 0);
   Zcad::ErrorStatus status = Zcad::eNotApplicable;
-  EXPECT_EQ(skirttest::explodedBy(skirt, &status).total(), 0);
+  EXPECT_EQ(garmenttest::explodedBy(skirt, &status).total(), 0);
   EXPECT_EQ(status, Zcad::eOk);
 }
 
@@ -194,7 +194,7 @@ TEST(GarmentDxfReader, TakesMeasurementsOnlyFromRealItems) {
   defaults.set(L"TB", 210.0);
   defaults.set(L"TD", 610.0);
   defaults.set(L"swb", 33.0);
-  skirttest::ScopedSectionDefaults section(L"BaseSkirt-Muller", defaults);
+  garmenttest::ScopedSectionDefaults section(L"BaseSkirt-Muller", defaults);
 
   BaseSkirt_Muller source;
   source.setMeasurement(L"ZWo", 1680.0);
@@ -202,7 +202,7 @@ TEST(GarmentDxfReader, TakesMeasurementsOnlyFromRealItems) {
   source.setMeasurement(L"obt", 960.0);
   source.setMeasurement(L"TB", 200.0);
   source.setMeasurement(L"TD", 600.0);
-  std::vector<ZcDbDxfItem> items = skirttest::dxfItemsOf(source);
+  std::vector<ZcDbDxfItem> items = garmenttest::dxfItemsOf(source);
   // The fourth measurement ("TB") written as an integer item.
   const std::size_t firstKey = items.size() - BaseSkirt_Muller::filingKeys().size();
   items[firstKey + 3] = int16(70, 200);
@@ -224,14 +224,14 @@ TEST(GarmentDxfReader, TakesMeasurementsOnlyFromRealItems) {
 // back); keys the section lacks and the data does not hold read 0.0.
 TEST(GarmentReaders, ReplaceTheHeldSetStartingFromTheSectionDefaults) {
   for (Format format : {Format::kDwg, Format::kDxf}) {
-    SCOPED_TRACE(skirttest::formatName(format));
+    SCOPED_TRACE(garmenttest::formatName(format));
     BaseSkirt_Muller before;
     before.setMeasurement(L"obt", 900.0);
     BaseSkirt_Muller after;
     after.setMeasurement(L"obt", 1100.0);
     after.setMeasurement(L"dzt", 150.0);
     after.setMeasurement(L"extra", 5.0);
-    ASSERT_EQ(skirttest::fileInto(format, before, after), Zcad::eOk);
+    ASSERT_EQ(garmenttest::fileInto(format, before, after), Zcad::eOk);
     EXPECT_EQ(after.measurementValue(L"obt"), 900.0);
     EXPECT_EQ(after.measurementValue(L"dzt"), 0.0);
     EXPECT_EQ(after.measurementValue(L"extra"), 0.0);

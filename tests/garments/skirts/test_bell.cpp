@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "bell_skirt.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 #include "zcgi.h"
 
-using skirttest::ExpectedPoint;
-using skirttest::Format;
+using garmenttest::ExpectedPoint;
+using garmenttest::Format;
 
 namespace {
 
 using Kind = ZcGiRecordedPrimitive::Kind;
 
 Measurements workedExample() {
-  return skirttest::setOf({{L"ZW", 1680}, {L"ot", 700}, {L"ob", 1000}, {L"dk1", 0}, {L"dk2", 100},
+  return garmenttest::setOf({{L"ZW", 1680}, {L"ot", 700}, {L"ob", 1000}, {L"dk1", 0}, {L"dk2", 100},
                            {L"_dt1", 10}, {L"_dt2", 10}, {L"_dt3", 10}, {L"_dt4", 10}});
 }
 
@@ -48,7 +48,7 @@ const wchar_t* const kFlares[][3] = {
 
 bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-using BellConstruction = skirttest::Construction<Skirt_Bell_calculator>;
+using BellConstruction = garmenttest::Construction<Skirt_Bell_calculator>;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ TEST_F(BellConstruction, WorkedExampleGivesEveryPointRelativeToTheBasePoint) {
     EXPECT_EQ(calculator.sideIntake(), 85.0);
     EXPECT_EQ(calculator.dartIntake(), 65.0);
     EXPECT_NEAR(calculator.flareAngle(), 100.0 / 420.0, 1e-12);
-    skirttest::expectPointsAt(calculator, kWorkedExample, base);
+    garmenttest::expectPointsAt(calculator, kWorkedExample, base);
     EXPECT_EQ(points().size(), 33u);
   }
 }
@@ -118,8 +118,8 @@ TEST_F(BellConstruction, AbsentKeysReadAsZero) {
 // ------------------------------------------------------------- default set
 
 TEST(BellDefaults, BuiltInValuesStayAndTheSectionAddsTheRest) {
-  const skirttest::ScopedSectionDefaults section(kSkirtBellSection,
-                                                 skirttest::setOf({{L"_dt1", 20.0}, {L"ZW", 1700.0}}));
+  const garmenttest::ScopedSectionDefaults section(kSkirtBellSection,
+                                                 garmenttest::setOf({{L"_dt1", 20.0}, {L"ZW", 1700.0}}));
   const Skirt_Bell_Measurements set;
   for (const wchar_t* key : {L"_dt1", L"_dt2", L"_dt3", L"_dt4"}) EXPECT_EQ(set.get(key), 10.0);
   EXPECT_EQ(set.get(L"ZW"), 1700.0);
@@ -138,7 +138,7 @@ ZcCmColor indexColor(Adesk::UInt16 index) {
 
 std::vector<ZcGiRecordedPrimitive> drawn(Skirt_Bell_sketch& sketch, const ZcGiRecordingWorldDraw& worldDraw,
                                          bool layer1, bool layer2, bool layer3) {
-  return skirttest::drawnThrough(sketch, worldDraw, workedExample(), {layer1, layer2, layer3});
+  return garmenttest::drawnThrough(sketch, worldDraw, workedExample(), {layer1, layer2, layer3});
 }
 
 int countKind(const std::vector<ZcGiRecordedPrimitive>& primitives, std::size_t from, std::size_t to, Kind kind) {
@@ -214,7 +214,7 @@ TEST(BellDrawing, NoNonFinitePointReachesTheWorldDraw) {
 }
 
 TEST(BellDrawing, PointNamesLabelFourteenPoints) {
-  skirttest::expectPointLabels<Skirt_Bell_sketch>(workedExample(), {L"T", L"Tx", L"Tx'", L"Tx''", L"Ty", L"Ty'",
+  garmenttest::expectPointLabels<Skirt_Bell_sketch>(workedExample(), {L"T", L"Tx", L"Tx'", L"Tx''", L"Ty", L"Ty'",
                                                                     L"Ty''", L"B", L"Bx", L"By", L"B1", L"B2",
                                                                     L"Dy", L"Dx"});
 }
@@ -294,19 +294,19 @@ TEST(BellEntity, ExplodeGivesTheVisibleLayersAsEntities) {
   auto skirt = filledSkirt();
   skirt->setLayer1Visible(0);
   Zcad::ErrorStatus status = Zcad::eNotApplicable;
-  EXPECT_EQ(skirttest::explodedBy(*skirt, &status), (skirttest::Counts{.lines = 28, .arcs = 8}));
+  EXPECT_EQ(garmenttest::explodedBy(*skirt, &status), (garmenttest::Counts{.lines = 28, .arcs = 8}));
   EXPECT_EQ(status, Zcad::eOk);
 }
 
 // The wedge colours are not filed: a skirt read from a drawing has the defaults.
 TEST(BellFiling, ReadsBackWithDefaultWedgeColours) {
   for (Format format : {Format::kDwg, Format::kDxf}) {
-    SCOPED_TRACE(skirttest::formatName(format));
+    SCOPED_TRACE(garmenttest::formatName(format));
     const auto source = filledSkirt();
     source->setWedge2Color(indexColor(1));
     source->setWedge4Color(indexColor(2));
     Skirt_Bell copy;
-    ASSERT_EQ(skirttest::fileInto(format, *source, copy), Zcad::eOk);
+    ASSERT_EQ(garmenttest::fileInto(format, *source, copy), Zcad::eOk);
     EXPECT_EQ(copy.wedge2Color().colorIndex(), 11);
     EXPECT_EQ(copy.wedge4Color().colorIndex(), 140);
   }

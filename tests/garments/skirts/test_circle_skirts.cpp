@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "circle_skirts.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 #include "zcdbents.h"
 #include "zcgi.h"
 
-using skirttest::ExpectedPoint;
+using garmenttest::ExpectedPoint;
 
 namespace {
 
@@ -26,7 +26,7 @@ using Kind = ZcGiRecordedPrimitive::Kind;
 constexpr double kTol = 1e-4;
 
 // One garment under test: how to make its calculator and sketches.
-struct Garment {
+struct CircleCase {
   const char* name;
   std::function<std::unique_ptr<GridCalculator>()> calculator;
   std::function<std::unique_ptr<DynamicGrid_sketch>(ZcGiWorldDraw*)> sketch;
@@ -38,7 +38,7 @@ struct Garment {
 };
 
 template <class Calculator, class Sketch>
-Garment garment(const char* name, const wchar_t* centre, double radius, std::vector<Kind> l1, std::vector<Kind> l2,
+CircleCase garment(const char* name, const wchar_t* centre, double radius, std::vector<Kind> l1, std::vector<Kind> l2,
                 std::vector<Kind> l3) {
   return {name,
           [] { return std::make_unique<Calculator>(); },
@@ -54,8 +54,8 @@ Garment garment(const char* name, const wchar_t* centre, double radius, std::vec
 constexpr Kind L = Kind::kPolyline;
 constexpr Kind A = Kind::kArc3Points;
 
-const std::vector<Garment>& garments() {
-  static const std::vector<Garment> all = {
+const std::vector<CircleCase>& garments() {
+  static const std::vector<CircleCase> all = {
       garment<FullCircle_calculator, FullCircle_Skirt_sketch>("full", L"O", 113.0000096, {L, L},
                                                               {L, L, A, A, A, A}, {}),
       garment<HalfCircle_calculator, HalfCircle_Skirt_sketch>("half", L"O", 226.0000192, {L, L}, {L, L, A, A}, {}),
@@ -75,7 +75,7 @@ Measurements worked(double ot = 700.0, double ds = 600.0, double dk = 10.0) {
 }
 
 void expectPoint(const NamedPoints& points, const ExpectedPoint& e) {
-  skirttest::expectPointsAt(points, std::span(&e, 1), ZcGePoint3d::kOrigin, kTol);
+  garmenttest::expectPointsAt(points, std::span(&e, 1), ZcGePoint3d::kOrigin, kTol);
 }
 
 NamedPoints pointsOf(GridCalculator& calculator, const Measurements& set, const ZcGePoint3d& base = {}) {
@@ -96,7 +96,7 @@ ZcCmColor colourIndex(Adesk::UInt16 index) {
 }
 
 // Draws the garment with distinct layer colours; the primitives of each layer.
-std::vector<std::vector<ZcGiRecordedPrimitive>> drawnLayers(const Garment& g, const Measurements& set,
+std::vector<std::vector<ZcGiRecordedPrimitive>> drawnLayers(const CircleCase& g, const Measurements& set,
                                                             int visible1 = 1, int visible2 = 1, int visible3 = 1) {
   ZcGiRecordingWorldDraw worldDraw;
   auto sketch = g.sketch(&worldDraw);
@@ -136,7 +136,7 @@ double sweepAbout(const ZcGePoint3d& centre, const ZcGiRecordedPrimitive& arc) {
 
 class CircleSkirtGarments : public ::testing::TestWithParam<std::size_t> {
  protected:
-  const Garment& g() const { return garments()[GetParam()]; }
+  const CircleCase& g() const { return garments()[GetParam()]; }
 };
 
 std::string garmentName(const ::testing::TestParamInfo<std::size_t>& info) { return garments()[info.param].name; }
@@ -176,12 +176,12 @@ TEST(CircleSkirtConstruction, WorkedExamplePoints) {
   for (Case& c : cases) {
     const NamedPoints points = pointsOf(*c.calculator, worked());
     EXPECT_EQ(points.size(), c.points.size());
-    skirttest::expectPointsAt(points, c.points, ZcGePoint3d::kOrigin, kTol);
+    garmenttest::expectPointsAt(points, c.points, ZcGePoint3d::kOrigin, kTol);
     for (const wchar_t* name : c.absent) EXPECT_FALSE(points.contains(name));
 
     // The whole construction follows the base point, its z included.
     const ZcGePoint3d base(250.0, -40.0, 3.5);
-    skirttest::expectPointsAt(pointsOf(*c.calculator, worked(), base), c.points, base, kTol);
+    garmenttest::expectPointsAt(pointsOf(*c.calculator, worked(), base), c.points, base, kTol);
   }
 }
 
@@ -326,7 +326,7 @@ TEST(CircleSkirtDrawing, QuarterCircleDrawsTheSharedSeamOnceInEachSector) {
 }
 
 TEST(CircleSkirtDrawing, ZeroWaistDrawsTheHemButNoDegenerateWaistArc) {
-  for (const Garment& g : garments()) {
+  for (const CircleCase& g : garments()) {
     const auto layers = drawnLayers(g, worked(0.0, 600.0, 0.0));
     int arcs = 0;
     for (const auto& p : layers[2]) arcs += p.kind == A;
@@ -400,7 +400,7 @@ class DefaultsForEverySection {
 
  private:
   static Measurements defaults(const wchar_t*) {
-    return skirttest::setOf({{L"ot", 1.0}, {L"DS", 2.0}, {L"dk", 3.0}, {L"ob", 96.0}});
+    return garmenttest::setOf({{L"ot", 1.0}, {L"DS", 2.0}, {L"dk", 3.0}, {L"ob", 96.0}});
   }
   DefaultsProvider previous_;
 };
@@ -416,7 +416,7 @@ std::string entityName(const ::testing::TestParamInfo<std::size_t>& info) { retu
 
 TEST_P(CircleSkirtEntities, DrawingAndExplodingFollowTheEntitysLayersAndLeaveItUnchanged) {
   auto skirt = filled(e());
-  const Garment& g = garments()[GetParam()];
+  const CircleCase& g = garments()[GetParam()];
   skirt->setLayer1Visible(0);
   ZcCmColor front;
   front.setColorIndex(5);
@@ -442,10 +442,10 @@ TEST_P(CircleSkirtEntities, ReadersTakeNothingFromTheSettingsFile) {
   DefaultsForEverySection defaults;
   auto source = made(e());
   source->setMeasurement(L"ot", 650.0);  // "DS" and "dk" absent: filed as 0.0
-  for (skirttest::Format format : {skirttest::Format::kDwg, skirttest::Format::kDxf}) {
-    SCOPED_TRACE(skirttest::formatName(format));
+  for (garmenttest::Format format : {garmenttest::Format::kDwg, garmenttest::Format::kDxf}) {
+    SCOPED_TRACE(garmenttest::formatName(format));
     auto copy = made(e());
-    ASSERT_EQ(skirttest::fileInto(format, *source, *copy), Zcad::eOk);
+    ASSERT_EQ(garmenttest::fileInto(format, *source, *copy), Zcad::eOk);
     const Measurements held = measurementsOf(*copy);
     EXPECT_EQ(held.size(), 3u);
     EXPECT_FALSE(held.contains(L"ob"));

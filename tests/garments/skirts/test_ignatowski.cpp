@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "ignatowski_skirt.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 #include "zcgi.h"
 
-using skirttest::ExpectedPoint;
+using garmenttest::ExpectedPoint;
 
 namespace {
 
-Measurements workedExample() { return skirttest::setOf({{L"ZWo", 1680.0}, {L"ot", 700.0}, {L"ob", 1000.0}}); }
+Measurements workedExample() { return garmenttest::setOf({{L"ZWo", 1680.0}, {L"ot", 700.0}, {L"ob", 1000.0}}); }
 
 // The worked example (difference of hip and waist 300), base point at the origin.
 const ExpectedPoint kWorkedExample[] = {
@@ -34,7 +34,7 @@ std::vector<std::wstring> numberedNames() {
   return names;
 }
 
-using IgnatowskiConstruction = skirttest::Construction<BaseSkirt_Ignatowski_calculator>;
+using IgnatowskiConstruction = garmenttest::Construction<BaseSkirt_Ignatowski_calculator>;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ TEST_F(IgnatowskiConstruction, WorkedExampleGivesEveryPointRelativeToTheBasePoin
     const NamedPoints all = points();
     EXPECT_EQ(all.size(), 27u);
     for (const std::wstring& name : numberedNames()) EXPECT_TRUE(all.contains(name)) << name;
-    skirttest::expectPointsAt(all, kWorkedExample, base);
+    garmenttest::expectPointsAt(all, kWorkedExample, base);
   }
   EXPECT_DOUBLE_EQ(calculator.hipWaistDifference(), 300.0);
 }
@@ -89,12 +89,12 @@ TEST_F(IgnatowskiConstruction, EqualHipAndWaistCloseTheSideIntakeAndTheDarts) {
 // ------------------------------------------------------------- drawing
 
 TEST(IgnatowskiDrawing, EachHalfIsAClosedOutlineWithItsDartDrawnFirst) {
-  const auto front = skirttest::sketched<BaseSkirt_Ignatowski_sketch>(workedExample(), skirttest::onlyLayer(2));
-  const auto back = skirttest::sketched<BaseSkirt_Ignatowski_sketch>(workedExample(), skirttest::onlyLayer(3));
+  const auto front = garmenttest::sketched<BaseSkirt_Ignatowski_sketch>(workedExample(), garmenttest::onlyLayer(2));
+  const auto back = garmenttest::sketched<BaseSkirt_Ignatowski_sketch>(workedExample(), garmenttest::onlyLayer(3));
   ASSERT_EQ(front.size(), 8u);
   ASSERT_EQ(back.size(), 8u);
-  EXPECT_TRUE(skirttest::closesUp(front));
-  EXPECT_TRUE(skirttest::closesUp(back));
+  EXPECT_TRUE(garmenttest::closesUp(front));
+  EXPECT_TRUE(garmenttest::closesUp(back));
   for (int i = 0; i < 2; ++i) {
     EXPECT_NEAR(front[i].points[0].x, -405.0, 1e-9);  // the front dart tip "23"
     EXPECT_NEAR(front[i].points[0].y, -110.88, 1e-9);
@@ -104,16 +104,16 @@ TEST(IgnatowskiDrawing, EachHalfIsAClosedOutlineWithItsDartDrawnFirst) {
 }
 
 TEST(IgnatowskiDrawing, PointNamesLabelOneToTwentySevenInNumericOrder) {
-  skirttest::expectPointLabels<BaseSkirt_Ignatowski_sketch>(workedExample(), numberedNames());
+  garmenttest::expectPointLabels<BaseSkirt_Ignatowski_sketch>(workedExample(), numberedNames());
 }
 
 TEST(IgnatowskiEntity, DrawsEachLayerInItsColourAndExplodesTheVisibleOnes) {
-  auto skirt = skirttest::skirtWith<BaseSkirt_Ignatowski>({{L"ZWo", 1680.25}, {L"ot", 700.5}, {L"ob", 1000.75}},
+  auto skirt = garmenttest::garmentWith<BaseSkirt_Ignatowski>({{L"ZWo", 1680.25}, {L"ot", 700.5}, {L"ob", 1000.75}},
                                                           {12.5, -3.0, 0.25});
-  EXPECT_EQ(skirttest::primitivesPerLayerColour(*skirt), (std::map<int, int>{{1, 11}, {2, 8}, {3, 8}}));
+  EXPECT_EQ(garmenttest::primitivesPerLayerColour(*skirt), (std::map<int, int>{{1, 11}, {2, 8}, {3, 8}}));
 
   // Exploding yields the same figures as host entities, only of the visible layers.
-  EXPECT_EQ(skirttest::explodedBy(*skirt), (skirttest::Counts{.lines = 27}));
+  EXPECT_EQ(garmenttest::explodedBy(*skirt), (garmenttest::Counts{.lines = 27}));
   skirt->setLayer2Visible(0);
-  EXPECT_EQ(skirttest::explodedBy(*skirt), (skirttest::Counts{.lines = 19}));
+  EXPECT_EQ(garmenttest::explodedBy(*skirt), (garmenttest::Counts{.lines = 19}));
 }

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "kowalczyk_skirt.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 #include "zcgi.h"
 
-using skirttest::ExpectedPoint;
+using garmenttest::ExpectedPoint;
 
 namespace {
 
 Measurements workedExample() {
-  return skirttest::setOf({{L"ZW", 1680.0}, {L"ot", 700.0}, {L"ob", 1000.0}, {L"dk1", 40.0}});
+  return garmenttest::setOf({{L"ZW", 1680.0}, {L"ot", 700.0}, {L"ob", 1000.0}, {L"dk1", 40.0}});
 }
 
 // The worked example: a = 210, L = 670, W = 510, P = 245, Q3 = 265 / 3,
@@ -47,7 +47,7 @@ const ExpectedPoint kWorkedExample[] = {
     {L"Ty'y", -245.0 / 3 + 65.0 / 3, 0},
 };
 
-using KowalczykConstruction = skirttest::Construction<BaseSkirt_Kowalczyk_calculator>;
+using KowalczykConstruction = garmenttest::Construction<BaseSkirt_Kowalczyk_calculator>;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ TEST_F(KowalczykConstruction, WorkedExampleGivesEveryPointRelativeToTheBasePoint
     calculate(workedExample(), base);
     EXPECT_EQ(calculator.storedPoint(L"Ty"), base);
     EXPECT_EQ(points().size(), std::size(kWorkedExample));
-    skirttest::expectPointsAt(calculator, kWorkedExample, base);
+    garmenttest::expectPointsAt(calculator, kWorkedExample, base);
   }
 }
 
@@ -110,8 +110,8 @@ TEST_F(KowalczykConstruction, AbsentKeysReadAsZero) {
 // ------------------------------------------------------------- drawing
 
 TEST(KowalczykDrawing, FrontAndBackAreClosedOutlinesSharingTheSideSeam) {
-  const auto front = skirttest::sketched<BaseSkirt_Kowalczyk_sketch>(workedExample(), skirttest::onlyLayer(2));
-  const auto back = skirttest::sketched<BaseSkirt_Kowalczyk_sketch>(workedExample(), skirttest::onlyLayer(3));
+  const auto front = garmenttest::sketched<BaseSkirt_Kowalczyk_sketch>(workedExample(), garmenttest::onlyLayer(2));
+  const auto back = garmenttest::sketched<BaseSkirt_Kowalczyk_sketch>(workedExample(), garmenttest::onlyLayer(3));
   ASSERT_EQ(front.size(), 8u);
   ASSERT_EQ(back.size(), 8u);
   // Each part first draws its two dart legs from the tip (front Tx'', back
@@ -120,8 +120,8 @@ TEST(KowalczykDrawing, FrontAndBackAreClosedOutlinesSharingTheSideSeam) {
     EXPECT_EQ(front[i].points[0], ZcGePoint3d(-510 + 265.0 / 3, -70, 0));
     EXPECT_EQ(back[i].points[0], ZcGePoint3d(-245.0 / 3, -140, 0));
   }
-  EXPECT_TRUE(skirttest::closesUp(std::span(front).subspan(2)));
-  EXPECT_TRUE(skirttest::closesUp(std::span(back).subspan(2)));
+  EXPECT_TRUE(garmenttest::closesUp(std::span(front).subspan(2)));
+  EXPECT_TRUE(garmenttest::closesUp(std::span(back).subspan(2)));
   // The lower side seam B - D is in both parts.
   const auto hasLowerSeam = [](const std::vector<ZcGiRecordedPrimitive>& lines) {
     for (const auto& l : lines) {
@@ -136,17 +136,17 @@ TEST(KowalczykDrawing, FrontAndBackAreClosedOutlinesSharingTheSideSeam) {
 }
 
 TEST(KowalczykDrawing, PointNamesLabelTenPoints) {
-  skirttest::expectPointLabels<BaseSkirt_Kowalczyk_sketch>(
+  garmenttest::expectPointLabels<BaseSkirt_Kowalczyk_sketch>(
       workedExample(), {L"T", L"Tx", L"Ty", L"B", L"B1", L"B2", L"Bx", L"By", L"Dx", L"Dy"});
 }
 
 TEST(KowalczykEntity, DrawsEachLayerInItsColourAndExplodesTheVisibleOnes) {
-  auto skirt = skirttest::skirtWith<BaseSkirt_Kowalczyk>({{L"ZW", 1680.25}, {L"ot", 700.5}, {L"ob", 1000.75}},
+  auto skirt = garmenttest::garmentWith<BaseSkirt_Kowalczyk>({{L"ZW", 1680.25}, {L"ot", 700.5}, {L"ob", 1000.75}},
                                                          {12.5, -3.0, 0.25});
-  EXPECT_EQ(skirttest::primitivesPerLayerColour(*skirt), (std::map<int, int>{{1, 9}, {2, 8}, {3, 8}}));
+  EXPECT_EQ(garmenttest::primitivesPerLayerColour(*skirt), (std::map<int, int>{{1, 9}, {2, 8}, {3, 8}}));
 
   // Exploding yields the same figures as host entities, only of the visible layers.
-  EXPECT_EQ(skirttest::explodedBy(*skirt), (skirttest::Counts{.lines = 25}));
+  EXPECT_EQ(garmenttest::explodedBy(*skirt), (garmenttest::Counts{.lines = 25}));
   skirt->setLayer2Visible(0);
-  EXPECT_EQ(skirttest::explodedBy(*skirt), (skirttest::Counts{.lines = 17}));
+  EXPECT_EQ(garmenttest::explodedBy(*skirt), (garmenttest::Counts{.lines = 17}));
 }

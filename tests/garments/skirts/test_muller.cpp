@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "muller_skirt.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 
-using skirttest::Counts;
-using skirttest::ExpectedPoint;
-using skirttest::Format;
-using skirttest::skirtWith;
+using garmenttest::Counts;
+using garmenttest::ExpectedPoint;
+using garmenttest::Format;
+using garmenttest::garmentWith;
 
 namespace {
 
@@ -20,13 +20,13 @@ constexpr double kTol = 1e-4;
 // Measurements set one by one, in an order that lets the intake rules run:
 // W = 510, t = 150; "swb" = 100 gives "szt" = 50, then "szp" = 20 leaves the
 // back dart 150 - 100 - 20 = 30.
-const skirttest::KeyValue kWorkedInput[] = {
+const garmenttest::KeyValue kWorkedInput[] = {
     {L"obt", 1000.0}, {L"dk1", 10.0}, {L"ot", 700.0},   {L"TB", 200.0},  {L"TD", 600.0},  {L"dzp", 70.0},
     {L"uzp", 70.0},   {L"dzt", 140.0}, {L"ZWo", 1680.0}, {L"swb", 100.0}, {L"szp", 20.0},
 };
 
 std::unique_ptr<BaseSkirt_Muller> workedSkirt(const ZcGePoint3d& base = {100, 50, 0}) {
-  return skirtWith<BaseSkirt_Muller>(kWorkedInput, base);
+  return garmentWith<BaseSkirt_Muller>(kWorkedInput, base);
 }
 
 // Relative to the base point.
@@ -46,14 +46,14 @@ double value(const BaseSkirt_Muller& skirt, const wchar_t* key) { return skirt.m
 
 TEST(MullerConstruction, PlacesEveryPointOfTheWorkedExample) {
   auto skirt = workedSkirt();
-  EXPECT_EQ(skirttest::pointsOf(*skirt->calculator()).size(), std::size(kWorkedPoints));
-  skirttest::expectPointsAt(*skirt->calculator(), kWorkedPoints, {100, 50, 0}, kTol);
+  EXPECT_EQ(garmenttest::pointsOf(*skirt->calculator()).size(), std::size(kWorkedPoints));
+  garmenttest::expectPointsAt(*skirt->calculator(), kWorkedPoints, {100, 50, 0}, kTol);
   EXPECT_NEAR(value(*skirt, L"BB1"), 510, kTol);
   EXPECT_NEAR(value(*skirt, L"t"), 150, kTol);
 }
 
 TEST(MullerConstruction, SideIntakeLiesTenMoreToTheFrontAndTheDartsFollowTheSide) {
-  auto skirt = skirtWith<BaseSkirt_Muller>({{L"obt", 1000.0}, {L"dk1", 10.0}, {L"swb", 0.0}});
+  auto skirt = garmentWith<BaseSkirt_Muller>({{L"obt", 1000.0}, {L"dk1", 10.0}, {L"swb", 0.0}});
   GridCalculator& calc = *skirt->calculator();
   EXPECT_NEAR(calc.point(L"T3").x, calc.point(L"T2'").x - 5, kTol);
   EXPECT_NEAR(calc.point(L"T4").x, calc.point(L"T2'").x - 5, kTol);
@@ -65,7 +65,7 @@ TEST(MullerConstruction, SideIntakeLiesTenMoreToTheFrontAndTheDartsFollowTheSide
 // ------------------------------------------------------------- intake rules
 
 TEST(MullerIntake, NewWaistOrHipGivesTheWholeIntakeToTheSideSeam) {
-  auto skirt = skirtWith<BaseSkirt_Muller>({{L"obt", 1000.0}, {L"dk1", 10.0}, {L"szt", 40.0}, {L"ot", 700.0}});
+  auto skirt = garmentWith<BaseSkirt_Muller>({{L"obt", 1000.0}, {L"dk1", 10.0}, {L"szt", 40.0}, {L"ot", 700.0}});
   EXPECT_NEAR(value(*skirt, L"swb"), 150, kTol);
   EXPECT_NEAR(value(*skirt, L"szt"), 0, kTol);
   EXPECT_NEAR(value(*skirt, L"szp"), 0, kTol);
@@ -76,7 +76,7 @@ TEST(MullerIntake, NewWaistOrHipGivesTheWholeIntakeToTheSideSeam) {
 }
 
 TEST(MullerIntake, NewSideSeamGivesTheRestToTheBackDart) {
-  auto skirt = skirtWith<BaseSkirt_Muller>({{L"obt", 1000.0}, {L"dk1", 10.0}, {L"ot", 700.0}, {L"swb", 100.0}});
+  auto skirt = garmentWith<BaseSkirt_Muller>({{L"obt", 1000.0}, {L"dk1", 10.0}, {L"ot", 700.0}, {L"swb", 100.0}});
   EXPECT_NEAR(value(*skirt, L"szt"), 50, kTol);
   EXPECT_NEAR(value(*skirt, L"szp"), 0, kTol);
 }
@@ -90,7 +90,7 @@ TEST(MullerIntake, NewDartWidthLeavesTheOtherDartTheRestOfTheIntake) {
     double width, expectedOther;
   };
   for (const Case& c : {Case{L"szt", L"szp", 30, 20}, Case{L"szp", L"szt", 35, 15}, Case{L"SZT", L"szp", 50, 0}}) {
-    auto skirt = skirtWith<BaseSkirt_Muller>(
+    auto skirt = garmentWith<BaseSkirt_Muller>(
         {{L"obt", 1000.0}, {L"dk1", 10.0}, {L"ot", 700.0}, {L"swb", 100.0}, {c.key, c.width}});
     EXPECT_NEAR(value(*skirt, c.other), c.expectedOther, kTol) << c.key;
     EXPECT_GE(value(*skirt, c.other), 0.0) << c.key;
@@ -99,7 +99,7 @@ TEST(MullerIntake, NewDartWidthLeavesTheOtherDartTheRestOfTheIntake) {
 }
 
 TEST(MullerIntake, KeysAdjustWithoutRegardToCaseButStoreAsPassed) {
-  auto skirt = skirtWith<BaseSkirt_Muller>({{L"obt", 1000.0}, {L"dk1", 10.0}, {L"OT", 700.0}});
+  auto skirt = garmentWith<BaseSkirt_Muller>({{L"obt", 1000.0}, {L"dk1", 10.0}, {L"OT", 700.0}});
   EXPECT_NEAR(value(*skirt, L"swb"), 150, kTol);
   EXPECT_EQ(value(*skirt, L"OT"), 700.0);
   EXPECT_EQ(value(*skirt, L"ot"), 0.0);
@@ -118,7 +118,7 @@ TEST(MullerIntake, ChangingTheEaseDoesNotRebalanceTheIntakes) {
 
 TEST(MullerIntake, HandingOverAWholeSetAdjustsNothing) {
   BaseSkirt_Muller_calculator calc;
-  calc.setMeasurements(skirttest::setOf({{L"obt", 1000.0}, {L"ot", 700.0}, {L"swb", 20.0}}));
+  calc.setMeasurements(garmenttest::setOf({{L"obt", 1000.0}, {L"ot", 700.0}, {L"swb", 20.0}}));
   EXPECT_EQ(calc.measurementValue(L"swb"), 20.0);
   EXPECT_EQ(calc.measurementValue(L"szt"), 0.0);
 }
@@ -135,14 +135,14 @@ TEST(MullerDrawing, EachLayerDrawsItsLinesAndWaistCurves) {
     skirt->setLayer1Visible(c.layer == 1);
     skirt->setLayer2Visible(c.layer == 2);
     skirt->setLayer3Visible(c.layer == 3);
-    EXPECT_EQ(skirttest::drawnBy(*skirt), c.expected) << "layer " << c.layer;
+    EXPECT_EQ(garmenttest::drawnBy(*skirt), c.expected) << "layer " << c.layer;
   }
   // All three layers; the point labels are not drawn. Explode gives the same figures.
   auto skirt = workedSkirt();
   const Counts all{.lines = 20, .arcs = 6};
-  EXPECT_EQ(skirttest::drawnBy(*skirt), all);
+  EXPECT_EQ(garmenttest::drawnBy(*skirt), all);
   Zcad::ErrorStatus status = Zcad::eNotApplicable;
-  EXPECT_EQ(skirttest::explodedBy(*skirt, &status), all);
+  EXPECT_EQ(garmenttest::explodedBy(*skirt, &status), all);
   EXPECT_EQ(status, Zcad::eOk);
 }
 
@@ -168,14 +168,14 @@ TEST(MullerDrawing, WaistCurvesLeaveTheirStartAlongTheGivenDirection) {
 
 TEST(MullerDrawing, PointLabelsAreDefinedButNotDrawn) {
   auto skirt = workedSkirt();
-  EXPECT_EQ(skirttest::drawnBy(*skirt).texts, 0);
+  EXPECT_EQ(garmenttest::drawnBy(*skirt).texts, 0);
   ZcGiRecordingWorldDraw draw;
   BaseSkirt_Muller_sketch sketch(&draw);
   Measurements set;
   skirt->calculator()->measurementsInto(set);
   sketch.setMeasurements(set);
   sketch.drawPointNames();
-  EXPECT_EQ(skirttest::countsOf(draw).texts, 15);
+  EXPECT_EQ(garmenttest::countsOf(draw).texts, 15);
 }
 
 // ------------------------------------------------------------- entity
@@ -192,10 +192,10 @@ TEST(MullerEntity, KeepsItsOwnNameString) {
 
 TEST(MullerEntity, FilingRecomputesTheDerivedValues) {
   for (Format format : {Format::kDwg, Format::kDxf}) {
-    SCOPED_TRACE(skirttest::formatName(format));
+    SCOPED_TRACE(garmenttest::formatName(format));
     auto source = workedSkirt();
     BaseSkirt_Muller copy;
-    ASSERT_EQ(skirttest::fileInto(format, *source, copy), Zcad::eOk);
+    ASSERT_EQ(garmenttest::fileInto(format, *source, copy), Zcad::eOk);
     EXPECT_NEAR(value(copy, L"BB1"), 510, kTol);
     EXPECT_NEAR(value(copy, L"t"), 150, kTol);
     EXPECT_NEAR(copy.calculator()->point(L"T6").x, 230, kTol);

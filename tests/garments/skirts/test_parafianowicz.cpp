@@ -7,17 +7,17 @@
 #include <utility>
 
 #include "parafianowicz_skirt.h"
-#include "skirt_test_support.h"
+#include "garment_test_support.h"
 
-using skirttest::Counts;
-using skirttest::ExpectedPoint;
-using skirttest::Format;
+using garmenttest::Counts;
+using garmenttest::ExpectedPoint;
+using garmenttest::Format;
 
 namespace {
 
 constexpr double kTol = 1e-4;
 
-const skirttest::KeyValue kWorkedInput[] = {
+const garmenttest::KeyValue kWorkedInput[] = {
     {L"ZWo", 1680.0}, {L"ot", 700.0}, {L"obt", 1000.0}, {L"TD", 600.0}, {L"dzp", 100.0},
     {L"dzt", 140.0},  {L"dk1", 10.0}, {L"dt1", 10.0},   {L"dkB", 10.0},
 };
@@ -25,7 +25,7 @@ const skirttest::KeyValue kWorkedInput[] = {
 // W = 510, H = 255, s = 45, hip depth 208; the waist lines T-T4 and T1-T5
 // are each sqrt(210^2 + 10^2) long, so t = 2 * 210.2379604 - 370.
 std::unique_ptr<BaseSkirt_Parafianowicz> workedSkirt(const ZcGePoint3d& base = {0, 0, 0}) {
-  return skirttest::skirtWith<BaseSkirt_Parafianowicz>(kWorkedInput, base);
+  return garmenttest::garmentWith<BaseSkirt_Parafianowicz>(kWorkedInput, base);
 }
 
 const ExpectedPoint kWorkedPoints[] = {
@@ -64,8 +64,8 @@ double value(const BaseSkirt_Parafianowicz& skirt, const wchar_t* key) { return 
 TEST(ParafianowiczConstruction, PlacesEveryPointOfTheWorkedExample) {
   const ZcGePoint3d base(-20, 30, 0);
   auto skirt = workedSkirt(base);
-  EXPECT_EQ(skirttest::pointsOf(*skirt->calculator()).size(), std::size(kWorkedPoints));
-  skirttest::expectPointsAt(*skirt->calculator(), kWorkedPoints, base, kTol);
+  EXPECT_EQ(garmenttest::pointsOf(*skirt->calculator()).size(), std::size(kWorkedPoints));
+  garmenttest::expectPointsAt(*skirt->calculator(), kWorkedPoints, base, kTol);
   EXPECT_NEAR(value(*skirt, L"bb1"), 510, kTol);
   EXPECT_NEAR(value(*skirt, L"t"), kWorkedIntake, kTol);
 }
@@ -131,11 +131,11 @@ TEST(ParafianowiczDrawing, EveryLayerIsStraightLines) {
     skirt->setLayer1Visible(c.layer == 1);
     skirt->setLayer2Visible(c.layer == 2);
     skirt->setLayer3Visible(c.layer == 3);
-    EXPECT_EQ(skirttest::drawnBy(*skirt), Counts{.lines = c.lines}) << "layer " << c.layer;
+    EXPECT_EQ(garmenttest::drawnBy(*skirt), Counts{.lines = c.lines}) << "layer " << c.layer;
   }
   auto skirt = workedSkirt();
-  EXPECT_EQ(skirttest::drawnBy(*skirt), Counts{.lines = 22});
-  EXPECT_EQ(skirttest::explodedBy(*skirt), Counts{.lines = 22});
+  EXPECT_EQ(garmenttest::drawnBy(*skirt), Counts{.lines = 22});
+  EXPECT_EQ(garmenttest::explodedBy(*skirt), Counts{.lines = 22});
 
   ZcGiRecordingWorldDraw labels;
   BaseSkirt_Parafianowicz_sketch sketch(&labels);
@@ -143,17 +143,17 @@ TEST(ParafianowiczDrawing, EveryLayerIsStraightLines) {
   skirt->calculator()->measurementsInto(set);
   sketch.setMeasurements(set);
   sketch.drawPointNames();
-  EXPECT_EQ(skirttest::countsOf(labels).texts, 14);
+  EXPECT_EQ(garmenttest::countsOf(labels).texts, 14);
 }
 
 // ------------------------------------------------------------- entity
 
 TEST(ParafianowiczEntity, FilingRecomputesTheDerivedValues) {
   for (Format format : {Format::kDwg, Format::kDxf}) {
-    SCOPED_TRACE(skirttest::formatName(format));
+    SCOPED_TRACE(garmenttest::formatName(format));
     auto source = workedSkirt({3, 4, 0});
     BaseSkirt_Parafianowicz copy;
-    ASSERT_EQ(skirttest::fileInto(format, *source, copy), Zcad::eOk);
+    ASSERT_EQ(garmenttest::fileInto(format, *source, copy), Zcad::eOk);
     EXPECT_NEAR(value(copy, L"bb1"), 510, kTol);
     EXPECT_NEAR(value(copy, L"t"), kWorkedIntake, kTol);
     EXPECT_NEAR(copy.calculator()->point(L"T1").x, 3 - 510, kTol);

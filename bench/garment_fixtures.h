@@ -1,11 +1,11 @@
-// The ten skirts as the benchmarks see them: one table row per garment with
+// The garments as the benchmarks see them: one table row per garment with
 // the factories of its entity and its calculator and its measurement values.
 //
 // Measurement values come from the garment's own settings-file section: the
 // benchmarks install a defaults provider that reads the shipped config/VelmoraDefaults.ini
 // of the source tree (once per section), so the garments' default sets, and
 // with them their DXF readers, start from the same values as in the plug-in.
-// The circle skirts have no section; their row gives the three values inline.
+// A garment without a section (the circle skirts) gives its values inline.
 #pragma once
 
 #include <fstream>
@@ -17,8 +17,11 @@
 #include "apuzo_skirt.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
+#include "base_trousers.h"
 #include "bell_skirt.h"
+#include "blouse.h"
 #include "circle_skirts.h"
+#include "dress_base.h"
 #include "garment_filing.h"
 #include "grid_calculator.h"
 #include "ignatowski_skirt.h"
@@ -26,14 +29,17 @@
 #include "kowalczyk_skirt.h"
 #include "measurements.h"
 #include "muller_skirt.h"
+#include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
+#include "parafianowicz_trousers.h"
+#include "shirt_base.h"
 #include "zcrx.h"
 
 #ifndef VELMORA_SETTINGS_FILE
 #error "VELMORA_SETTINGS_FILE (the shipped settings file) is a setting of the build"
 #endif
 
-namespace skirtbench {
+namespace garmentbench {
 
 // One measurement given inline.
 struct Value {
@@ -42,9 +48,9 @@ struct Value {
 };
 
 // One skirt garment.
-struct SkirtKind {
+struct GarmentKind {
   const char* label;                        // the benchmark name's last part
-  BaseSkirt* (*makeEntity)();               // a default entity (empty measurement set)
+  DynamicGridEnt* (*makeEntity)();             // a default entity (empty measurement set)
   GridCalculator* (*makeCalculator)();      // a fresh calculator of the garment
   Measurements (*defaults)();               // the garment's default set (its section); empty without one
   ZcRxClass* (*rxInit)();                   // registers the garment's runtime class
@@ -52,9 +58,9 @@ struct SkirtKind {
 };
 
 template <class C>
-constexpr SkirtKind kind(const char* label, std::span<const Value> inlineValues = {}) {
+constexpr GarmentKind kind(const char* label, std::span<const Value> inlineValues = {}) {
   return {label,
-          []() -> BaseSkirt* { return new C(); },
+          []() -> DynamicGridEnt* { return new C(); },
           []() -> GridCalculator* { return new typename C::GarmentCalculator(); },
           [] { return C::defaultMeasurements(); },
           [] { return C::rxInit(); },
@@ -64,7 +70,7 @@ constexpr SkirtKind kind(const char* label, std::span<const Value> inlineValues 
 // The circle skirts' keys: a 700 mm waist with 10 mm allowance, a 600 mm skirt.
 inline constexpr Value kCircleValues[] = {{L"ot", 700.0}, {L"DS", 600.0}, {L"dk", 10.0}};
 
-inline constexpr SkirtKind kSkirts[] = {
+inline constexpr GarmentKind kGarments[] = {
     kind<BaseSkirt_Muller>("Muller"),
     kind<BaseSkirt_Parafianowicz>("Parafianowicz"),
     kind<BaseSkirt_Kowalczyk>("Kowalczyk"),
@@ -75,6 +81,10 @@ inline constexpr SkirtKind kSkirts[] = {
     kind<FullCircle_Skirt>("FullCircle", kCircleValues),
     kind<HalfCircle_Skirt>("HalfCircle", kCircleValues),
     kind<QuarterCircle_Skirt>("QuarterCircle", kCircleValues),
+    kind<BaseTrousers_Muller>("TrousersMuller"),
+    kind<BaseTrousers_Parafianowicz>("TrousersParafianowicz"),
+    kind<DressBase>("DressBase"),
+    kind<ShirtBase>("ShirtBase"),
 };
 
 // ------------------------------------------------------------- settings sections
@@ -100,14 +110,16 @@ inline Measurements cachedSection(const wchar_t* section) {
   return found->second;
 }
 
-// Installs the provider and registers the runtime classes of the family
+// Installs the provider and registers the runtime classes of the garments
 // (parents first), once; the DXF reader of a drawing finds the garments by them.
 inline void prepareHost() {
   static const bool prepared = [] {
     setDefaultsProvider(&cachedSection);
     DynamicGridEnt::rxInit();
     BaseSkirt::rxInit();
-    for (const SkirtKind& skirt : kSkirts) skirt.rxInit();
+    BaseTrousers::rxInit();
+    Blouse::rxInit();
+    for (const GarmentKind& skirt : kGarments) skirt.rxInit();
     zcrxBuildClassHierarchy();
     return true;
   }();
@@ -115,7 +127,7 @@ inline void prepareHost() {
 }
 
 // The garment's measurement values: its section's defaults and its inline values.
-inline Measurements measurementsFor(const SkirtKind& skirt) {
+inline Measurements measurementsFor(const GarmentKind& skirt) {
   prepareHost();
   Measurements set = skirt.defaults();
   for (const Value& v : skirt.inlineValues) set.set(v.key, v.value);
@@ -123,7 +135,7 @@ inline Measurements measurementsFor(const SkirtKind& skirt) {
 }
 
 // A calculator of the garment holding its measurements (the caller deletes it).
-inline GridCalculator* measuredCalculator(const SkirtKind& skirt) {
+inline GridCalculator* measuredCalculator(const GarmentKind& skirt) {
   GridCalculator* calculator = skirt.makeCalculator();
   calculator->setMeasurements(measurementsFor(skirt));
   return calculator;
@@ -131,11 +143,11 @@ inline GridCalculator* measuredCalculator(const SkirtKind& skirt) {
 
 // An entity of the garment holding its measurements, calculated at the base
 // point; not in a database, so open for write until it is deleted.
-inline BaseSkirt* measuredEntity(const SkirtKind& skirt, const ZcGePoint3d& base = ZcGePoint3d(0.0, 0.0, 0.0)) {
-  BaseSkirt* entity = skirt.makeEntity();
+inline DynamicGridEnt* measuredEntity(const GarmentKind& skirt, const ZcGePoint3d& base = ZcGePoint3d(0.0, 0.0, 0.0)) {
+  DynamicGridEnt* entity = skirt.makeEntity();
   entity->setMeasurements(measurementsFor(skirt));
   entity->setBasePoint(base);
   return entity;
 }
 
-}  // namespace skirtbench
+}  // namespace garmentbench

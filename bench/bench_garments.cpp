@@ -1,12 +1,12 @@
-// Speed of the skirts, each of the ten garments on its own and a whole
-// drawing of them:
-// - BM_SkirtCalculate/<skirt>: one full construction (the calculator's base
+// Speed of the garments, each on its own and a whole
+// drawing of them (one table of every garment, garment_fixtures.h):
+// - BM_GarmentCalculate/<garment>: one full construction (the calculator's base
 //   point set, which recalculates every named point);
-// - BM_SkirtWorldDraw/<skirt>: the entity's world draw into a recording world
+// - BM_GarmentWorldDraw/<garment>: the entity's world draw into a recording world
 //   draw (a fresh sketch and calculator, a calculation, every visible layer);
-// - BM_SkirtExplode/<skirt>: the explode into database entities, which are
+// - BM_GarmentExplode/<garment>: the explode into database entities, which are
 //   deleted again;
-// - BM_SkirtDxfFiling/<skirt>: the entity's DXF fields written into a filer
+// - BM_GarmentDxfFiling/<garment>: the entity's DXF fields written into a filer
 //   and read into a fresh entity of the garment, made and deleted in the loop
 //   as a drawing's reader makes it (the reader recalculates);
 // - BM_Drawing{Regenerate,Save,Open}/<n>: a drawing of n skirts of every kind
@@ -27,17 +27,17 @@
 #include <string>
 
 #include "class_table.h"
-#include "skirt_fixtures.h"
+#include "garment_fixtures.h"
 #include "zcdb.h"
 #include "zcdxfdoc.h"
 #include "zcgi.h"
 
 namespace {
 
-using skirtbench::SkirtKind;
-using skirtbench::kSkirts;
+using garmentbench::GarmentKind;
+using garmentbench::kGarments;
 
-constexpr std::size_t kKinds = sizeof(kSkirts) / sizeof(kSkirts[0]);
+constexpr std::size_t kKinds = sizeof(kGarments) / sizeof(kGarments[0]);
 
 // Deletes the entities an explode made; their count.
 int deleteAll(ZcDbVoidPtrArray& entities) {
@@ -49,8 +49,8 @@ int deleteAll(ZcDbVoidPtrArray& entities) {
 
 // Fails the benchmark unless the garment has measurements: without them a
 // skirt calculates and draws nothing.
-bool hasMeasurements(benchmark::State& state, const SkirtKind& skirt) {
-  if (!skirtbench::measurementsFor(skirt).isEmpty()) return true;
+bool hasMeasurements(benchmark::State& state, const GarmentKind& skirt) {
+  if (!garmentbench::measurementsFor(skirt).isEmpty()) return true;
   state.SkipWithError((std::string("no measurements for ") + skirt.label + ": no section in " +
                        VELMORA_SETTINGS_FILE).c_str());
   return false;
@@ -58,9 +58,9 @@ bool hasMeasurements(benchmark::State& state, const SkirtKind& skirt) {
 
 // ------------------------------------------------------------- one skirt
 
-void BM_SkirtCalculate(benchmark::State& state, const SkirtKind* skirt) {
+void BM_GarmentCalculate(benchmark::State& state, const GarmentKind* skirt) {
   if (!hasMeasurements(state, *skirt)) return;
-  std::unique_ptr<GridCalculator> calculator(skirtbench::measuredCalculator(*skirt));
+  std::unique_ptr<GridCalculator> calculator(garmentbench::measuredCalculator(*skirt));
   NamedPoints points;
   calculator->namedPoints(points);
   if (points.isEmpty()) {
@@ -76,9 +76,9 @@ void BM_SkirtCalculate(benchmark::State& state, const SkirtKind* skirt) {
   state.counters["points"] = static_cast<double>(points.size());
 }
 
-void BM_SkirtWorldDraw(benchmark::State& state, const SkirtKind* skirt) {
+void BM_GarmentWorldDraw(benchmark::State& state, const GarmentKind* skirt) {
   if (!hasMeasurements(state, *skirt)) return;
-  std::unique_ptr<BaseSkirt> entity(skirtbench::measuredEntity(*skirt));
+  std::unique_ptr<DynamicGridEnt> entity(garmentbench::measuredEntity(*skirt));
   ZcGiRecordingWorldDraw draw;
   entity->worldDraw(&draw);
   const std::size_t primitives = draw.primitives().size();
@@ -93,9 +93,9 @@ void BM_SkirtWorldDraw(benchmark::State& state, const SkirtKind* skirt) {
   state.counters["primitives"] = static_cast<double>(primitives);
 }
 
-void BM_SkirtExplode(benchmark::State& state, const SkirtKind* skirt) {
+void BM_GarmentExplode(benchmark::State& state, const GarmentKind* skirt) {
   if (!hasMeasurements(state, *skirt)) return;
-  std::unique_ptr<BaseSkirt> entity(skirtbench::measuredEntity(*skirt));
+  std::unique_ptr<DynamicGridEnt> entity(garmentbench::measuredEntity(*skirt));
   ZcDbVoidPtrArray made;
   entity->explode(made);
   const int entities = deleteAll(made);
@@ -110,16 +110,16 @@ void BM_SkirtExplode(benchmark::State& state, const SkirtKind* skirt) {
   state.counters["entities"] = entities;
 }
 
-void BM_SkirtDxfFiling(benchmark::State& state, const SkirtKind* skirt) {
+void BM_GarmentDxfFiling(benchmark::State& state, const GarmentKind* skirt) {
   if (!hasMeasurements(state, *skirt)) return;
-  std::unique_ptr<BaseSkirt> entity(skirtbench::measuredEntity(*skirt, ZcGePoint3d(100.0, 200.0, 0.0)));
+  std::unique_ptr<DynamicGridEnt> entity(garmentbench::measuredEntity(*skirt, ZcGePoint3d(100.0, 200.0, 0.0)));
   {
     // Once before timing: the values come back.
     ZcDbDxfFiler filer;
     entity->dxfOutFields(&filer);
     filer.rewind();
-    std::unique_ptr<BaseSkirt> fresh(skirt->makeEntity());
-    const Measurements written = skirtbench::measurementsFor(*skirt);
+    std::unique_ptr<DynamicGridEnt> fresh(skirt->makeEntity());
+    const Measurements written = garmentbench::measurementsFor(*skirt);
     if (fresh->dxfInFields(&filer) != Zcad::eOk) {
       state.SkipWithError("the DXF reader refused the data");
       return;
@@ -137,7 +137,7 @@ void BM_SkirtDxfFiling(benchmark::State& state, const SkirtKind* skirt) {
     entity->dxfOutFields(&filer);
     items = filer.items().size();
     filer.rewind();
-    std::unique_ptr<BaseSkirt> fresh(skirt->makeEntity());
+    std::unique_ptr<DynamicGridEnt> fresh(skirt->makeEntity());
     benchmark::DoNotOptimize(fresh->dxfInFields(&filer));
   }
   state.counters["items"] = static_cast<double>(items);
@@ -158,7 +158,7 @@ std::unique_ptr<ZcDbDatabase> buildDrawing(int count) {
   if (zcdbOpenObject(model, database->modelSpaceId(), ZcDb::kForWrite) != Zcad::eOk) return nullptr;
   for (int i = 0; i < count; ++i) {
     const ZcGePoint3d base(2000.0 * (i % 50), -1500.0 * (i / 50), 0.0);
-    BaseSkirt* entity = skirtbench::measuredEntity(kSkirts[static_cast<std::size_t>(i) % kKinds], base);
+    DynamicGridEnt* entity = garmentbench::measuredEntity(kGarments[static_cast<std::size_t>(i) % kKinds], base);
     entity->setDatabaseDefaults(database.get());
     if (model->appendZcDbEntity(entity) != Zcad::eOk) {
       delete entity;
@@ -174,7 +174,7 @@ std::unique_ptr<ZcDbDatabase> buildDrawing(int count) {
 // Built once per size for the whole run: the benchmarks time only the
 // regeneration, the saving and the opening.
 const Drawing* drawingOf(benchmark::State& state, int count) {
-  for (const SkirtKind& skirt : kSkirts) {
+  for (const GarmentKind& skirt : kGarments) {
     if (!hasMeasurements(state, skirt)) return nullptr;
   }
   static std::map<int, Drawing> drawings;
@@ -255,7 +255,7 @@ class ScopedProvider {
     if (provider != &settingsFileDefaults) return;
     previousPath_ = moduleDefaultsPath();
     moduleDefaultsPath() = ZcString(L"" VELMORA_SETTINGS_FILE);
-    ready_ = !kSkirts[0].defaults().isEmpty();
+    ready_ = !kGarments[0].defaults().isEmpty();
   }
   ~ScopedProvider() {
     setDefaultsProvider(previous_);
@@ -312,20 +312,20 @@ void drawingSizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_DrawingRegenerate)->Apply(drawingSizes);
 BENCHMARK(BM_DrawingSave)->Apply(drawingSizes);
-BENCHMARK_CAPTURE(BM_DrawingOpen, cachedDefaults, &skirtbench::cachedSection)->Apply(drawingSizes);
+BENCHMARK_CAPTURE(BM_DrawingOpen, cachedDefaults, &garmentbench::cachedSection)->Apply(drawingSizes);
 BENCHMARK_CAPTURE(BM_DrawingOpen, settingsFile, &settingsFileDefaults)->Apply(drawingSizes);
 
 // The per-skirt benchmarks, one of each kind for each of the ten garments.
 const bool kRegistered = [] {
-  using Body = void (*)(benchmark::State&, const SkirtKind*);
+  using Body = void (*)(benchmark::State&, const GarmentKind*);
   const std::pair<const char*, Body> benchmarks[] = {
-      {"BM_SkirtCalculate/", &BM_SkirtCalculate},
-      {"BM_SkirtWorldDraw/", &BM_SkirtWorldDraw},
-      {"BM_SkirtExplode/", &BM_SkirtExplode},
-      {"BM_SkirtDxfFiling/", &BM_SkirtDxfFiling},
+      {"BM_GarmentCalculate/", &BM_GarmentCalculate},
+      {"BM_GarmentWorldDraw/", &BM_GarmentWorldDraw},
+      {"BM_GarmentExplode/", &BM_GarmentExplode},
+      {"BM_GarmentDxfFiling/", &BM_GarmentDxfFiling},
   };
   for (const auto& [name, body] : benchmarks) {
-    for (const SkirtKind& skirt : kSkirts) {
+    for (const GarmentKind& skirt : kGarments) {
       benchmark::RegisterBenchmark((std::string(name) + skirt.label).c_str(), body, &skirt)
           ->Unit(benchmark::kMicrosecond);
     }

@@ -1,12 +1,15 @@
-// What the skirt tests share: section defaults installed for a test, the
+// What the garment tests share: section defaults installed for a test, the
 // construction fixture and the check of a worked example's points, drawing a
-// sketch with chosen layers and checking its labels, skirts made from a list
+// sketch with chosen layers and checking its labels, garments made from a list
 // of values, filing an entity out and reading it back in either format, and
-// the primitives a world draw or an explode produced, counted by kind.
+// the primitives a world draw or an explode produced, counted by kind, and
+// the fit data of the splines an explode created.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -25,7 +28,7 @@
 #include "zcdbents.h"
 #include "zcgi.h"
 
-namespace skirttest {
+namespace garmenttest {
 
 // Installs the given defaults for the named settings-file sections while it
 // lives (every other section is empty); the provider installed before comes
@@ -71,18 +74,18 @@ inline Measurements setOf(std::initializer_list<KeyValue> values) {
   return setOf(std::span<const KeyValue>(values.begin(), values.size()));
 }
 
-// A new skirt of the class at the base point, the values set one by one in
+// A new garment of the class at the base point, the values set one by one in
 // their order (so that a calculator's rules for a changed value run).
 template <class C>
-std::unique_ptr<C> skirtWith(std::span<const KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
-  auto skirt = std::make_unique<C>();
-  skirt->setBasePoint(base);
-  for (const auto& [key, value] : values) skirt->setMeasurement(key, value);
-  return skirt;
+std::unique_ptr<C> garmentWith(std::span<const KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+  auto garment = std::make_unique<C>();
+  garment->setBasePoint(base);
+  for (const auto& [key, value] : values) garment->setMeasurement(key, value);
+  return garment;
 }
 template <class C>
-std::unique_ptr<C> skirtWith(std::initializer_list<KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
-  return skirtWith<C>(std::span<const KeyValue>(values.begin(), values.size()), base);
+std::unique_ptr<C> garmentWith(std::initializer_list<KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+  return garmentWith<C>(std::span<const KeyValue>(values.begin(), values.size()), base);
 }
 
 // A point of a worked example: its name and its place relative to the base point.
@@ -189,7 +192,7 @@ inline bool closesUp(std::span<const ZcGiRecordedPrimitive> lines) {
   return true;
 }
 
-// Gives the skirt's layers the colour indices 1, 2 and 3 and draws it: how
+// Gives the garment's layers the colour indices 1, 2 and 3 and draws it: how
 // many primitives each colour index got.
 inline std::map<int, int> primitivesPerLayerColour(DynamicGridEnt& skirt) {
   ZcCmColor colour;
@@ -294,4 +297,62 @@ inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = n
   return counts;
 }
 
-}  // namespace skirttest
+// What a garment made by make shows with each layer alone and with none:
+// the explode creates the layer's figures (perLayer[0] to [2] for layers 1
+// to 3; nothing without a layer), the world draw gets the same figures (a
+// spline as one polyline), and with every layer shown each layer's figures
+// arrive in that layer's colour.
+inline void expectLayerContents(const std::function<std::unique_ptr<DynamicGridEnt>()>& make,
+                                const std::array<Counts, 3>& perLayer) {
+  for (int layer = 0; layer <= 3; ++layer) {
+    SCOPED_TRACE("layer " + std::to_string(layer));
+    auto garment = make();
+    garment->setLayer1Visible(layer == 1 ? 1 : 0);
+    garment->setLayer2Visible(layer == 2 ? 1 : 0);
+    garment->setLayer3Visible(layer == 3 ? 1 : 0);
+    const Counts expected = layer == 0 ? Counts{} : perLayer[layer - 1];
+    EXPECT_EQ(explodedBy(*garment), expected);
+    Counts drawn = expected;
+    drawn.lines += drawn.splines;
+    drawn.splines = 0;
+    EXPECT_EQ(drawnBy(*garment), drawn);
+  }
+  std::map<int, int> byColour;
+  for (int layer = 1; layer <= 3; ++layer) {
+    if (perLayer[layer - 1].total() > 0) byColour[layer] = perLayer[layer - 1].total();
+  }
+  auto garment = make();
+  EXPECT_EQ(primitivesPerLayerColour(*garment), byColour);
+}
+
+// A spline an explode created: its fit points and end tangents.
+struct ExplodedSpline {
+  std::vector<ZcGePoint3d> fitPoints;
+  ZcGeVector3d startTangent;
+  ZcGeVector3d endTangent;
+};
+
+// Explodes the entity: the fit data of every spline it created, in order
+// (the created entities are deleted).
+inline std::vector<ExplodedSpline> splinesExplodedBy(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<ExplodedSpline> splines;
+  for (void* item : exploded) {
+    auto* created = static_cast<ZcDbEntity*>(item);
+    if (const ZcDbSpline* spline = ZcDbSpline::cast(created)) {
+      ExplodedSpline data;
+      for (int i = 0; i < spline->numFitPoints(); ++i) {
+        ZcGePoint3d fit;
+        spline->getFitPointAt(i, fit);
+        data.fitPoints.push_back(fit);
+      }
+      spline->getFitTangents(data.startTangent, data.endTangent);
+      splines.push_back(std::move(data));
+    }
+    delete created;
+  }
+  return splines;
+}
+
+}  // namespace garmenttest

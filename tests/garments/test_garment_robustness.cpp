@@ -1,0 +1,89 @@
+// Every garment over any measurement set (garment_family.h): an automation
+// client creates a garment empty and sets one value at a time, and any value
+// may arrive. Whatever the set, the garment calculates, draws and explodes
+// without failing, and nothing it draws or explodes has a coordinate that is
+// not a finite number; a set of finite, moderate values gives finite points.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "garment_family.h"
+#include "garment_test_support.h"
+#include "zcdbents.h"
+#include "zcgi.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Every coordinate and measure the recording received is a finite number.
+void expectFinitePrimitives(const std::vector<ZcGiRecordedPrimitive>& primitives, const std::string& what) {
+  for (const ZcGiRecordedPrimitive& p : primitives) {
+    for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(isFinite(q)) << what;
+    EXPECT_TRUE(std::isfinite(p.radius) && std::isfinite(p.sweep) && std::isfinite(p.height)) << what;
+  }
+}
+
+// A measurement set an automation client may give, one value at a time.
+struct HostileSet {
+  const char* label;
+  // The value set for the key at the position; only "ot" is set when null.
+  double (*value)(std::size_t position);
+  // The values are finite and moderate: every calculated point is finite too.
+  bool finite;
+};
+
+const HostileSet kHostileSets[] = {
+    {"only ot", nullptr, true},
+    {"every key 0", [](std::size_t) { return 0.0; }, true},
+    {"every key negative", [](std::size_t) { return -1500.0; }, true},
+    {"every key huge", [](std::size_t) { return 1e15; }, true},
+    {"every key near the largest real", [](std::size_t) { return 1e300; }, false},
+    {"every key NaN", [](std::size_t) { return kNaN; }, false},
+    {"every key infinite", [](std::size_t) { return kInf; }, false},
+    {"a mix", [](std::size_t i) { return std::array<double, 5>{700.0, kNaN, -kInf, 1e300, -1e-300}[i % 5]; }, false},
+};
+
+}  // namespace
+
+TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
+  const GarmentRow& g = GetParam();
+  for (const HostileSet& set : kHostileSets) {
+    SCOPED_TRACE(set.label);
+    auto garment = fresh();
+    garment->setBasePoint({250.0, -125.0, 0.0});
+    if (set.value) {
+      std::size_t position = 0;
+      for (const wchar_t* key : g.keys) garment->setMeasurement(key, set.value(position++));
+    } else {
+      garment->setMeasurement(L"ot", 700.0);
+    }
+
+    if (set.finite) {
+      NamedPoints points;
+      garment->calculator()->namedPoints(points);
+      for (const auto& [name, at] : points) EXPECT_TRUE(isFinite(at)) << name.kwszPtr();
+    }
+
+    ZcGiRecordingWorldDraw draw;
+    EXPECT_TRUE(garment->worldDraw(&draw));
+    expectFinitePrimitives(draw.primitives(), "drawn");
+
+    ZcDbVoidPtrArray exploded;
+    EXPECT_EQ(garment->explode(exploded), Zcad::eOk);
+    ZcGiRecordingWorldDraw explodedDraw;
+    for (void* item : exploded) {
+      auto* entity = static_cast<ZcDbEntity*>(item);
+      entity->worldDraw(&explodedDraw);
+      delete entity;
+    }
+    expectFinitePrimitives(explodedDraw.primitives(), "exploded");
+  }
+}
