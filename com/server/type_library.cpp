@@ -41,15 +41,15 @@ zchost::TypeLibType interfaceOf(const WrapperClass& wrapper) {
       f.interfaceId = IID_IZcadZcCmColor;
       f.interfaceName = L"IZcadZcCmColor";
     }
-    f.kind = INVOKE_PROPERTYGET;
-    f.slot = slot++;
-    f.help = zchost::toCodePage1250(row.helpGet);
-    t.functions.push_back(f);
-    if (row.access == Access::kGetOnly) continue;
-    f.kind = INVOKE_PROPERTYPUT;
-    f.slot = slot++;
-    f.help = zchost::toCodePage1250(row.helpPut);
-    t.functions.push_back(f);
+    // The get, then the put unless the row is get-only: one place each.
+    auto add = [&](INVOKEKIND kind, const wchar_t* help) {
+      f.kind = kind;
+      f.slot = slot++;
+      f.help = zchost::toCodePage1250(help);
+      t.functions.push_back(f);
+    };
+    add(INVOKE_PROPERTYGET, row.helpGet);
+    if (row.access != Access::kGetOnly) add(INVOKE_PROPERTYPUT, row.helpPut);
   }
   return t;
 }

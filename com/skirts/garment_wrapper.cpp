@@ -169,16 +169,23 @@ HRESULT GarmentAccess::putMeasurement(const wchar_t* key, double scale, double v
   return S_OK;
 }
 
-HRESULT GarmentAccess::getBase(VARIANT* value) const {
+HRESULT GarmentAccess::getBase(VARIANT* value) const { return getPoint(true, value); }
+HRESULT GarmentAccess::getNormal(VARIANT* value) const { return getPoint(false, value); }
+HRESULT GarmentAccess::putBase(const VARIANT& value) const { return putPoint(true, value); }
+HRESULT GarmentAccess::putNormal(const VARIANT& value) const { return putPoint(false, value); }
+
+// The normal reads 0, 0, 1 from any garment that opens, without a value of
+// the entity's, and a put of it stores nothing.
+HRESULT GarmentAccess::getPoint(bool base, VARIANT* value) const {
   if (!value) return E_POINTER;
   VariantInit(value);
   GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
   if (!entity.object()) return fail(kOpenFailed, E_FAIL);
-  HRESULT hr = ZcAxPoint3d(entity->basePoint()).setVariant(value);
+  HRESULT hr = ZcAxPoint3d(base ? entity->basePoint() : kNormal).setVariant(value);
   return FAILED(hr) ? fail(kInvalidArgument, hr) : S_OK;
 }
 
-HRESULT GarmentAccess::putBase(const VARIANT& value) const {
+HRESULT GarmentAccess::putPoint(bool base, const VARIANT& value) const {
   ZcAxPoint3d point;
   HRESULT hr = point.fromVariant(value);
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
@@ -186,28 +193,8 @@ HRESULT GarmentAccess::putBase(const VARIANT& value) const {
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
   if (!entity.object()) return fail(kOpenFailed, E_FAIL);
-  entity->setBasePoint(point);
+  if (base) entity->setBasePoint(point);
   return S_OK;
-}
-
-HRESULT GarmentAccess::getNormal(VARIANT* value) const {
-  if (!value) return E_POINTER;
-  VariantInit(value);
-  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
-  if (!entity.object()) return fail(kOpenFailed, E_FAIL);
-  HRESULT hr = ZcAxPoint3d(kNormal).setVariant(value);
-  return FAILED(hr) ? fail(kInvalidArgument, hr) : S_OK;
-}
-
-HRESULT GarmentAccess::putNormal(const VARIANT& value) const {
-  ZcAxPoint3d point;
-  HRESULT hr = point.fromVariant(value);
-  if (FAILED(hr)) return fail(kInvalidArgument, hr);
-  ZcAxDocLock lock(objectId_);
-  if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
-  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
-  if (!entity.object()) return fail(kOpenFailed, E_FAIL);
-  return S_OK;  // the normal is not stored
 }
 
 HRESULT GarmentAccess::getVisible(EntitySlot slot, VARIANT_BOOL* value) const {

@@ -154,6 +154,8 @@ class GarmentAccess {
 
  private:
   HRESULT fail(const wchar_t* message, HRESULT code) const { return reportError(identity_, message, code); }
+  HRESULT getPoint(bool base, VARIANT* value) const;
+  HRESULT putPoint(bool base, const VARIANT& value) const;
   const WrapperIdentity& identity_;
   ZcDbObjectId objectId_;
 };

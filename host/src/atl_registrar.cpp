@@ -228,23 +228,9 @@ class Parser {
   }
 
   bool rootKey(const std::wstring& name, ScriptRoot& root) {
-    struct Name {
-      const wchar_t* shortName;
-      const wchar_t* longName;
-      HKEY key;
-    };
-    const Name names[] = {{L"HKCR", L"HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT},
-                          {L"HKCU", L"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
-                          {L"HKLM", L"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
-                          {L"HKU", L"HKEY_USERS", HKEY_USERS}};
-    for (const Name& n : names) {
-      if (zchost::detail::equalNoCase(name, n.shortName) || zchost::detail::equalNoCase(name, n.longName)) {
-        root.root = n.key;
-        root.classes = n.key == HKEY_CLASSES_ROOT;
-        return true;
-      }
-    }
-    return fail();
+    if (!zchost::detail::registryRootOf(name, root.root)) return fail();
+    root.classes = root.root == HKEY_CLASSES_ROOT;
+    return true;
   }
 
   // "= type value" after the equals sign.

@@ -11,16 +11,6 @@ namespace {
 using zchost::detail::equalNoCase;
 using zchost::detail::foldCase;
 
-struct RootName {
-  const wchar_t* longName;
-  const wchar_t* shortName;
-  HKEY key;
-};
-const RootName kRoots[] = {{L"HKEY_CLASSES_ROOT", L"HKCR", HKEY_CLASSES_ROOT},
-                               {L"HKEY_CURRENT_USER", L"HKCU", HKEY_CURRENT_USER},
-                               {L"HKEY_LOCAL_MACHINE", L"HKLM", HKEY_LOCAL_MACHINE},
-                               {L"HKEY_USERS", L"HKU", HKEY_USERS}};
-
 std::vector<std::wstring> subKeyNames(HKEY key) {
   std::vector<std::wstring> names;
   for (DWORD i = 0;; ++i) {
@@ -83,6 +73,26 @@ void listKey(HKEY key, const std::wstring& path, std::vector<std::wstring>& line
 
 }  // namespace
 
+bool zchost::detail::registryRootOf(const std::wstring& name, HKEY& root, std::wstring* fullName) {
+  struct RootName {
+    const wchar_t* longName;
+    const wchar_t* shortName;
+    HKEY key;
+  };
+  const RootName roots[] = {{L"HKEY_CLASSES_ROOT", L"HKCR", HKEY_CLASSES_ROOT},
+                            {L"HKEY_CURRENT_USER", L"HKCU", HKEY_CURRENT_USER},
+                            {L"HKEY_LOCAL_MACHINE", L"HKLM", HKEY_LOCAL_MACHINE},
+                            {L"HKEY_USERS", L"HKU", HKEY_USERS}};
+  for (const RootName& r : roots) {
+    if (equalNoCase(name, r.longName) || equalNoCase(name, r.shortName)) {
+      root = r.key;
+      if (fullName) *fullName = r.longName;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool zchost::registryListing(const std::wstring& keyPath, std::vector<std::wstring>& lines) {
   std::vector<std::wstring> parts;
   std::size_t start = 0;
@@ -94,14 +104,11 @@ bool zchost::registryListing(const std::wstring& keyPath, std::vector<std::wstri
     start = end + 1;
   }
   if (parts.empty()) return false;
-  const RootName* root = nullptr;
-  for (const RootName& r : kRoots) {
-    if (equalNoCase(parts[0], r.longName) || equalNoCase(parts[0], r.shortName)) root = &r;
-  }
-  if (!root) return false;
+  HKEY root = nullptr;
+  std::wstring path;
+  if (!detail::registryRootOf(parts[0], root, &path)) return false;
   // Walks down by the stored names, so the listing shows them as stored.
-  std::wstring path = root->longName;
-  HKEY key = root->key;
+  HKEY key = root;
   bool found = true;
   for (std::size_t i = 1; i < parts.size() && found; ++i) {
     found = false;
@@ -109,7 +116,7 @@ bool zchost::registryListing(const std::wstring& keyPath, std::vector<std::wstri
       if (!equalNoCase(sub, parts[i])) continue;
       HKEY child = nullptr;
       if (RegOpenKeyExW(key, sub.c_str(), 0, KEY_READ, &child) == ERROR_SUCCESS) {
-        if (key != root->key) RegCloseKey(key);
+        if (key != root) RegCloseKey(key);
         key = child;
         path += L"\\" + sub;
         found = true;
@@ -118,6 +125,6 @@ bool zchost::registryListing(const std::wstring& keyPath, std::vector<std::wstri
     }
   }
   if (found) listKey(key, path, lines);
-  if (key != root->key) RegCloseKey(key);
+  if (key != root) RegCloseKey(key);
   return found;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "zcstring.h"
+#include "zcwin.h"
 
 namespace zchost::detail {
 
@@ -23,5 +24,10 @@ inline bool equalNoCase(const std::wstring& a, const std::wstring& b) {
 // The default string value of HKEY_CLASSES_ROOT\<path>; false when the key
 // is absent or its default value is not a string.
 bool classesDefaultString(const std::wstring& path, std::wstring& text);
+
+// The predefined root of a registry name ("HKEY_CLASSES_ROOT" or "HKCR", and
+// so for HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE and HKEY_USERS; without
+// regard to case) and its full name; false for any other name.
+bool registryRootOf(const std::wstring& name, HKEY& root, std::wstring* fullName = nullptr);
 
 }  // namespace zchost::detail
