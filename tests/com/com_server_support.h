@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,6 +96,10 @@ class ServerTest : public testing::Test {
       FreeLibrary(server_);
     }
     EXPECT_EQ(GetModuleHandleW(serverPath().c_str()), nullptr) << "the server is unloaded";
+    // ... by the system too, its objects gone with it.
+    void* still = dlopen(VELMORA_COM_SERVER_PATH, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(still, nullptr) << "the server's file is still mapped";
+    if (still) dlclose(still);
     EXPECT_EQ(zchost::documentLocksHeld(), 0);
     zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
     delete db_;

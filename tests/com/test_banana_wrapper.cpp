@@ -624,6 +624,65 @@ class RecordingColor : public IZcadZcCmColor {
   HRESULT failRead = S_OK;
 };
 
+// A client listening to the wrapper's two event interfaces.
+class Listener : public IZcadObjectEvents, public IPropertyNotifySink {
+ public:
+  STDMETHOD(QueryInterface)(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IZcadObjectEvents) {
+      *out = static_cast<IZcadObjectEvents*>(this);
+    } else if (iid == IID_IPropertyNotifySink) {
+      *out = static_cast<IPropertyNotifySink*>(this);
+    } else {
+      *out = nullptr;
+      return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+  }
+  STDMETHOD_(ULONG, AddRef)() override { return ++refs; }
+  STDMETHOD_(ULONG, Release)() override { return --refs; }
+  STDMETHOD(Modified)(IZcadObject* object) override {
+    modifiedWith.push_back(object);
+    return S_OK;
+  }
+  STDMETHOD(OnChanged)(DISPID member) override {
+    changed.push_back(member);
+    return S_OK;
+  }
+  STDMETHOD(OnRequestEdit)(DISPID) override { return S_OK; }
+  ULONG refs = 0;
+  std::vector<IZcadObject*> modifiedWith;
+  std::vector<DISPID> changed;
+};
+
+TEST_F(BananaWrapper, OnlyTheHostsReportOfAChangeNotifiesTheSinks) {
+  IConnectionPointContainer* container = as<IConnectionPointContainer>(IID_IConnectionPointContainer);
+  Listener listener;
+  IConnectionPoint* events = nullptr;
+  IConnectionPoint* properties = nullptr;
+  DWORD eventsCookie = 0, propertiesCookie = 0;
+  ASSERT_EQ(container->FindConnectionPoint(IID_IZcadObjectEvents, &events), S_OK);
+  ASSERT_EQ(container->FindConnectionPoint(IID_IPropertyNotifySink, &properties), S_OK);
+  ASSERT_EQ(events->Advise(static_cast<IZcadObjectEvents*>(&listener), &eventsCookie), S_OK);
+  ASSERT_EQ(properties->Advise(static_cast<IZcadObjectEvents*>(&listener), &propertiesCookie), S_OK);
+  ASSERT_EQ(putByName(wrapper_, L"DS", real(600)).hr, S_OK);  // a put notifies nobody
+  EXPECT_TRUE(listener.modifiedWith.empty());
+  EXPECT_TRUE(listener.changed.empty());
+  IZcadBaseObject* base = as<IZcadBaseObject>(IID_IZcadBaseObject);
+  ASSERT_EQ(base->OnModified(), S_OK);
+  IZcadObject* object = as<IZcadObject>(IID_IZcadObject);
+  EXPECT_EQ(listener.modifiedWith, std::vector<IZcadObject*>{object});
+  EXPECT_EQ(listener.changed, std::vector<DISPID>{DISPID_UNKNOWN});
+  object->Release();
+  base->Release();
+  events->Unadvise(eventsCookie);
+  properties->Unadvise(propertiesCookie);
+  events->Release();
+  properties->Release();
+  container->Release();
+  EXPECT_EQ(listener.refs, 0u);
+}
+
 TEST_F(BananaWrapper, AccessorsRunUnderTheServersModuleStateAndAFailingReadIsAnInvalidArgument) {
   IBananaSkirtEntity* dual = as<IBananaSkirtEntity>(IID_IBananaSkirtEntity);
   RecordingColor client;
