@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
+#include <limits>
 
 #include "base_skirt.h"
 #include "base_trousers.h"
@@ -431,6 +433,47 @@ TEST_P(GarmentFamily, AnyGripMovesTheWholeGridAndSnapFollowsTheFamily) {
   }
 }
 
+// ------------------------------------------------------------- copies
+
+// A copy takes the source's measurements (and, as the garment says, its base
+// point), an assignment the measurements only, keeping the target's base
+// point; either way the garment's own calculator stands at the entity's base
+// point, so the named points (snap, grips) lie where the grid is drawn.
+TEST_P(GarmentFamily, CopiesAndAssignmentsCalculateAtTheEntitysBasePoint) {
+  const GarmentRow& g = GetParam();
+  if (!g.copyOf) return;
+  const auto source = measured({40, -30, 0});
+  const auto expectPointsAtItsBase = [&](const DynamicGridEnt& garment) {
+    EXPECT_TRUE(g.ownsItsCalculator(garment));
+    EXPECT_NE(garment.calculator(), source->calculator());
+    expectSameMeasurements(garment, *source);
+    EXPECT_EQ(garment.calculator()->basePoint(), garment.basePoint());
+    const NamedPoints expected = pointsOf(*measured(garment.basePoint()));
+    const NamedPoints actual = pointsOf(garment);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (const auto& [name, at] : expected) expectSamePoint(actual.point(name), at, name);
+  };
+
+  const auto copy = g.copyOf(*source);
+  EXPECT_EQ(copy->name(), ZcString(g.nameString));
+  expectPointsAtItsBase(*copy);
+
+  auto target = fresh();
+  target->setBasePoint({-50, 5, 0});
+  target->setMeasurement(g.keys[0], 1.0);
+  target->setLayer2Visible(0);
+  const GridCalculator* replaced = target->calculator();
+  g.assign(*target, *source);
+  EXPECT_NE(target->calculator(), replaced);
+  EXPECT_EQ(target->basePoint(), ZcGePoint3d(-50, 5, 0));
+  EXPECT_EQ(target->layer2Visible(), 0);
+  expectPointsAtItsBase(*target);
+
+  const GridCalculator* current = target->calculator();
+  g.assign(*target, *target);  // assigning a garment to itself changes nothing
+  EXPECT_EQ(target->calculator(), current);
+}
+
 // ------------------------------------------------------------- drawing
 
 // A new garment draws and explodes into nothing; its first measurement makes
@@ -457,6 +500,69 @@ TEST_P(GarmentFamily, DrawsNothingUntilMeasured) {
   EXPECT_EQ(status, Zcad::eOk);
   auto reference = measured();
   expectSameMeasurements(*garment, *reference);
+}
+
+namespace {
+
+bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool isFinite(const ZcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Every point, vector and length a world draw received is a finite number;
+// the number of primitives.
+std::size_t expectFiniteFigures(const ZcGiRecordingWorldDraw& draw, const std::string& what) {
+  for (const ZcGiRecordedPrimitive& p : draw.primitives()) {
+    for (const ZcGePoint3d& at : p.points) EXPECT_TRUE(isFinite(at)) << what;
+    EXPECT_TRUE(isFinite(p.vector) && std::isfinite(p.radius) && std::isfinite(p.sweep)) << what;
+  }
+  return draw.primitives().size();
+}
+
+}  // namespace
+
+// A new garment gets its measurements one at a time, and any of them may be
+// out of range: whatever the set, the garment draws and explodes figures of
+// finite points only (or nothing), and comes back; from finite values it
+// calculates finite points only. The sets: "ot" (or the first key) alone,
+// every key 0, every key huge, negative, not a number or infinite, and the
+// keys mixing those.
+TEST_P(GarmentFamily, AnySetDrawsAndExplodesFinitePointsOnly) {
+  const GarmentRow& g = GetParam();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const bool hasWaist = std::find_if(g.keys.begin(), g.keys.end(), [](const wchar_t* k) { return CString(k) == L"ot"; }) !=
+                        g.keys.end();
+  struct Set {
+    const char* what;
+    std::vector<double> cycle;  // the values the keys take in turn; empty: the waist alone
+  };
+  const Set sets[] = {{"the waist alone", {}},  {"every key 0", {0.0}},     {"huge", {1e12}},
+                      {"negative", {-750.0}},   {"not a number", {nan}},    {"infinite", {inf}},
+                      {"minus infinity", {-inf}}, {"mixed", {1e12, -750.0, nan, 0.0, inf, 5.0}}};
+  for (const Set& set : sets) {
+    SCOPED_TRACE(set.what);
+    auto garment = fresh();
+    garment->setBasePoint({100, -200, 0});
+    if (set.cycle.empty()) {
+      garment->setMeasurement(hasWaist ? L"ot" : g.keys[0], 700.0);
+    } else {
+      for (std::size_t i = 0; i < g.keys.size(); ++i) garment->setMeasurement(g.keys[i], set.cycle[i % set.cycle.size()]);
+    }
+    if (std::all_of(set.cycle.begin(), set.cycle.end(), [](double v) { return std::isfinite(v); })) {
+      for (const auto& [name, at] : pointsOf(*garment)) EXPECT_TRUE(isFinite(at)) << name.kwszPtr();
+    }
+    ZcGiRecordingWorldDraw draw;
+    EXPECT_TRUE(garment->worldDraw(&draw));
+    expectFiniteFigures(draw, set.what);
+
+    ZcDbVoidPtrArray exploded;
+    EXPECT_EQ(garment->explode(exploded), Zcad::eOk);
+    for (void* item : exploded) {
+      std::unique_ptr<ZcDbEntity> created(static_cast<ZcDbEntity*>(item));
+      ZcGiRecordingWorldDraw drawn;
+      created->worldDraw(&drawn);
+      EXPECT_GT(expectFiniteFigures(drawn, set.what), 0u) << "an exploded entity without figure";
+    }
+  }
 }
 
 // ------------------------------------------------------------- listing
