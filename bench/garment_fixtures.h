@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "aldrich_trousers.h"
 #include "apuzo_skirt.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
@@ -25,7 +26,9 @@
 #include "grid_calculator.h"
 #include "ignatowski_skirt.h"
 #include "ini.h"
+#include "jeans.h"
 #include "kowalczyk_skirt.h"
+#include "leggins.h"
 #include "measurements.h"
 #include "muller_skirt.h"
 #include "parafianowicz_skirt.h"
@@ -77,6 +80,9 @@ inline constexpr GarmentKind kGarments[] = {
     kind<FullCircle_Skirt>("FullCircle", kCircleValues),
     kind<HalfCircle_Skirt>("HalfCircle", kCircleValues),
     kind<QuarterCircle_Skirt>("QuarterCircle", kCircleValues),
+    kind<BaseTrousers_Aldrich>("Aldrich"),
+    kind<Jeans>("Jeans"),
+    kind<Leggins>("Leggins"),
 };
 
 // ------------------------------------------------------------- settings sections

@@ -128,28 +128,32 @@ void BaseTrousers_Aldrich_calculator::calculate() {
   clearPoints();
   const auto m = [this](const wchar_t* key) { return measurementValue(key); };
 
-  // Front leg frame.
+  // Front leg frame. Values used more than once are taken once.
   setPoint(L"0", origin());
   setPoint(L"1", pointBelow(L"0", m(L"WS")));
   setPoint(L"2", pointBelow(L"0", m(L"WB")));
   setPoint(L"3", pointBelow(L"0", m(L"ZTv")));
   setPoint(L"4", pointBelow(L"1", crotchToKnee()));
-  setPoint(L"5", pointLeftOf(L"1", frontCentreOffset()));
-  setPoint(L"6", pointLeftOf(L"2", frontCentreOffset()));
-  setPoint(L"7", pointLeftOf(L"0", frontCentreOffset()));
+  const double centreOffset = frontCentreOffset();
+  setPoint(L"5", pointLeftOf(L"1", centreOffset));
+  setPoint(L"6", pointLeftOf(L"2", centreOffset));
+  setPoint(L"7", pointLeftOf(L"0", centreOffset));
   setPoint(L"8", pointRightOf(L"6", frontHipWidth()));
   setPoint(L"9", pointLeftOf(L"5", frontCrotchExtension()));
   setPoint(L"10", pointRightOf(L"7", m(L"_dt6")));
   setPoint(L"11", pointRightOf(L"10", frontWaistWidth()));
-  setPoint(L"12", pointRightOf(L"3", halfHemWidth()));
-  setPoint(L"13", pointRightOf(L"4", halfKneeWidth()));
-  setPoint(L"14", pointLeftOf(L"3", halfHemWidth()));
-  setPoint(L"15", pointLeftOf(L"4", halfKneeWidth()));
+  const double halfHem = halfHemWidth();
+  setPoint(L"12", pointRightOf(L"3", halfHem));
+  const double halfKnee = halfKneeWidth();
+  setPoint(L"13", pointRightOf(L"4", halfKnee));
+  setPoint(L"14", pointLeftOf(L"3", halfHem));
+  setPoint(L"15", pointLeftOf(L"4", halfKnee));
 
   // Back leg frame.
   setPoint(L"16", pointRightOf(L"5", distance(L"1", L"5") * 0.25));
-  setPoint(L"17", pointRightOf(L"6", distance(L"5", L"16")));
-  setPoint(L"18", pointRightOf(L"7", distance(L"5", L"16")));
+  const double backShift = distance(L"5", L"16");
+  setPoint(L"17", pointRightOf(L"6", backShift));
+  setPoint(L"18", pointRightOf(L"7", backShift));
   setPoint(L"19", pointAbove(L"16", distance(L"16", L"18") * 0.5));
   setPoint(L"20", pointRightOf(L"18", m(L"_dt9")));
   setPoint(L"21", pointAbove(L"20", m(L"_dt10")));
@@ -163,11 +167,12 @@ void BaseTrousers_Aldrich_calculator::calculate() {
   setPoint(L"29", pointLeftOf(L"15", m(L"_dt13")));
 
   // Darts: two on the back waist at its thirds, one on the crease at the front.
-  setPoint(L"30", pointAlongNames(L"21", L"22", distance(L"21", L"22") / 3.0));
+  const double backWaist = distance(L"21", L"22");
+  setPoint(L"30", pointAlongNames(L"21", L"22", backWaist / 3.0));
   setPoint(L"30'", perpendicularOffsetPoint(L"22", L"21", L"30", m(L"_dt14")));
   setPoint(L"30l", pointAlongNames(L"30", L"21", m(L"_dt15") * 0.5));
   setPoint(L"30p", pointAlongNames(L"30", L"22", m(L"_dt15") * 0.5));
-  setPoint(L"31", pointAlongNames(L"21", L"22", distance(L"21", L"22") * 2.0 / 3.0));
+  setPoint(L"31", pointAlongNames(L"21", L"22", backWaist * 2.0 / 3.0));
   setPoint(L"31'", perpendicularOffsetPoint(L"22", L"21", L"31", m(L"_dt16")));
   setPoint(L"31l", pointAlongNames(L"31", L"21", m(L"_dt17") * 0.5));
   setPoint(L"31p", pointAlongNames(L"31", L"22", m(L"_dt17") * 0.5));

@@ -87,20 +87,24 @@ void Jeans_calculator::calculate() {
   setPoint(L"K", pointAbove(L"D", m(L"ZKo")));
   setPoint(L"T1", pointBelow(L"T", m(L"_dt2")));
 
-  // The front.
-  setPoint(L"B1", pointLeftOf(L"B", frontHipWidth()));
-  setPoint(L"T2", pointLeftOf(L"T1", frontHipWidth()));
-  setPoint(L"U1", pointLeftOf(L"U", frontHipWidth()));
+  // The front. The values of the measurements alone are taken once.
+  const double frontHip = frontHipWidth();
+  const double crease = creaseOffset();
+  const double halfHem = halfHemWidth();
+  const double halfKnee = halfKneeWidth();
+  setPoint(L"B1", pointLeftOf(L"B", frontHip));
+  setPoint(L"T2", pointLeftOf(L"T1", frontHip));
+  setPoint(L"U1", pointLeftOf(L"U", frontHip));
   setPoint(L"B2", pointLeftOf(L"B1", frontCrotchExtension()));
-  setPoint(L"B3", pointLeftOf(L"B", creaseOffset()));
-  setPoint(L"K1", pointLeftOf(L"K", creaseOffset()));
-  setPoint(L"D1", pointLeftOf(L"D", creaseOffset()));
+  setPoint(L"B3", pointLeftOf(L"B", crease));
+  setPoint(L"K1", pointLeftOf(L"K", crease));
+  setPoint(L"D1", pointLeftOf(L"D", crease));
   setPoint(L"T3", pointRightOf(L"T2", m(L"_dt5")));
   setPoint(L"T4", pointLeftOf(L"T1", sideWaistShift()));
-  setPoint(L"D2", pointRightOf(L"D1", halfHemWidth()));
-  setPoint(L"D3", pointLeftOf(L"D1", halfHemWidth()));
-  setPoint(L"K2", pointRightOf(L"K1", halfKneeWidth()));
-  setPoint(L"K3", pointLeftOf(L"K1", halfKneeWidth()));
+  setPoint(L"D2", pointRightOf(L"D1", halfHem));
+  setPoint(L"D3", pointLeftOf(L"D1", halfHem));
+  setPoint(L"K2", pointRightOf(L"K1", halfKnee));
+  setPoint(L"K3", pointLeftOf(L"K1", halfKnee));
 
   // The back widths and the inside leg lines.
   setPoint(L"U2", pointAbove(L"U", backTiltRise()));
@@ -108,8 +112,9 @@ void Jeans_calculator::calculate() {
   setPoint(L"B5", pointLeftOf(L"B4", hipLineExtension()));
   setPoint(L"D4", pointLeftOf(L"D3", m(L"_dt11")));
   setPoint(L"K4", pointLeftOf(L"K3", m(L"_dt11")));
-  setPoint(L"B6", pointLeftOf(L"B2", inseamShift()));
-  setPoint(L"B7", pointRightOf(L"B5", inseamShift()));
+  const double inseam = inseamShift();
+  setPoint(L"B6", pointLeftOf(L"B2", inseam));
+  setPoint(L"B7", pointRightOf(L"B5", inseam));
 
   // The band's lower line (the horizontal through P), the back waist line
   // (parallel to "U2" -> "B4", square to the back centre at "T5") and the
@@ -127,8 +132,9 @@ void Jeans_calculator::calculate() {
   // The band's dart, square on the back waist line, and its closing.
   const ZcGePoint3d Q = perpendicularOffsetPoint(L"T6", L"T4", L"T7", 2.0);
   setPoint(L"T7'", lineIntersection(point(L"T7"), Q, P, P + alongX));
-  setPoint(L"T7l", pointAlongNames(L"T7", L"T6", dartIntake() * 0.5));
-  setPoint(L"T7p", pointAlongNames(L"T7", L"T4", dartIntake() * 0.5));
+  const double halfIntake = dartIntake() * 0.5;
+  setPoint(L"T7l", pointAlongNames(L"T7", L"T6", halfIntake));
+  setPoint(L"T7p", pointAlongNames(L"T7", L"T4", halfIntake));
   const double angle = dartAngle();
   const ZcGePoint3d dartPoint = point(L"T7'");
   setPoint(L"T6r", point(L"T6").rotateBy(angle, ZcGeVector3d::kZAxis, dartPoint));

@@ -71,21 +71,25 @@ void Leggins_calculator::calculate() {
   setPoint(L"6", pointBelow(L"3", m(L"WL")));
   setPoint(L"7", pointAbove(L"2", hipLineHeight()));
 
-  // Widths.
-  setPoint(L"7'", pointLeftOf(L"7", quarterHip()));
-  setPoint(L"7''", pointRightOf(L"7", quarterHip()));
-  setPoint(L"8", pointRightOf(L"2", quarterHip()));
-  setPoint(L"9", pointLeftOf(L"2", quarterHip()));
-  setPoint(L"10", pointLeftOf(L"1", quarterHip()));
-  setPoint(L"11", pointRightOf(L"1", quarterHip()));
+  // Widths; those used more than once are taken once.
+  const double quarter = quarterHip();
+  const double calf = halfCalf();
+  const double ankle = halfAnkle();
+  const double widening = m(L"_dt5");
+  setPoint(L"7'", pointLeftOf(L"7", quarter));
+  setPoint(L"7''", pointRightOf(L"7", quarter));
+  setPoint(L"8", pointRightOf(L"2", quarter));
+  setPoint(L"9", pointLeftOf(L"2", quarter));
+  setPoint(L"10", pointLeftOf(L"1", quarter));
+  setPoint(L"11", pointRightOf(L"1", quarter));
   setPoint(L"12", pointRightOf(L"8", frontCrotchExtension()));
   setPoint(L"13", pointLeftOf(L"9", backCrotchExtension()));
-  setPoint(L"14", pointLeftOf(L"6", halfCalf()));
-  setPoint(L"15", pointRightOf(L"6", halfCalf()));
-  setPoint(L"16", pointLeftOf(L"5", halfAnkle()));
-  setPoint(L"16'", pointLeftOf(L"16", m(L"_dt5")));
-  setPoint(L"17", pointRightOf(L"5", halfAnkle()));
-  setPoint(L"17'", pointRightOf(L"17", m(L"_dt5")));
+  setPoint(L"14", pointLeftOf(L"6", calf));
+  setPoint(L"15", pointRightOf(L"6", calf));
+  setPoint(L"16", pointLeftOf(L"5", ankle));
+  setPoint(L"16'", pointLeftOf(L"16", widening));
+  setPoint(L"17", pointRightOf(L"5", ankle));
+  setPoint(L"17'", pointRightOf(L"17", widening));
   setPoint(L"18", pointLeftOf(L"11", m(L"_dt2")));
   setPoint(L"18'", frontWaistbandPoint());
   setPoint(L"19", pointRightOf(L"10", m(L"_dt1")));
@@ -94,14 +98,16 @@ void Leggins_calculator::calculate() {
   const ZcGePoint3d knee = point(L"3");
   const ZcGePoint3d kneeLine = knee + ZcGeVector3d(1.0, 0.0, 0.0);
   setPoint(L"K18", lineIntersection(knee, kneeLine, point(L"13"), point(L"14")));
-  setPoint(L"K18'", pointRightOf(L"K18", m(L"_dt3")));
+  const double narrowing = m(L"_dt3");
+  setPoint(L"K18'", pointRightOf(L"K18", narrowing));
   setPoint(L"K19", lineIntersection(knee, kneeLine, point(L"12"), point(L"15")));
-  setPoint(L"K19'", pointLeftOf(L"K19", m(L"_dt3")));
+  setPoint(L"K19'", pointLeftOf(L"K19", narrowing));
   setPoint(L"20", pointAlongNames(L"7'", L"19", distance(L"7'", L"19") + m(L"dK2")));
-  setPoint(L"20'", pointAlongNames(L"19", L"20", distance(L"19", L"20") + m(L"dT")));
+  const double casing = m(L"dT");
+  setPoint(L"20'", pointAlongNames(L"19", L"20", distance(L"19", L"20") + casing));
   setPoint(L"8a", pointAbove(L"8", halfFrontCrotch()));
   setPoint(L"21", pointAbove(L"1", m(L"dK3")));
-  setPoint(L"21'", pointAbove(L"21", m(L"dT")));
+  setPoint(L"21'", pointAbove(L"21", casing));
   setPoint(L"t13", pointAbove(L"13", distance(L"13", L"9")));
 }
 
