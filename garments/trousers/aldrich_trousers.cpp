@@ -41,12 +41,17 @@ BaseTrousers_Aldrich_calculator::~BaseTrousers_Aldrich_calculator() = default;
 
 double BaseTrousers_Aldrich_calculator::hipGirth() const { return measurementValue(L"ob."); }
 
-// The size classes compare strictly: a girth equal to a bound is in the next class.
-double BaseTrousers_Aldrich_calculator::kneeAllowance() const {
-  if (hipGirth() < 1020.0) return 13.0;
-  if (hipGirth() < 1150.0) return 15.0;
-  return 17.0;
+// The size classes compare strictly: a girth equal to a bound is in the next
+// class. Each test reads the girth afresh.
+double BaseTrousers_Aldrich_calculator::byHipClass(double below900, double below1020, double below1150,
+                                                   double above) const {
+  if (hipGirth() < 900.0) return below900;
+  if (hipGirth() < 1020.0) return below1020;
+  if (hipGirth() < 1150.0) return below1150;
+  return above;
 }
+
+double BaseTrousers_Aldrich_calculator::kneeAllowance() const { return byHipClass(13.0, 13.0, 15.0, 17.0); }
 
 double BaseTrousers_Aldrich_calculator::crotchToKnee() {
   return distance(L"1", L"3") * 0.5 - measurementValue(L"_dt2");
@@ -84,27 +89,11 @@ ZcGePoint3d BaseTrousers_Aldrich_calculator::backWaistSidePoint() {
 }
 
 ZcGePoint3d BaseTrousers_Aldrich_calculator::frontCrotchCurvePoint() {
-  double d = 35.0;
-  if (hipGirth() < 900.0) {
-    d = 27.5;
-  } else if (hipGirth() < 1020.0) {
-    d = 30.0;
-  } else if (hipGirth() < 1150.0) {
-    d = 32.5;
-  }
-  return polarPointXY(point(L"5"), degToRad(135.0), d);
+  return polarPointXY(point(L"5"), degToRad(135.0), byHipClass(27.5, 30.0, 32.5, 35.0));
 }
 
 ZcGePoint3d BaseTrousers_Aldrich_calculator::backCrotchCurvePoint() {
-  double d = 47.5;
-  if (hipGirth() < 900.0) {
-    d = 40.0;
-  } else if (hipGirth() < 1020.0) {
-    d = 42.5;
-  } else if (hipGirth() < 1150.0) {
-    d = 45.0;
-  }
-  return polarPointXY(point(L"16"), degToRad(135.0), d);
+  return polarPointXY(point(L"16"), degToRad(135.0), byHipClass(40.0, 42.5, 45.0, 47.5));
 }
 
 ZcGePoint3d BaseTrousers_Aldrich_calculator::frontSideCrotchPoint() const {

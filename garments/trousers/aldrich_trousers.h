@@ -29,6 +29,8 @@ class BaseTrousers_Aldrich_calculator : public GridCalculator {
   double backHipWidth() const;           // "ob." / 4 + "_dt12"
 
  private:
+  // The value for the class of "ob.": below 900, below 1020, below 1150, or above.
+  double byHipClass(double below900, double below1020, double below1150, double above) const;
   // "22": on the horizontal through "20", a quarter waist plus 42.5 from "21".
   ZcGePoint3d backWaistSidePoint();
   // "5'" and "16'": from the point at 135 degrees by the length of the hip class.
