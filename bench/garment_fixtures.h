@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "aldrich_trousers.h"
 #include "apuzo_skirt.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
@@ -26,7 +27,9 @@
 #include "grid_calculator.h"
 #include "ignatowski_skirt.h"
 #include "ini.h"
+#include "jeans.h"
 #include "kowalczyk_skirt.h"
+#include "leggins.h"
 #include "measurements.h"
 #include "muller_skirt.h"
 #include "muller_trousers.h"
@@ -85,6 +88,9 @@ inline constexpr GarmentKind kGarments[] = {
     kind<BaseTrousers_Parafianowicz>("TrousersParafianowicz"),
     kind<DressBase>("DressBase"),
     kind<ShirtBase>("ShirtBase"),
+    kind<BaseTrousers_Aldrich>("Aldrich"),
+    kind<Jeans>("Jeans"),
+    kind<Leggins>("Leggins"),
 };
 
 // ------------------------------------------------------------- settings sections

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "aldrich_trousers.h"
 #include "apuzo_skirt.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
@@ -12,7 +13,9 @@
 #include "dress_base.h"
 #include "dynamic_grid.h"
 #include "ignatowski_skirt.h"
+#include "jeans.h"
 #include "kowalczyk_skirt.h"
+#include "leggins.h"
 #include "muller_skirt.h"
 #include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
@@ -59,9 +62,10 @@ const std::array<GridClassRow, 26> kGridClasses{{
      ops<BaseTrousers_Muller>()},
     {L"BaseTrousers_Parafianowicz", L"BaseTrousers", L"BASETROUSERPARAFIANOWICZ",
      L"BaseTrousers_Parafianowicz.Entity", ops<BaseTrousers_Parafianowicz>()},
-    {L"BaseTrousers_Aldrich", L"BaseTrousers", L"BASETROUSERSALDRICH", L"BaseTrousers_Aldrich.Entity", kNotBuilt},
-    {L"Jeans", L"BaseTrousers", L"JEANS", L"Jeans.Entity", kNotBuilt},
-    {L"Leggins", L"BaseTrousers", L"LEGGINS", L"Leggins.Entity", kNotBuilt},
+    {L"BaseTrousers_Aldrich", L"BaseTrousers", L"BASETROUSERSALDRICH", L"BaseTrousers_Aldrich.Entity",
+     ops<BaseTrousers_Aldrich>()},
+    {L"Jeans", L"BaseTrousers", L"JEANS", L"Jeans.Entity", ops<Jeans>()},
+    {L"Leggins", L"BaseTrousers", L"LEGGINS", L"Leggins.Entity", ops<Leggins>()},
     // Blouses, dress, shirt and kimono.
     {L"Blouse", L"DynamicGridEnt", L"BLOUSE", nullptr, ops<Blouse>()},
     {L"BlouseSimple", L"Blouse", L"BLOUSESIMPLE", L"BlouseSimple.Entity", kNotBuilt},

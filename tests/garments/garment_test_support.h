@@ -277,6 +277,15 @@ inline Counts drawnBy(ZcDbEntity& entity) {
   return countsOf(draw);
 }
 
+// The entities an explode of the entity created, in their order; the caller owns them.
+inline std::vector<std::unique_ptr<ZcDbEntity>> explodedEntities(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<std::unique_ptr<ZcDbEntity>> created;
+  for (void* item : exploded) created.emplace_back(static_cast<ZcDbEntity*>(item));
+  return created;
+}
+
 // Explodes the entity, counts the created entities by kind and deletes them.
 // The status of the explode goes to status when given.
 inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = nullptr) {

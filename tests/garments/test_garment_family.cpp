@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
+#include <limits>
 
 #include "base_skirt.h"
 #include "base_trousers.h"
@@ -432,6 +434,47 @@ TEST_P(GarmentFamily, AnyGripMovesTheWholeGridAndSnapFollowsTheFamily) {
   }
 }
 
+// ------------------------------------------------------------- copies
+
+// A copy takes the source's measurements (and, as the garment says, its base
+// point), an assignment the measurements only, keeping the target's base
+// point; either way the garment's own calculator stands at the entity's base
+// point, so the named points (snap, grips) lie where the grid is drawn.
+TEST_P(GarmentFamily, CopiesAndAssignmentsCalculateAtTheEntitysBasePoint) {
+  const GarmentRow& g = GetParam();
+  if (!g.copyOf) return;
+  const auto source = measured({40, -30, 0});
+  const auto expectPointsAtItsBase = [&](const DynamicGridEnt& garment) {
+    EXPECT_TRUE(g.ownsItsCalculator(garment));
+    EXPECT_NE(garment.calculator(), source->calculator());
+    expectSameMeasurements(garment, *source);
+    EXPECT_EQ(garment.calculator()->basePoint(), garment.basePoint());
+    const NamedPoints expected = pointsOf(*measured(garment.basePoint()));
+    const NamedPoints actual = pointsOf(garment);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (const auto& [name, at] : expected) expectSamePoint(actual.point(name), at, name);
+  };
+
+  const auto copy = g.copyOf(*source);
+  EXPECT_EQ(copy->name(), ZcString(g.nameString));
+  expectPointsAtItsBase(*copy);
+
+  auto target = fresh();
+  target->setBasePoint({-50, 5, 0});
+  target->setMeasurement(g.keys[0], 1.0);
+  target->setLayer2Visible(0);
+  const GridCalculator* replaced = target->calculator();
+  g.assign(*target, *source);
+  EXPECT_NE(target->calculator(), replaced);
+  EXPECT_EQ(target->basePoint(), ZcGePoint3d(-50, 5, 0));
+  EXPECT_EQ(target->layer2Visible(), 0);
+  expectPointsAtItsBase(*target);
+
+  const GridCalculator* current = target->calculator();
+  g.assign(*target, *target);  // assigning a garment to itself changes nothing
+  EXPECT_EQ(target->calculator(), current);
+}
+
 // ------------------------------------------------------------- drawing
 
 // A new garment draws and explodes into nothing; its first measurement makes
@@ -459,6 +502,7 @@ TEST_P(GarmentFamily, DrawsNothingUntilMeasured) {
   auto reference = measured();
   expectSameMeasurements(*garment, *reference);
 }
+
 
 // ------------------------------------------------------------- listing
 

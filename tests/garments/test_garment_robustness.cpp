@@ -5,6 +5,7 @@
 // not a finite number; a set of finite, moderate values gives finite points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -48,6 +49,7 @@ const HostileSet kHostileSets[] = {
     {"every key near the largest real", [](std::size_t) { return 1e300; }, false},
     {"every key NaN", [](std::size_t) { return kNaN; }, false},
     {"every key infinite", [](std::size_t) { return kInf; }, false},
+    {"every key minus infinity", [](std::size_t) { return -kInf; }, false},
     {"a mix", [](std::size_t i) { return std::array<double, 5>{700.0, kNaN, -kInf, 1e300, -1e-300}[i % 5]; }, false},
 };
 
@@ -63,7 +65,8 @@ TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
       std::size_t position = 0;
       for (const wchar_t* key : g.keys) garment->setMeasurement(key, set.value(position++));
     } else {
-      garment->setMeasurement(L"ot", 700.0);
+      const bool hasWaist = std::any_of(g.keys.begin(), g.keys.end(), [](const wchar_t* k) { return CString(k) == L"ot"; });
+      garment->setMeasurement(hasWaist ? L"ot" : g.keys[0], 700.0);
     }
 
     if (set.finite) {
@@ -81,7 +84,12 @@ TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
     ZcGiRecordingWorldDraw explodedDraw;
     for (void* item : exploded) {
       auto* entity = static_cast<ZcDbEntity*>(item);
+      const std::size_t before = explodedDraw.primitives().size();
       entity->worldDraw(&explodedDraw);
+      // From moderate values every exploded entity draws a figure.
+      if (set.finite) {
+        EXPECT_GT(explodedDraw.primitives().size(), before) << "an exploded entity without figure";
+      }
       delete entity;
     }
     expectFinitePrimitives(explodedDraw.primitives(), "exploded");
