@@ -168,9 +168,9 @@ class ZcAxPoint3d : public ZcGePoint3d {
   ZcAxPoint3d() = default;
   ZcAxPoint3d(const ZcGePoint3d& point) : ZcGePoint3d(point) {}  // NOLINT
   ZcAxPoint3d(double x, double y, double z) : ZcGePoint3d(x, y, z) {}
-  // Reads a point: an array of three reals (or of three values that convert
-  // to reals), directly or by reference; DISP_E_TYPEMISMATCH for anything
-  // else, DISP_E_BADINDEX for an array of another size.
+  // Reads a point: an array of three reals; DISP_E_TYPEMISMATCH for any
+  // other value, DISP_E_BADINDEX for an array of another size. A failed
+  // read leaves the point as it was.
   HRESULT fromVariant(const VARIANT& value);
   // Writes the point into the (cleared) VARIANT as a new array.
   HRESULT setVariant(VARIANT* value) const;
