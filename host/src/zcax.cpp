@@ -2,6 +2,8 @@
 // typed open and the colour object (see zcax.h).
 #include "zcax.h"
 
+#include "zcom_object.h"
+
 #include <atomic>
 #include <new>
 
@@ -96,27 +98,12 @@ namespace {
 
 HRESULT colorFailure = S_OK;
 
-class ColorObject final : public IZcadZcCmColor {
+class ColorObject final : public zchost::detail::HostComObject<IZcadZcCmColor> {
  public:
-  ColorObject() { zchost::countComObject(+1); }
-  ColorObject(const ColorObject&) = delete;
-  ColorObject& operator=(const ColorObject&) = delete;
-
   STDMETHOD(QueryInterface)(REFIID iid, void** out) override {
     if (!out) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IZcadZcCmColor) {
-      *out = static_cast<IZcadZcCmColor*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHOD_(ULONG, AddRef)() override { return ++refs_; }
-  STDMETHOD_(ULONG, Release)() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IZcadZcCmColor) return answer(this, out);
+    return refuse(out);
   }
   // Called through its own interface only: no type information.
   STDMETHOD(GetTypeInfoCount)(UINT* count) override {
@@ -179,13 +166,11 @@ class ColorObject final : public IZcadZcCmColor {
   }
 
  private:
-  ~ColorObject() { zchost::countComObject(-1); }
   static HRESULT channel(LONG* out, std::uint8_t value) {
     if (!out) return E_POINTER;
     *out = value;
     return S_OK;
   }
-  std::atomic<ULONG> refs_{1};
   ZcCmColor color_;
 };
 

@@ -11,6 +11,7 @@
 #include "atl_registrar.h"
 #include "win_resource.h"
 #include "win_text.h"
+#include "zcom_object.h"
 
 namespace {
 
@@ -27,35 +28,15 @@ constexpr HREFTYPE kImportedBase = 0x80000000u;
 
 class TypeLib;
 
-// Reference counting of the two object kinds.
+// The two object kinds answer their own interface and IUnknown.
 template <class Interface>
-class Counted : public Interface {
- public:
-  Counted() { zchost::countComObject(+1); }
-  Counted(const Counted&) = delete;
-  Counted& operator=(const Counted&) = delete;
-  STDMETHOD_(ULONG, AddRef)() override { return ++refs_; }
-  STDMETHOD_(ULONG, Release)() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-
+class Counted : public zchost::detail::HostComObject<Interface> {
  protected:
-  virtual ~Counted() { zchost::countComObject(-1); }
-  HRESULT answer(REFIID iid, const IID& own, void** object) {
+  HRESULT answerOwn(REFIID iid, const IID& own, void** object) {
     if (!object) return E_POINTER;
-    if (iid == IID_IUnknown || iid == own) {
-      *object = static_cast<Interface*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
+    if (iid == IID_IUnknown || iid == own) return this->answer(static_cast<Interface*>(this), object);
+    return this->refuse(object);
   }
-
- private:
-  std::atomic<ULONG> refs_{1};
 };
 
 inline constexpr IID IID_ITypeInfo{0x00020401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
@@ -66,7 +47,7 @@ class TypeInfo final : public Counted<ITypeInfo> {
   // index: the type in the library; a negative index is the imported base of
   // the type -index - 1, which this library knows only by name and size.
   TypeInfo(TypeLib* library, int index);
-  STDMETHOD(QueryInterface)(REFIID iid, void** object) override { return answer(iid, IID_ITypeInfo, object); }
+  STDMETHOD(QueryInterface)(REFIID iid, void** object) override { return answerOwn(iid, IID_ITypeInfo, object); }
 
   STDMETHOD(GetTypeAttr)(TYPEATTR** attributes) override;
   STDMETHOD(GetTypeComp)(void**) override { return E_NOTIMPL; }
@@ -102,7 +83,7 @@ class TypeInfo final : public Counted<ITypeInfo> {
 class TypeLib final : public Counted<ITypeLib> {
  public:
   explicit TypeLib(const TypeLibraryData& data) : data_(data) {}
-  STDMETHOD(QueryInterface)(REFIID iid, void** object) override { return answer(iid, IID_ITypeLib, object); }
+  STDMETHOD(QueryInterface)(REFIID iid, void** object) override { return answerOwn(iid, IID_ITypeLib, object); }
 
   STDMETHOD_(UINT, GetTypeInfoCount)() override { return static_cast<UINT>(data_.types.size()); }
   STDMETHOD(GetTypeInfo)(UINT index, ITypeInfo** info) override {

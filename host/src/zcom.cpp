@@ -2,6 +2,8 @@
 // and the live counts (see zcom.h).
 #include "zcom.h"
 
+#include "zcom_object.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -135,30 +137,13 @@ HRESULT SafeArrayUnaccessData(SAFEARRAY* array) {
 
 namespace {
 
-class ErrorInfo final : public IErrorInfo, public ICreateErrorInfo {
+class ErrorInfo final : public zchost::detail::HostComObject<IErrorInfo, ICreateErrorInfo> {
  public:
-  ErrorInfo() { zchost::countComObject(+1); }
-  ErrorInfo(const ErrorInfo&) = delete;
-  ErrorInfo& operator=(const ErrorInfo&) = delete;
-
   STDMETHOD(QueryInterface)(REFIID iid, void** object) override {
     if (!object) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IErrorInfo) {
-      *object = static_cast<IErrorInfo*>(this);
-    } else if (iid == IID_ICreateErrorInfo) {
-      *object = static_cast<ICreateErrorInfo*>(this);
-    } else {
-      *object = nullptr;
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-  }
-  STDMETHOD_(ULONG, AddRef)() override { return ++refs_; }
-  STDMETHOD_(ULONG, Release)() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
+    if (iid == IID_IUnknown || iid == IID_IErrorInfo) return answer(static_cast<IErrorInfo*>(this), object);
+    if (iid == IID_ICreateErrorInfo) return answer(static_cast<ICreateErrorInfo*>(this), object);
+    return refuse(object);
   }
 
   STDMETHOD(GetGUID)(GUID* guid) override {
@@ -188,8 +173,6 @@ class ErrorInfo final : public IErrorInfo, public ICreateErrorInfo {
   }
 
  private:
-  ~ErrorInfo() { zchost::countComObject(-1); }
-
   // A text that was never set is handed out as a null string.
   static HRESULT hand(const std::wstring* text, BSTR* out) {
     if (!out) return E_INVALIDARG;
@@ -203,7 +186,6 @@ class ErrorInfo final : public IErrorInfo, public ICreateErrorInfo {
     return S_OK;
   }
 
-  std::atomic<ULONG> refs_{1};
   GUID guid_{};
   std::unique_ptr<std::wstring> source_, description_, helpFile_;
   DWORD helpContext_ = 0;
