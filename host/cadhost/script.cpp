@@ -8,9 +8,11 @@
 
 #include "dynamic_grid.h"
 #include "zcrxrt.h"
+#include "zcdbproxy.h"
 #include "zcdxfdoc.h"
 #include "zced.h"
 #include "zcgi.h"
+#include "zcsafefile.h"
 #include "zcsvg.h"
 
 namespace cadhost {
@@ -66,6 +68,19 @@ ZcEdCommandStack* commandStack() {
 
 bool endsWithNoCase(const std::wstring& s, const std::wstring& suffix) {
   return s.size() >= suffix.size() && upper(s.substr(s.size() - suffix.size())) == upper(suffix);
+}
+
+// Why a command leaves the entity alone when it is a proxy (no application
+// defines its class, or its application refused it): the class named; an
+// empty text for any other entity.
+std::wstring proxyRefusal(ZcDbObjectId id) {
+  ZcDbProxyEntity* proxy = nullptr;
+  if (zcdbOpenObject(proxy, id, ZcDb::kForRead) != Zcad::eOk) return L"";
+  std::wstring name = proxy->originalClassName();
+  if (name.empty()) name = proxy->originalDxfName();
+  proxy->close();
+  return L"the current entity is a proxy of class " + name + L", kept as the drawing holds it; "
+         L"it cannot be read or changed";
 }
 
 }  // namespace
@@ -294,6 +309,7 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
   double value = 0;
   if (!parseNumber(args[1], value)) return fail(L"SET: not a number: " + args[1]);
   if (current_.isNull()) return fail(L"SET: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"SET: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"SET: cannot open the current entity");
   bool isGrid = asGrid(ent) != nullptr;
@@ -312,6 +328,7 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
 bool Session::cmdGet(const std::vector<std::wstring>& args) {
   if (args.size() != 1) return fail(L"GET takes a measurement name");
   if (current_.isNull()) return fail(L"GET: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"GET: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"GET: cannot open the current entity");
   DynamicGridEnt* grid = asGrid(ent);
@@ -327,6 +344,7 @@ bool Session::cmdGet(const std::vector<std::wstring>& args) {
 
 bool Session::cmdGrips() {
   if (current_.isNull()) return fail(L"GRIPS: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"GRIPS: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"GRIPS: cannot open the current entity");
   ZcGePoint3dArray grips;
@@ -356,6 +374,7 @@ bool Session::cmdMove(const std::vector<std::wstring>& args) {
     if (!parseNumber(args[k], d[k])) return fail(L"MOVE: not a number: " + args[k]);
   }
   if (current_.isNull()) return fail(L"MOVE: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"MOVE: " + why);
   remember();
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForWrite) != Zcad::eOk) {
@@ -484,6 +503,9 @@ bool Session::cmdOpen(const std::vector<std::wstring>& args) {
   ZcDbObjectIdArray ids = modelSpaceEntities();
   if (!ids.isEmpty()) current_ = ids.last();
   flushConsole();
+  // Entities kept as proxies are no failure: the drawing is whole.
+  for (const std::wstring& note : report.notes)
+    err_ << "note: " << zchost::toUtf8(L"OPEN: " + args[0] + L": " + note) << std::endl;
   bool ok = true;
   for (const std::wstring& e : report.errors) ok = fail(L"OPEN: " + args[0] + L": " + e);
   return ok;
@@ -498,11 +520,9 @@ bool Session::cmdRender(const std::vector<std::wstring>& args) {
     ent->worldDraw(&wd);
     ent->close();
   }
-  std::ofstream file(narrowPath(args[0]), std::ios::binary | std::ios::trunc);
-  if (!file) return fail(L"RENDER: cannot write " + args[0]);
-  file << zchost::renderSvg(wd.primitives());
-  file.close();
-  if (!file) return fail(L"RENDER: cannot write " + args[0]);
+  // The picture on disk is replaced only by a whole new one.
+  if (zchost::replaceFileContents(narrowPath(args[0]), zchost::renderSvg(wd.primitives())) != 0)
+    return fail(L"RENDER: cannot write " + args[0]);
   return true;
 }
 
