@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -540,11 +539,11 @@ bool Session::cmdAppUnload(const std::vector<std::wstring>& args) {
   int held = 0;
   // Erased objects (an exploded grid, say) stay in the drawing for undo and
   // are deleted with it, which needs their class's code too: every object
-  // counts, erased or not.
-  const Adesk::UInt64 handseed = db_->handseed().value();
-  for (Adesk::UInt64 handle = 1; handle < handseed; ++handle) {
+  // counts, erased or not. (The objects themselves, not every handle below
+  // the seed: a drawing read from a file may have its seed anywhere.)
+  for (const ZcDbObjectId& id : db_->objectIds(true)) {
     ZcDbObject* obj = nullptr;
-    if (zcdbOpenObject(obj, db_->getObjectId(ZcDbHandle(handle)), ZcDb::kForRead, true) != Zcad::eOk) continue;
+    if (zcdbOpenObject(obj, id, ZcDb::kForRead, true) != Zcad::eOk) continue;
     if (zchost::isApplicationClass(obj->isA())) ++held;
     obj->close();
   }

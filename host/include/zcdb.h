@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -455,14 +456,16 @@ class ZcDbDatabase : public ZcRxObject {
   // Keeps a record's handle as a drawing being read gives it; false (and
   // nothing kept) when the handle is null or taken or the name has one.
   bool keepFileRecordHandle(const std::wstring& name, ZcDbHandle handle);
-  // Every live object's id, in handle order.
-  ZcDbObjectIdArray objectIds() const;
+  // Every live object's id, in handle order (with the erased ones too when
+  // withErased).
+  ZcDbObjectIdArray objectIds(bool withErased = false) const;
 
  private:
   friend struct zchost::ObjectStub;
   ZcDbHandle freeHandle() const;
   std::map<Adesk::UInt64, std::unique_ptr<zchost::ObjectStub>> stubs_;
   std::map<std::wstring, Adesk::UInt64> fileRecords_;
+  std::set<Adesk::UInt64> fileRecordHandles_;  // the values of fileRecords_
   Adesk::UInt64 nextHandle_ = 1;
   ZcDbObjectId blockTableId_;
   ZcDbObjectId currentSpaceId_;

@@ -508,10 +508,7 @@ ZcDbHandle ZcDbDatabase::freeHandle() const {
 }
 
 bool ZcDbDatabase::isHandleTaken(ZcDbHandle handle) const {
-  if (stubs_.count(handle.value())) return true;
-  for (const auto& [name, value] : fileRecords_)
-    if (value == handle.value()) return true;
-  return false;
+  return stubs_.count(handle.value()) > 0 || fileRecordHandles_.count(handle.value()) > 0;
 }
 
 ZcDbHandle ZcDbDatabase::fileRecordHandle(const std::wstring& name) {
@@ -519,6 +516,7 @@ ZcDbHandle ZcDbDatabase::fileRecordHandle(const std::wstring& name) {
   if (it != fileRecords_.end()) return ZcDbHandle(it->second);
   const ZcDbHandle handle = freeHandle();
   fileRecords_.emplace(name, handle.value());
+  fileRecordHandles_.insert(handle.value());
   setHandseed(handle.value() + 1);
   return handle;
 }
@@ -526,6 +524,7 @@ ZcDbHandle ZcDbDatabase::fileRecordHandle(const std::wstring& name) {
 bool ZcDbDatabase::keepFileRecordHandle(const std::wstring& name, ZcDbHandle handle) {
   if (handle.isNull() || isHandleTaken(handle) || fileRecords_.count(name)) return false;
   fileRecords_.emplace(name, handle.value());
+  fileRecordHandles_.insert(handle.value());
   setHandseed(handle.value() + 1);
   return true;
 }
@@ -535,10 +534,10 @@ ZcDbObjectId ZcDbDatabase::getObjectId(const ZcDbHandle& handle) const {
   return it == stubs_.end() || !it->second->object ? ZcDbObjectId::kNull : ZcDbObjectId(it->second.get());
 }
 
-ZcDbObjectIdArray ZcDbDatabase::objectIds() const {
+ZcDbObjectIdArray ZcDbDatabase::objectIds(bool withErased) const {
   ZcDbObjectIdArray ids;
   for (const auto& [handle, stub] : stubs_)
-    if (stub->object && !stub->erased) ids.append(ZcDbObjectId(stub.get()));
+    if (stub->object && (withErased || !stub->erased)) ids.append(ZcDbObjectId(stub.get()));
   return ids;
 }
 

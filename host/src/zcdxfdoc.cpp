@@ -640,8 +640,9 @@ struct EntityReading {
   const ClassRecords& custom;
   DxfReadReport& report;
   // Entities kept as proxies because no application defines their class,
-  // by DXF name in the order first met.
+  // by DXF name in the order first met (and where each name is in it).
   std::vector<std::pair<std::wstring, int>> proxies;
+  std::map<std::wstring, std::size_t> proxyIndex;
 };
 
 // Adds the entity to model space under its handle in the file (a fresh one
@@ -721,9 +722,9 @@ void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t be
     // A class no loaded application defines: the drawing keeps the entity.
     if (!addToModelSpace(r, makeProxy(rawType, classRecord->second.groups, data, std::move(items)), handle, where))
       return;
-    auto counted = std::find_if(r.proxies.begin(), r.proxies.end(), [&](const auto& c) { return c.first == type; });
-    if (counted == r.proxies.end()) r.proxies.emplace_back(type, 1);
-    else ++counted->second;
+    const auto [at, added] = r.proxyIndex.emplace(type, r.proxies.size());
+    if (added) r.proxies.emplace_back(type, 0);
+    ++r.proxies[at->second].second;
     return;
   }
   ZcRxObject* obj = cls->create();
@@ -813,7 +814,9 @@ void keepFileRecords(ZcDbDatabase* db, const std::vector<std::pair<std::wstring,
       {fileRecordName(L"BLOCK_RECORD", ZCDB_MODEL_SPACE), db->modelSpaceId()},
       {fileRecordName(L"BLOCK_RECORD", ZCDB_PAPER_SPACE), paperId},
   };
-  for (const auto& [name, handle] : records) {
+  for (const auto& record : records) {
+    const std::wstring& name = record.first;
+    const ZcDbHandle handle = record.second;
     const auto mine = std::find_if(std::begin(own), std::end(own), [&](const auto& o) { return o.first == name; });
     if (mine == std::end(own)) {
       if (!spaces) db->keepFileRecordHandle(name, handle);
@@ -894,7 +897,7 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
   // entity takes one; the other records' handles are kept after the
   // entities', so that a file whose handles clash keeps its entities'.
   keepFileRecords(db.get(), fileRecords, true);
-  EntityReading reading{db.get(), db->modelSpaceId(), custom, report, {}};
+  EntityReading reading{db.get(), db->modelSpaceId(), custom, report, {}, {}};
   for (const Section& s : sections) {
     if (s.name != "ENTITIES") continue;
     std::size_t k = s.begin;

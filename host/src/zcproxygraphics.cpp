@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "zccrt.h"
 #include "zcdb.h"
 
 namespace zchost {
@@ -49,20 +50,10 @@ class Encoder {
   }
   // UTF-16LE with a terminating NUL, padded to four bytes.
   void unicodeText(const std::wstring& text) {
-    auto unit = [this](std::uint32_t u) {
-      out_.push_back(static_cast<std::uint8_t>(u));
-      out_.push_back(static_cast<std::uint8_t>(u >> 8));
-    };
-    for (wchar_t ch : text) {
-      const auto c = static_cast<std::uint32_t>(ch);
-      if (c >= 0x10000) {
-        unit(0xD800 + ((c - 0x10000) >> 10));
-        unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-      } else {
-        unit(c);
-      }
-    }
-    unit(0);
+    const std::string bytes = encodeText(text, TextEncoding::kUtf16le);
+    out_.insert(out_.end(), bytes.begin(), bytes.end());
+    out_.push_back(0);
+    out_.push_back(0);
     while (out_.size() % 4 != 0) out_.push_back(0);
   }
 
@@ -131,37 +122,19 @@ class Decoder {
     return false;
   }
   bool unicodeText(std::wstring& text) {
-    std::wstring units;
     for (std::size_t i = pos_; i + 1 < size_; i += 2) {
-      const wchar_t u = static_cast<wchar_t>(data_[i] | (data_[i + 1] << 8));
-      if (u == 0) {
+      if (data_[i] == 0 && data_[i + 1] == 0) {
+        text = decodeText(std::string_view(reinterpret_cast<const char*>(data_ + pos_), i - pos_),
+                          TextEncoding::kUtf16le);
         pos_ = i + 2;
-        text = joinSurrogates(units);
         return true;
       }
-      units += u;
     }
     return false;
   }
   std::size_t left() const { return size_ - pos_; }
 
  private:
-  static std::wstring joinSurrogates(const std::wstring& units) {
-    std::wstring out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      const auto c = static_cast<std::uint32_t>(units[i]);
-      if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size()) {
-        const auto d = static_cast<std::uint32_t>(units[i + 1]);
-        if (d >= 0xDC00 && d < 0xE000) {
-          out += static_cast<wchar_t>(0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00));
-          ++i;
-          continue;
-        }
-      }
-      out += units[i];
-    }
-    return out;
-  }
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t pos_ = 0;

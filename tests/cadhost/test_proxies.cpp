@@ -322,6 +322,22 @@ TEST(Proxies, ASaveThatFailsPartWayLeavesTheOldFilesAsTheyWere) {
   EXPECT_EQ(names, (std::set<std::string>{"cadhost.err", "cadhost.out", "out.dxf", "out.svg", "script.txt"}));
 }
 
+TEST(Proxies, AHandleSeedAtTheTopOfTheRangeHoldsNothingUp) {
+  // The seed is the drawing's own; unloading looks at the drawing's
+  // objects, not at every handle below it.
+  Workspace ws;
+  writeAll(ws.path() / "seed.dxf",
+           "  0\nSECTION\n  2\nHEADER\n  9\n$HANDSEED\n  5\n3FFFFFFFFFFFFFFF\n  0\nENDSEC\n  0\nEOF\n");
+  writeAll(ws.path() / "script.txt", "OPEN seed.dxf\nTPat\nSAVEAS out.dxf\nOPEN seed.dxf\nAPPUNLOAD " + kModuleArg + "\n");
+  const RunResult r = ws.run({"--app", moduleFile(), "script.txt"}, 20);
+  ASSERT_TRUE(r.endedNormally()) << describe(r);
+  EXPECT_EQ(r.exitStatus, 0) << describe(r);
+  // The skirt took the seed's handle; the seed moved above it and the file's records.
+  const std::string saved = readAll(ws.path() / "out.dxf");
+  EXPECT_NE(saved.find("  0\nBASESKIRT\n  5\n3FFFFFFFFFFFFFFF\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("$HANDSEED\n  5\n40000000000000"), std::string::npos) << saved;
+}
+
 // The demo's script, writing into the workspace.
 std::string demoScript(const Workspace& ws) {
   std::string script = readAll(fs::path(VELMORA_EXAMPLES_DIR) / "skirts.cadhost");
@@ -385,7 +401,8 @@ double hostAspect(const std::string& svg) {
 }
 
 TEST(Proxies, LibreCadPrintsEveryExplodedGarmentWithinTheHostsExtents) {
-  if (std::system("command -v librecad >/dev/null 2>&1") != 0) GTEST_SKIP() << "librecad is not installed";
+  if (std::system("command -v librecad >/dev/null 2>&1 && test -x /usr/bin/python3") != 0)
+    GTEST_SKIP() << "librecad (or /usr/bin/python3 to read its output) is not installed";
   Workspace ws;
   writeAll(ws.path() / "extents.py", kPdfExtents);
   std::vector<std::string> names;

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "dxf_test_util.h"
 #include "host_test_util.h"
 #include "zcdbents.h"
 #include "zcdbproxy.h"
@@ -22,6 +23,11 @@
 #include "zcresbuf.h"
 
 namespace {
+
+using dxftest::append;
+using dxftest::modelSpace;
+using dxftest::read;
+using dxftest::write;
 
 // A custom entity of a test application: a centre and a data version. For
 // the proxy regeneration it draws a circle, an arc and a text about its
@@ -84,34 +90,11 @@ class DxfProxies : public testing::Test {
     Gadget::slot() = nullptr;
   }
 
-  static void append(ZcDbDatabase* db, ZcDbEntity* ent) {
-    ZcDbBlockTableRecord* model = nullptr;
-    ASSERT_EQ(zcdbOpenObject(model, db->modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
-    ASSERT_EQ(model->appendZcDbEntity(ent), Zcad::eOk);
-    model->close();
-    ent->close();
-  }
   static Gadget* gadgetAt(const ZcGePoint3d& centre) {
     auto* g = new Gadget();
     g->centre = centre;
     g->setColorIndex(3);
     return g;
-  }
-  static ZcDbObjectIdArray modelSpace(ZcDbDatabase* db) {
-    ZcDbBlockTableRecord* model = nullptr;
-    EXPECT_EQ(zcdbOpenObject(model, db->modelSpaceId(), ZcDb::kForRead), Zcad::eOk);
-    ZcDbObjectIdArray ids = model->entityIds();
-    model->close();
-    return ids;
-  }
-  static std::string write(ZcDbDatabase* db) {
-    std::ostringstream out;
-    EXPECT_EQ(zchost::writeDxfDrawing(db, out), Zcad::eOk);
-    return out.str();
-  }
-  static std::unique_ptr<ZcDbDatabase> read(const std::string& text, zchost::DxfReadReport& report) {
-    std::istringstream in(text);
-    return zchost::readDxfDrawing(in, report);
   }
   // Two gadgets (the second at the origin, with nothing to show) and a line.
   static std::string gadgetDrawing() {
@@ -328,83 +311,57 @@ Handles handlesOf(const std::string& text) {
   return h;
 }
 
-ZcDbObjectIdArray modelSpaceOf(ZcDbDatabase* db) {
-  ZcDbBlockTableRecord* model = nullptr;
-  EXPECT_EQ(zcdbOpenObject(model, db->modelSpaceId(), ZcDb::kForRead), Zcad::eOk);
-  ZcDbObjectIdArray ids = model->entityIds();
-  model->close();
-  return ids;
-}
-
-void appendTo(ZcDbDatabase* db, ZcDbEntity* ent, ZcDbObjectId* id = nullptr) {
-  ZcDbBlockTableRecord* model = nullptr;
-  ASSERT_EQ(zcdbOpenObject(model, db->modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
-  ZcDbObjectId made;
-  ASSERT_EQ(model->appendZcDbEntity(made, ent), Zcad::eOk);
-  model->close();
-  ent->close();
-  if (id) *id = made;
-}
-
-std::string written(ZcDbDatabase* db) {
-  std::ostringstream out;
-  EXPECT_EQ(zchost::writeDxfDrawing(db, out), Zcad::eOk);
-  return out.str();
-}
-
-std::unique_ptr<ZcDbDatabase> readText(const std::string& text, zchost::DxfReadReport& report) {
-  std::istringstream in(text);
-  return zchost::readDxfDrawing(in, report);
-}
-
 }  // namespace
 
 TEST(DxfHandles, ADrawingReadKeepsItsHandlesAndSavesAsTheSameFile) {
   ZcDbDatabase db(true);
   ZcDbObjectId line, circle, erased;
-  appendTo(&db, new ZcDbLine(ZcGePoint3d(0, 0, 0), ZcGePoint3d(1, 2, 0)), &erased);
-  appendTo(&db, new ZcDbLine(ZcGePoint3d(0, 0, 0), ZcGePoint3d(1, 2, 0)), &line);
-  appendTo(&db, new ZcDbCircle(ZcGePoint3d(5, 5, 0), ZcGeVector3d::kZAxis, 2.0), &circle);
+  append(&db, new ZcDbLine(ZcGePoint3d(0, 0, 0), ZcGePoint3d(1, 2, 0)), &erased);
+  append(&db, new ZcDbLine(ZcGePoint3d(0, 0, 0), ZcGePoint3d(1, 2, 0)), &line);
+  append(&db, new ZcDbCircle(ZcGePoint3d(5, 5, 0), ZcGeVector3d::kZAxis, 2.0), &circle);
   ZcDbEntity* ent = nullptr;
   ASSERT_EQ(zcdbOpenObject(ent, erased, ZcDb::kForWrite), Zcad::eOk);
   ent->erase();
   ent->close();
-  const std::string first = written(&db);
-  EXPECT_EQ(written(&db), first);  // saving again in the same session
+  const std::string first = write(&db);
+  EXPECT_EQ(write(&db), first);  // saving again in the same session
 
   zchost::DxfReadReport report;
-  std::unique_ptr<ZcDbDatabase> back = readText(first, report);
+  std::unique_ptr<ZcDbDatabase> back = read(first, report);
   ASSERT_TRUE(back);
-  const ZcDbObjectIdArray ids = modelSpaceOf(back.get());
+  const ZcDbObjectIdArray ids = modelSpace(back.get());
   ASSERT_EQ(ids.length(), 2);
   EXPECT_EQ(ids[0].handle(), line.handle());
   EXPECT_EQ(ids[1].handle(), circle.handle());
   EXPECT_EQ(back->handseed(), db.handseed());
-  EXPECT_EQ(written(back.get()), first);
+  EXPECT_EQ(write(back.get()), first);
   // A new object takes a handle above the seed.
   ZcDbObjectId added;
-  appendTo(back.get(), new ZcDbPoint(ZcGePoint3d(1, 1, 0)), &added);
+  append(back.get(), new ZcDbPoint(ZcGePoint3d(1, 1, 0)), &added);
   EXPECT_EQ(added.handle(), db.handseed());
 }
 
 TEST(DxfHandles, HandlesThatClashInAFileEndUniqueInTheNextSave) {
   // Another writer's file: its layer table has the handle the database
-  // gives its model space, two lines share a handle, and no handle seed.
+  // gives its model space, two lines share a handle, one has a handle at
+  // the top of the range (no room above it), and no handle seed.
   const std::string text =
       "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n2\n  0\nLAYER\n  5\n7\n  2\n0\n  0\nENDTAB\n"
       "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
       "  0\nLINE\n  5\n30\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
       "  0\nLINE\n  5\n30\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n2\n 20\n2\n 30\n0\n 11\n3\n 21\n3\n 31\n0\n"
+      "  0\nLINE\n  5\nFFFFFFFFFFFFFFFF\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n4\n 20\n4\n 30\n0\n 11\n5\n 21\n5\n 31\n0\n"
       "  0\nENDSEC\n  0\nEOF\n";
   zchost::DxfReadReport report;
-  std::unique_ptr<ZcDbDatabase> db = readText(text, report);
+  std::unique_ptr<ZcDbDatabase> db = read(text, report);
   ASSERT_TRUE(db);
   EXPECT_TRUE(report.errors.empty());
-  const ZcDbObjectIdArray ids = modelSpaceOf(db.get());
-  ASSERT_EQ(ids.length(), 2);
+  const ZcDbObjectIdArray ids = modelSpace(db.get());
+  ASSERT_EQ(ids.length(), 3);
   EXPECT_EQ(ids[0].handle().value(), 0x30u);
   EXPECT_GT(ids[1].handle().value(), 0x30u);
-  const std::string saved = written(db.get());
+  EXPECT_LT(ids[2].handle().value(), 0x100u);
+  const std::string saved = write(db.get());
   const Handles h = handlesOf(saved);
   EXPECT_EQ(std::set<unsigned long long>(h.all.begin(), h.all.end()).size(), h.all.size()) << saved;
   for (unsigned long long v : h.all) EXPECT_LT(v, h.seed);
@@ -429,9 +386,9 @@ TEST(DxfAngles, AnglesAreWrittenInDegreesFromZeroTo360AndRounded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
     ZcDbDatabase db(true);
-    appendTo(&db, new ZcDbArc(ZcGePoint3d(0, 0, 0), 10.0, c.radians, c.radians + 1.0));
-    appendTo(&db, new ZcDbText(ZcGePoint3d(0, 0, 0), L"t", ZcDbObjectId(), 2.5, c.radians));
-    const std::string text = written(&db);
+    append(&db, new ZcDbArc(ZcGePoint3d(0, 0, 0), 10.0, c.radians, c.radians + 1.0));
+    append(&db, new ZcDbText(ZcGePoint3d(0, 0, 0), L"t", ZcDbObjectId(), 2.5, c.radians));
+    const std::string text = write(&db);
     const std::string entities = text.substr(text.find("ENTITIES"));
     const std::string line = "\n 50\n" + std::string(c.degrees) + "\n";
     std::size_t count = 0;
@@ -439,13 +396,13 @@ TEST(DxfAngles, AnglesAreWrittenInDegreesFromZeroTo360AndRounded) {
     EXPECT_EQ(count, 2u) << entities;
     // Read back, the angle is the one meant, and the next save the same.
     zchost::DxfReadReport report;
-    std::unique_ptr<ZcDbDatabase> back = readText(text, report);
+    std::unique_ptr<ZcDbDatabase> back = read(text, report);
     ASSERT_TRUE(back);
     ZcDbArc* arc = nullptr;
-    ASSERT_EQ(zcdbOpenObject(arc, modelSpaceOf(back.get())[0], ZcDb::kForRead), Zcad::eOk);
+    ASSERT_EQ(zcdbOpenObject(arc, modelSpace(back.get())[0], ZcDb::kForRead), Zcad::eOk);
     const double wanted = std::fmod(std::fmod(c.radians, 2 * kPi) + 2 * kPi, 2 * kPi);
     EXPECT_NEAR(std::remainder(arc->startAngle() - wanted, 2 * kPi), 0.0, 1e-10);
     arc->close();
-    EXPECT_EQ(written(back.get()), text);
+    EXPECT_EQ(write(back.get()), text);
   }
 }
