@@ -1,8 +1,9 @@
 // The garments the plug-in has, found as the host finds them: the module
 // loaded into a session of this process, every class it registers that
-// derives from the grid entity base and from which no other registered
-// class derives (the entity base and the family bases are parents). A
-// garment added to the plug-in's class table joins the tests by itself.
+// derives from the grid entity base and whose entity files measurements
+// (at least one real after its base point; the entity base and the family
+// bases file none). A garment added to the plug-in's class table joins the
+// tests by itself.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "cadhost_runner.h"
 #include "script.h"
 #include "win_registry.h"
+#include "zcdb.h"
 #include "zced.h"
 #include "zcrx.h"
 #include "zcrxrt.h"
@@ -29,12 +31,17 @@ inline const std::vector<std::string>& registeredGarments() {
       const std::wstring module = zchost::fromUtf8(fs::canonical(moduleFile()).string());
       if (session.loadApplication(module)) {
         const ZcRxClass* base = zcrxFindZcRxClass(L"DynamicGridEnt");
-        const std::vector<ZcRxClass*> classes = zcrxRegisteredClasses();
-        for (const ZcRxClass* cls : classes) {
-          if (!base || cls == base || !cls->isDerivedFrom(base) || !cls->constructor()) continue;
-          const bool isParent =
-              std::any_of(classes.begin(), classes.end(), [&](const ZcRxClass* c) { return c->myParent() == cls; });
-          if (!isParent) found.push_back(zchost::toUtf8(cls->name()));
+        for (const ZcRxClass* cls : zcrxRegisteredClasses()) {
+          if (!base || !cls->isDerivedFrom(base)) continue;
+          ZcRxObject* made = cls->create();
+          ZcDbEntity* entity = ZcDbEntity::cast(made);
+          ZcDbDxfFiler filer;
+          if (entity) entity->dxfOutFields(&filer);
+          delete made;
+          const auto& items = filer.items();
+          const auto basePoint = std::find_if(items.begin(), items.end(), [](const auto& i) { return i.code == 10; });
+          if (std::any_of(basePoint, items.end(), [](const auto& i) { return i.code == 40; }))
+            found.push_back(zchost::toUtf8(cls->name()));
         }
       }
       session.unloadAll();

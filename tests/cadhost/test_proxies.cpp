@@ -195,7 +195,10 @@ TEST(Proxies, TheProxyPictureOfAGarmentIsItsFrameAndTwoTexts) {
 
 TEST(Proxies, EveryGarmentComesBackFromASessionWithoutThePlugin) {
   const std::vector<std::string>& garments = registeredGarments();
-  ASSERT_FALSE(garments.empty());
+  // The skirts are found as any garment is, and no family base is taken for one.
+  for (const char* skirt : {"BaseSkirt_Muller", "Skirt_Bell", "QuarterCircle_Skirt"})
+    EXPECT_NE(std::find(garments.begin(), garments.end(), skirt), garments.end()) << skirt;
+  EXPECT_EQ(std::find(garments.begin(), garments.end(), "BaseSkirt"), garments.end());
   Workspace ws;
   const std::map<std::string, std::string> made = measuredGarments(ws);
   for (const std::string& g : garments) {
@@ -338,25 +341,38 @@ TEST(Proxies, AHandleSeedAtTheTopOfTheRangeHoldsNothingUp) {
   EXPECT_NE(saved.find("$HANDSEED\n  5\n40000000000000"), std::string::npos) << saved;
 }
 
-// The demo's script, writing into the workspace.
-std::string demoScript(const Workspace& ws) {
-  std::string script = readAll(fs::path(VELMORA_EXAMPLES_DIR) / "skirts.cadhost");
+// The demo's script (the example script of the examples folder), writing
+// into the workspace, and the name of the drawing it saves.
+struct Demo {
+  std::string script;
+  std::string drawing;
+};
+Demo demoScript(const Workspace& ws) {
+  Demo demo;
+  for (const auto& entry : fs::directory_iterator(VELMORA_EXAMPLES_DIR)) {
+    if (entry.path().extension() == ".cadhost") demo.script = readAll(entry.path());
+  }
   for (const auto& [name, value] : {std::pair<std::string, std::string>{"@EXAMPLES@", VELMORA_EXAMPLES_DIR},
                                     std::pair<std::string, std::string>{"@OUTPUT@", ws.path().string()}}) {
-    for (std::size_t at = script.find(name); at != std::string::npos; at = script.find(name, at))
-      script.replace(at, name.size(), value);
+    for (std::size_t at = demo.script.find(name); at != std::string::npos; at = demo.script.find(name, at))
+      demo.script.replace(at, name.size(), value);
   }
-  return script;
+  std::smatch saved;
+  if (std::regex_search(demo.script, saved, std::regex("SAVEAS [^\n]*/([^/\n]+\\.dxf)"))) demo.drawing = saved[1];
+  return demo;
 }
 
 TEST(Proxies, SaveOpenSaveOfTheDemoDrawingGivesTheSameFile) {
   Workspace ws;
-  const RunResult demo = ws.runScript(demoScript(ws) + "EXPLODE\nSAVEAS exploded.dxf\n");
-  ASSERT_EQ(demo.exitStatus, 0) << describe(demo);
-  for (const char* file : {"skirts.dxf", "exploded.dxf"}) {
+  const Demo demo = demoScript(ws);
+  ASSERT_FALSE(demo.drawing.empty()) << demo.script;
+  const RunResult made = ws.runScript(demo.script + "EXPLODE\nSAVEAS exploded.dxf\n");
+  ASSERT_EQ(made.exitStatus, 0) << describe(made);
+  for (const std::string& file : {demo.drawing, std::string("exploded.dxf")}) {
     SCOPED_TRACE(file);
     const std::string original = readAll(ws.path() / file);
-    const std::string script = "OPEN " + std::string(file) + "\nSAVEAS again.dxf\n";
+    ASSERT_FALSE(original.empty());
+    const std::string script = "OPEN " + file + "\nSAVEAS again.dxf\n";
     const RunResult with = ws.runScript(script);
     EXPECT_EQ(with.exitStatus, 0) << describe(with);
     EXPECT_EQ(readAll(ws.path() / "again.dxf"), original);
@@ -365,10 +381,10 @@ TEST(Proxies, SaveOpenSaveOfTheDemoDrawingGivesTheSameFile) {
     EXPECT_EQ(readAll(ws.path() / "again.dxf"), original);
   }
   // New objects take handles above the seed the drawing was saved with.
-  const RunResult more = ws.runScript("OPEN skirts.dxf\nTPat\nLIST\n");
+  const RunResult more = ws.runScript("OPEN " + demo.drawing + "\nTPat\nLIST\n");
   ASSERT_EQ(more.exitStatus, 0) << describe(more);
   std::smatch seed, handle;
-  const std::string drawing = readAll(ws.path() / "skirts.dxf");
+  const std::string drawing = readAll(ws.path() / demo.drawing);
   ASSERT_TRUE(std::regex_search(drawing, seed, std::regex("\\$HANDSEED\n  5\n([0-9A-F]+)\n")));
   ASSERT_TRUE(std::regex_search(more.out, handle, std::regex("Handle = ([0-9a-f]+)")));
   EXPECT_GE(std::stoull(handle[1], nullptr, 16), std::stoull(seed[1], nullptr, 16));
@@ -411,7 +427,7 @@ TEST(Proxies, LibreCadPrintsEveryExplodedGarmentWithinTheHostsExtents) {
     ASSERT_EQ(r.exitStatus, 0) << describe(r);
     names.push_back(g);
   }
-  ASSERT_EQ(ws.runScript(demoScript(ws) + "EXPLODE\nSAVEAS demo.dxf\nRENDER demo.svg\n").exitStatus, 0);
+  ASSERT_EQ(ws.runScript(demoScript(ws).script + "EXPLODE\nSAVEAS demo.dxf\nRENDER demo.svg\n").exitStatus, 0);
   names.push_back("demo");
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
