@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
-#include <fstream>
 #include <istream>
 #include <ostream>
 
 #include "dynamic_grid.h"
 #include "zcom.h"
 #include "zcrxrt.h"
+#include "zcdbproxy.h"
 #include "zcdxfdoc.h"
 #include "zced.h"
 #include "zcgi.h"
+#include "zcsafefile.h"
 #include "zcsvg.h"
 
 namespace cadhost {
@@ -72,6 +73,19 @@ ZcEdCommandStack* commandStack() {
 
 bool endsWithNoCase(const std::wstring& s, const std::wstring& suffix) {
   return s.size() >= suffix.size() && upper(s.substr(s.size() - suffix.size())) == upper(suffix);
+}
+
+// Why a command leaves the entity alone when it is a proxy (no application
+// defines its class, or its application refused it): the class named; an
+// empty text for any other entity.
+std::wstring proxyRefusal(ZcDbObjectId id) {
+  ZcDbProxyEntity* proxy = nullptr;
+  if (zcdbOpenObject(proxy, id, ZcDb::kForRead) != Zcad::eOk) return L"";
+  std::wstring name = proxy->originalClassName();
+  if (name.empty()) name = proxy->originalDxfName();
+  proxy->close();
+  return L"the current entity is a proxy of class " + name + L", kept as the drawing holds it; "
+         L"it cannot be read or changed";
 }
 
 }  // namespace
@@ -309,6 +323,7 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
   double value = 0;
   if (!parseNumber(args[1], value)) return fail(L"SET: not a number: " + args[1]);
   if (current_.isNull()) return fail(L"SET: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"SET: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"SET: cannot open the current entity");
   bool isGrid = asGrid(ent) != nullptr;
@@ -327,6 +342,7 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
 bool Session::cmdGet(const std::vector<std::wstring>& args) {
   if (args.size() != 1) return fail(L"GET takes a measurement name");
   if (current_.isNull()) return fail(L"GET: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"GET: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"GET: cannot open the current entity");
   DynamicGridEnt* grid = asGrid(ent);
@@ -342,6 +358,7 @@ bool Session::cmdGet(const std::vector<std::wstring>& args) {
 
 bool Session::cmdGrips() {
   if (current_.isNull()) return fail(L"GRIPS: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"GRIPS: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"GRIPS: cannot open the current entity");
   ZcGePoint3dArray grips;
@@ -371,6 +388,7 @@ bool Session::cmdMove(const std::vector<std::wstring>& args) {
     if (!parseNumber(args[k], d[k])) return fail(L"MOVE: not a number: " + args[k]);
   }
   if (current_.isNull()) return fail(L"MOVE: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"MOVE: " + why);
   remember();
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForWrite) != Zcad::eOk) {
@@ -499,6 +517,9 @@ bool Session::cmdOpen(const std::vector<std::wstring>& args) {
   ZcDbObjectIdArray ids = modelSpaceEntities();
   if (!ids.isEmpty()) current_ = ids.last();
   flushConsole();
+  // Entities kept as proxies are no failure: the drawing is whole.
+  for (const std::wstring& note : report.notes)
+    err_ << "note: " << zchost::toUtf8(L"OPEN: " + args[0] + L": " + note) << std::endl;
   bool ok = true;
   for (const std::wstring& e : report.errors) ok = fail(L"OPEN: " + args[0] + L": " + e);
   return ok;
@@ -513,11 +534,9 @@ bool Session::cmdRender(const std::vector<std::wstring>& args) {
     ent->worldDraw(&wd);
     ent->close();
   }
-  std::ofstream file(narrowPath(args[0]), std::ios::binary | std::ios::trunc);
-  if (!file) return fail(L"RENDER: cannot write " + args[0]);
-  file << zchost::renderSvg(wd.primitives());
-  file.close();
-  if (!file) return fail(L"RENDER: cannot write " + args[0]);
+  // The picture on disk is replaced only by a whole new one.
+  if (zchost::replaceFileContents(narrowPath(args[0]), zchost::renderSvg(wd.primitives())) != 0)
+    return fail(L"RENDER: cannot write " + args[0]);
   return true;
 }
 
@@ -590,11 +609,11 @@ bool Session::cmdAppUnload(const std::vector<std::wstring>& args) {
   int held = 0;
   // Erased objects (an exploded grid, say) stay in the drawing for undo and
   // are deleted with it, which needs their class's code too: every object
-  // counts, erased or not.
-  const Adesk::UInt64 handseed = db_->handseed().value();
-  for (Adesk::UInt64 handle = 1; handle < handseed; ++handle) {
+  // counts, erased or not. (The objects themselves, not every handle below
+  // the seed: a drawing read from a file may have its seed anywhere.)
+  for (const ZcDbObjectId& id : db_->objectIds(true)) {
     ZcDbObject* obj = nullptr;
-    if (zcdbOpenObject(obj, db_->getObjectId(ZcDbHandle(handle)), ZcDb::kForRead, true) != Zcad::eOk) continue;
+    if (zcdbOpenObject(obj, id, ZcDb::kForRead, true) != Zcad::eOk) continue;
     if (zchost::isApplicationClass(obj->isA())) ++held;
     obj->close();
   }

@@ -7,26 +7,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "dxf_test_util.h"
 #include "zcdbents.h"
 #include "zcdxfdoc.h"
 
 namespace {
 
-ZcDbObjectIdArray modelSpace(ZcDbDatabase* db) {
-  ZcDbBlockTableRecord* model = nullptr;
-  EXPECT_EQ(zcdbOpenObject(model, db->modelSpaceId(), ZcDb::kForRead), Zcad::eOk);
-  ZcDbObjectIdArray ids = model->entityIds();
-  model->close();
-  return ids;
-}
-
-void append(ZcDbDatabase* db, ZcDbEntity* ent) {
-  ZcDbBlockTableRecord* model = nullptr;
-  ASSERT_EQ(zcdbOpenObject(model, db->modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
-  ASSERT_EQ(model->appendZcDbEntity(ent), Zcad::eOk);
-  model->close();
-  ent->close();
-}
+using dxftest::append;
+using dxftest::modelSpace;
+using dxftest::read;
+using dxftest::write;
 
 template <typename T>
 T* openAt(ZcDbDatabase* db, int index) {
@@ -35,17 +25,6 @@ T* openAt(ZcDbDatabase* db, int index) {
   T* ent = nullptr;
   if (zcdbOpenObject(ent, ids[index], ZcDb::kForRead) != Zcad::eOk) return nullptr;
   return ent;
-}
-
-std::string write(ZcDbDatabase* db) {
-  std::ostringstream out;
-  EXPECT_EQ(zchost::writeDxfDrawing(db, out), Zcad::eOk);
-  return out.str();
-}
-
-std::unique_ptr<ZcDbDatabase> read(const std::string& text, zchost::DxfReadReport& report) {
-  std::istringstream in(text);
-  return zchost::readDxfDrawing(in, report);
 }
 
 // A drawing with a line and a circle whose coordinates need every digit.
