@@ -12,10 +12,6 @@
 namespace cadhost_test {
 namespace {
 
-std::string describe(const RunResult& r) {
-  return "status " + std::to_string(r.exitStatus) + "\n--- out\n" + r.out + "--- err\n" + r.err;
-}
-
 // The output lines that a command printed (the plug-in's console lines left out).
 std::vector<std::string> lines(const RunResult& r) {
   std::vector<std::string> kept;
