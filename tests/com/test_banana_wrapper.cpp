@@ -600,7 +600,7 @@ class RecordingColor : public IZcadZcCmColor {
   }
   STDMETHOD(get_EntityColor)(LONG* value) override {
     resources = AfxGetResourceHandle();
-    *value = static_cast<LONG>(ZcCmColor().color());
+    *value = value_;
     return failRead;
   }
   STDMETHOD(put_EntityColor)(LONG) override { return S_OK; }
@@ -622,6 +622,7 @@ class RecordingColor : public IZcadZcCmColor {
   STDMETHOD(SetRGB)(LONG, LONG, LONG) override { return E_NOTIMPL; }
   HINSTANCE resources = nullptr;
   HRESULT failRead = S_OK;
+  LONG value_ = static_cast<LONG>(ZcCmColor().color());
 };
 
 // A client listening to the wrapper's two event interfaces.
@@ -692,6 +693,12 @@ TEST_F(BananaWrapper, AccessorsRunUnderTheServersModuleStateAndAFailingReadIsAnI
   client.failRead = E_ACCESSDENIED;
   EXPECT_EQ(dual->put_FrontColor(&client), E_ACCESSDENIED);
   EXPECT_EQ(comtest::takeErrorInfo().description, L"Invalid argument.");
+  // A value that is no colour of the host is refused as the host refuses it.
+  client.failRead = S_OK;
+  client.value_ = 0x7F000000;
+  EXPECT_EQ(dual->put_FrontColor(&client), E_INVALIDARG);
+  EXPECT_EQ(comtest::takeErrorInfo().description, L"Invalid argument.");
+  EXPECT_EQ(withEntity([](DynamicGridEnt& e) { return e.layer2Color().colorIndex(); }), 256);  // the first put's
   dual->Release();
 }
 
