@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "dynamic_grid.h"
@@ -292,6 +294,49 @@ inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = n
     delete created;
   }
   return counts;
+}
+
+// ------------------------------------------------------------- finite figures
+
+inline bool isFinitePoint(const ZcGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Every point, radius and sweep the world draw received is made of finite numbers.
+inline bool drawsOnlyFinite(const ZcGiRecordingWorldDraw& draw) {
+  for (const ZcGiRecordedPrimitive& p : draw.primitives()) {
+    for (const ZcGePoint3d& q : p.points) {
+      if (!isFinitePoint(q)) return false;
+    }
+    if (!std::isfinite(p.radius) || !std::isfinite(p.sweep)) return false;
+  }
+  return true;
+}
+
+// Every real and point the entity files (in DXF) is a finite number.
+inline bool filesOnlyFinite(const ZcDbEntity& entity) {
+  for (const ZcDbDxfItem& item : dxfItemsOf(entity)) {
+    if (const auto* real = std::get_if<double>(&item.value); real && !std::isfinite(*real)) return false;
+    if (const auto* point = std::get_if<ZcGePoint3d>(&item.value); point && !isFinitePoint(*point)) return false;
+  }
+  return true;
+}
+
+// Draws and explodes the garment: true when both went through and every
+// figure of either is made of finite numbers (the exploded entities are
+// deleted).
+inline bool drawsAndExplodesOnlyFinite(ZcDbEntity& entity) {
+  ZcGiRecordingWorldDraw draw;
+  entity.worldDraw(&draw);
+  bool finite = drawsOnlyFinite(draw);
+  ZcDbVoidPtrArray exploded;
+  entity.explode(exploded);
+  for (void* item : exploded) {
+    auto* created = static_cast<ZcDbEntity*>(item);
+    finite = filesOnlyFinite(*created) && finite;
+    delete created;
+  }
+  return finite;
 }
 
 }  // namespace garmenttest

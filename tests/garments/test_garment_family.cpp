@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <limits>
 
 #include "base_skirt.h"
 #include "base_trousers.h"
@@ -447,7 +448,7 @@ TEST_P(GarmentFamily, DrawsNothingUntilMeasured) {
   EXPECT_GT(whole, 0);
   garment->setMeasurement(GetParam().keys[0], typicalValue(GetParam().keys[0], 0));
   const int drawn = garmenttest::drawnBy(*garment).total();
-  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(drawn > 0, GetParam().firstValueDraws);
   if (GetParam().oneValueDrawsAll) {
     EXPECT_EQ(drawn, whole);
   }
@@ -457,6 +458,55 @@ TEST_P(GarmentFamily, DrawsNothingUntilMeasured) {
   EXPECT_EQ(status, Zcad::eOk);
   auto reference = measured();
   expectSameMeasurements(*garment, *reference);
+}
+
+// A new garment given its values one at a time (the first puts of an
+// automation client), given only "ot", or given values of every kind: none
+// of it ends the host, and every figure drawn or exploded is made of finite
+// numbers (what a value that is not a number reaches is not drawn). Grips,
+// snap, a grip drag and the listing go through as well.
+TEST_P(GarmentFamily, PartialAndHostileSetsDrawOnlyFiniteFigures) {
+  const GarmentRow& g = GetParam();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto handled = [](DynamicGridEnt& garment) {
+    ZcGePoint3dArray grips;
+    ZcDbIntArray modes;
+    ZcDbIntArray ids;
+    EXPECT_EQ(garment.getGripPoints(grips, modes, ids), Zcad::eOk);
+    ZcGePoint3dArray snaps;
+    garment.getOsnapPoints(ZcDb::kOsModeEnd, 0, {1, 1, 0}, {1, 1, 0}, ZcGeMatrix3d::kIdentity, snaps, ids);
+    ZcDbIntArray dragged;
+    dragged.append(0);
+    EXPECT_EQ(garment.moveGripPointsAt(dragged, ZcGeVector3d(5, 5, 0)), Zcad::eOk);
+    garment.list();
+    return garmenttest::drawsAndExplodesOnlyFinite(garment);
+  };
+  {
+    auto garment = fresh();
+    garment->setMeasurement(L"ot", 700.0);
+    EXPECT_TRUE(handled(*garment)) << "only ot";
+    garment = fresh();
+    std::size_t position = 0;
+    for (const wchar_t* key : g.keys) {
+      garment->setMeasurement(key, typicalValue(key, position++));
+      EXPECT_TRUE(garmenttest::drawsAndExplodesOnlyFinite(*garment)) << "up to " << CString(key).str();
+    }
+  }
+  for (const double value : {0.0, -500.0, 1e-300, 1e300, -1e300, nan, inf, -inf}) {
+    auto garment = fresh();
+    for (const wchar_t* key : g.keys) garment->setMeasurement(key, value);
+    EXPECT_TRUE(handled(*garment)) << "every key " << value;
+  }
+  // One hostile value among plausible ones, each key in turn.
+  for (const double value : {nan, 1e300, -1e4}) {
+    for (const wchar_t* hostile : g.keys) {
+      auto garment = measured();
+      garment->setMeasurement(hostile, value);
+      EXPECT_TRUE(garmenttest::drawsAndExplodesOnlyFinite(*garment)) << CString(hostile).str() << " " << value;
+    }
+  }
+  zchost::clearConsole();
 }
 
 // ------------------------------------------------------------- listing

@@ -1,0 +1,90 @@
+// The base and simple blouses in the family tests (garment_family.h): the
+// row of the tops' family and one row per blouse.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "blouse.h"
+#include "blouse_base.h"
+#include "blouse_simple.h"
+#include "garment_family.h"
+
+namespace {
+
+// Every top files the entity base's part (marker: the garment's own name
+// string) and no version of its own, snaps to the nearest named point and
+// prints no base-point line.
+const GarmentFamilyRow kTopFamily{.parentName = L"Blouse",
+                                  .familyRxInit = [] { return Blouse::rxInit(); },
+                                  .dxfMarker = nullptr,
+                                  .garmentDwgVersion = false,
+                                  .snapsToNearestPoint = true,
+                                  .listsBasePointUnlisted = false};
+
+const std::vector<const wchar_t*> kBlouseBaseKeys = {
+    L"ZWo",   L"ot",    L"obt",   L"opx",   L"SyTy",  L"SySvXp", L"SySvXpTp", L"os",    L"DB",    L"SZP",   L"SZT",
+    L"SWB",   L"ZPD",   L"ZTG",   L"ZTD",   L"RvNv",  L"dKopx",  L"dKobt",    L"dKpp",  L"dK1",   L"dK3",   L"dK4",
+    L"dK5",   L"_dt1",  L"_dt2",  L"_dt3",  L"_dt4",  L"_dt5",   L"_dt6",     L"_dt7",  L"_dt8",  L"_dt9",  L"_dt10",
+    L"_dt11", L"_dt12", L"_dt13", L"_dt14", L"_dt15", L"_dt16",  L"_dt17",    L"_dt18", L"_dt19", L"_dt20", L"_dt21",
+    L"_dt22", L"_dt23", L"_dt24", L"_dt25", L"_dt26", L"_dt27",  L"_dt28",    L"_dt29", L"_dt30"};
+
+const std::vector<const wchar_t*> kBlouseSimpleKeys = {
+    L"ZWo",   L"opx",   L"ot",    L"obt",   L"RvRv",  L"RX1",   L"RvN",   L"SDR",   L"dK1",   L"dK2",   L"dK3",
+    L"dK4",   L"_dt1",  L"_dt2",  L"_dt3",  L"_dt4",  L"_dt5",  L"_dt6",  L"_dt7",  L"_dt8",  L"_dt9",  L"_dt10",
+    L"_dt11", L"_dt12", L"_dt13", L"_dt14", L"_dt15", L"_dt16", L"_dt17", L"_dt18", L"_dt19", L"_dt20", L"_dt21",
+    L"_dt22", L"_dt23", L"_dt24", L"_dt25", L"_dt26", L"_dt27", L"_dt28", L"_dt29", L"_dt30"};
+
+// Values of the standard size (millimetres): the body and ease measures,
+// then the design parameters the garment's construction needs (0 for the
+// others).
+std::map<std::wstring, double> blouseValues(std::initializer_list<std::pair<const std::wstring, double>> design) {
+  std::map<std::wstring, double> values = {
+      {L"opx", 920},  {L"SyTy", 410}, {L"SySvXp", 340}, {L"SySvXpTp", 520}, {L"os", 350},   {L"DB", 620},
+      {L"SZP", 30},   {L"SZT", 30},   {L"SWB", 15},     {L"ZPD", 100},      {L"ZTG", 150},  {L"ZTD", 120},
+      {L"RvNv", 600}, {L"RvN", 600},  {L"RvRv", 400},   {L"RX1", 30},       {L"SDR", 150},  {L"dKopx", 40},
+      {L"dKobt", 20}, {L"dKpp", 20},  {L"dK2", 40},     {L"dK4", 20},       {L"dK5", 30}};
+  for (int i = 1; i <= 30; ++i) values[L"_dt" + std::to_wstring(i)] = 0.0;
+  for (const auto& [key, value] : design) values[key] = value;
+  return values;
+}
+
+const GarmentRow kBlouses[] = {
+    garmentRow<BlouseBase>({.label = "BlouseBase",
+                            .family = &kTopFamily,
+                            .name = L"BlouseBase",
+                            .dxfName = L"BLOUSEBASE",
+                            .progId = L"BlouseBase.Entity",
+                            .nameString = L"BlouseBase",
+                            .section = L"BlouseBase-PiskorskaParafianowicz",
+                            .keys = kBlouseBaseKeys,
+                            .listed = {kBlouseBaseKeys.begin(), kBlouseBaseKeys.begin() + 23},
+                            .typical = blouseValues({{L"dK1", 10}, {L"dK3", 10}, {L"_dt3", 10}, {L"_dt4", 50},
+                                                     {L"_dt5", -30}, {L"_dt6", -20}, {L"_dt8", 20}, {L"_dt9", 20},
+                                                     {L"_dt26", 20}, {L"_dt27", 100}}),
+                            .oneValueDrawsAll = false,
+                            .make = &makeBlouseBase}),
+    // "ZWo" alone leaves the sleeve cap unbuildable: the simple blouse draws
+    // nothing until more of its values are set.
+    garmentRow<BlouseSimple>({.label = "BlouseSimple",
+                              .family = &kTopFamily,
+                              .name = L"BlouseSimple",
+                              .dxfName = L"BLOUSESIMPLE",
+                              .progId = L"BlouseSimple.Entity",
+                              .nameString = L"BlouseSimple",
+                              .section = L"BlouseSimple-Kowalczyk",
+                              .keys = kBlouseSimpleKeys,
+                              .listed = {kBlouseSimpleKeys.begin(), kBlouseSimpleKeys.begin() + 12},
+                              .typical = blouseValues({{L"dK1", 10}, {L"dK3", 10}, {L"_dt3", 10}, {L"_dt4", 50},
+                                                     {L"_dt5", -30}, {L"_dt6", -20}, {L"_dt8", 20}, {L"_dt9", 20},
+                                                     {L"_dt26", 20}, {L"_dt27", 100}}),
+                              .oneValueDrawsAll = false,
+                              .firstValueDraws = false,
+                              .make = &makeBlouseSimple}),
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Blouses, GarmentFamily, ::testing::ValuesIn(kBlouses), garmentLabel);
