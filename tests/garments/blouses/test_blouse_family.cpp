@@ -2,8 +2,11 @@
 // row of the tops' family and one row per blouse.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -77,9 +80,10 @@ const GarmentRow kBlouses[] = {
                               .section = L"BlouseSimple-Kowalczyk",
                               .keys = kBlouseSimpleKeys,
                               .listed = {kBlouseSimpleKeys.begin(), kBlouseSimpleKeys.begin() + 12},
-                              .typical = blouseValues({{L"dK1", 10}, {L"dK3", 10}, {L"_dt3", 10}, {L"_dt4", 50},
-                                                     {L"_dt5", -30}, {L"_dt6", -20}, {L"_dt8", 20}, {L"_dt9", 20},
-                                                     {L"_dt26", 20}, {L"_dt27", 100}}),
+                              .typical = blouseValues({{L"dK1", 20}, {L"dK3", 150}, {L"_dt4", 10}, {L"_dt5", 20},
+                                                       {L"_dt6", 20}, {L"_dt9", 15}, {L"_dt11", 15}, {L"_dt15", 10},
+                                                       {L"_dt22", 30}, {L"_dt25", 20}, {L"_dt26", 20},
+                                                       {L"_dt29", 5}}),
                               .oneValueDrawsAll = false,
                               .firstValueDraws = false,
                               .make = &makeBlouseSimple}),
@@ -88,3 +92,44 @@ const GarmentRow kBlouses[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Blouses, GarmentFamily, ::testing::ValuesIn(kBlouses), garmentLabel);
+
+// The fourth (sleeve) layer of both tops, called through their common layer
+// base in the order the automation server reaches them: colour get, colour
+// set, flag get, flag set. Each setter records one graphics change.
+TEST(FourthLayerTops, OperationsThroughTheLayerBaseInTheirOrder) {
+  struct Top {
+    const char* label;
+    ZcRxObject* (*make)();
+    Adesk::UInt16 newColourIndex;  // 256: the host's default colour, by layer
+  };
+  for (const Top& t : {Top{"BlouseBase", &makeBlouseBase, 11}, Top{"BlouseSimple", &makeBlouseSimple, 256}}) {
+    SCOPED_TRACE(t.label);
+    std::unique_ptr<ZcRxObject> made(t.make());
+    auto* top = dynamic_cast<FourthLayerGrid<Blouse>*>(made.get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->layer4Color().colorIndex(), t.newColourIndex);
+    ZcCmColor colour;
+    colour.setRGB(200, 100, 0);
+    int changes = top->graphicsModifiedCount();
+    top->setLayer4Color(colour);
+    EXPECT_EQ(top->graphicsModifiedCount(), changes + 1);
+    EXPECT_EQ(top->layer4Color(), colour);
+    EXPECT_EQ(top->layer4Visible(), 1);
+    changes = top->graphicsModifiedCount();
+    top->setLayer4Visible(0);
+    EXPECT_EQ(top->graphicsModifiedCount(), changes + 1);
+    EXPECT_EQ(top->layer4Visible(), 0);
+  }
+#if defined(__GNUC__) && !defined(_WIN32)
+  // The family adds no virtual operation of its own: the four sit where they
+  // sit over the entity base itself.
+  const auto slot = [](auto member) {
+    std::uintptr_t representation = 0;
+    std::memcpy(&representation, &member, sizeof representation);
+    return representation;
+  };
+  EXPECT_EQ(slot(&FourthLayerGrid<Blouse>::layer4Color), slot(&FourthLayerGrid<DynamicGridEnt>::layer4Color));
+  EXPECT_EQ(slot(&FourthLayerGrid<Blouse>::setLayer4Visible),
+            slot(&FourthLayerGrid<DynamicGridEnt>::setLayer4Visible));
+#endif
+}
