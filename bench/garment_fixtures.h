@@ -20,6 +20,8 @@
 #include "base_trousers.h"
 #include "bell_skirt.h"
 #include "blouse.h"
+#include "blouse_base.h"
+#include "blouse_simple.h"
 #include "circle_skirts.h"
 #include "garment_filing.h"
 #include "grid_calculator.h"
@@ -77,6 +79,8 @@ inline constexpr GarmentKind kGarments[] = {
     kind<FullCircle_Skirt>("FullCircle", kCircleValues),
     kind<HalfCircle_Skirt>("HalfCircle", kCircleValues),
     kind<QuarterCircle_Skirt>("QuarterCircle", kCircleValues),
+    kind<BlouseBase>("BlouseBase"),
+    kind<BlouseSimple>("BlouseSimple"),
 };
 
 // ------------------------------------------------------------- settings sections
