@@ -3,11 +3,11 @@
 // open protocol and graphics record of each operation.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 #include "dynamic_grid.h"
+#include "slot_test_support.h"
 #include "zcdb.h"
 #include "zchost_testing.h"
 #include "zcrx.h"
@@ -18,23 +18,8 @@ using SleeveGrid = FourthLayerGrid<DynamicGridEnt>;
 
 }  // namespace
 
-#if defined(__GNUC__) && !defined(_WIN32)
-namespace {
-// The COM server calls the operations by their position. Under the Itanium
-// C++ ABI a pointer to a virtual member holds 1 + the slot's byte offset.
-template <typename Member>
-std::ptrdiff_t slotOf(Member member) {
-  struct Representation {
-    std::uintptr_t ptr;
-    std::ptrdiff_t adjustment;
-  } representation;
-  static_assert(sizeof(Member) == sizeof(Representation));
-  std::memcpy(&representation, &member, sizeof representation);
-  EXPECT_EQ(representation.ptr % 2, 1u);  // a virtual member
-  return static_cast<std::ptrdiff_t>(representation.ptr - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-}  // namespace
-
+#ifdef VELMORA_SLOT_TESTS
+// The COM server calls the operations by their position.
 TEST(FourthLayerLayout, FourOperationsFollowEverythingTheEntityBaseDeclaresInTheirOrder) {
   using E = DynamicGridEnt;
   // Every virtual operation the entity base adds to the host's entity, its

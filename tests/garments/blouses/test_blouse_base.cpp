@@ -164,21 +164,6 @@ TEST_F(BlouseBaseConstruction, WaistGirthMovesNoPoint) {
 
 namespace {
 
-// The kinds of the entities an explode appends, in order: L line, A arc,
-// E elliptical arc, S spline, C circle.
-std::string explodedKinds(const BlouseBase& blouse) {
-  ZcDbVoidPtrArray exploded;
-  EXPECT_EQ(blouse.explode(exploded), Zcad::eOk);
-  std::string kinds;
-  for (void* item : exploded) {
-    auto* e = static_cast<ZcDbEntity*>(item);
-    kinds += ZcDbPolyline::cast(e) ? 'L' : ZcDbArc::cast(e) ? 'A' : ZcDbEllipse::cast(e) ? 'E'
-             : ZcDbSpline::cast(e) ? 'S' : ZcDbCircle::cast(e) ? 'C' : '?';
-    delete e;
-  }
-  return kinds;
-}
-
 std::unique_ptr<BlouseBase> standardBlouse(const ZcGePoint3d& base = {150, -80, 0}) {
   return garmenttest::garmentWith<BlouseBase>(kStandard, base);
 }
@@ -192,16 +177,16 @@ const std::string kSleeve = std::string(7, 'L') + "AAAS";
 
 TEST(BlouseBaseDrawing, ExplodeGivesEachLayerInItsOrderAndTheSleeveAlways) {
   auto blouse = standardBlouse();
-  EXPECT_EQ(explodedKinds(*blouse), kLayer1 + kLayer2 + kLayer3 + kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(*blouse), kLayer1 + kLayer2 + kLayer3 + kSleeve);
   blouse->setLayer2Visible(0);
-  EXPECT_EQ(explodedKinds(*blouse), kLayer1 + kLayer3 + kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(*blouse), kLayer1 + kLayer3 + kSleeve);
   blouse->setLayer1Visible(0);
   blouse->setLayer3Visible(0);
-  EXPECT_EQ(explodedKinds(*blouse), kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(*blouse), kSleeve);
   // The fourth flag hides nothing: the sleeve is drawn whenever the grid is.
   blouse->setLayer4Visible(0);
-  EXPECT_EQ(explodedKinds(*blouse), kSleeve);
-  EXPECT_EQ(explodedKinds(BlouseBase()), "");
+  EXPECT_EQ(garmenttest::explodedKinds(*blouse), kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(BlouseBase()), "");
 }
 
 // Layers 1 to 3 arrive in their colours, the sleeve in the fourth colour,
@@ -233,29 +218,12 @@ TEST(BlouseBaseDrawing, ArcsLeaveTheirStartAlongTheirDirection) {
   auto blouse = standardBlouse({0, 0, 0});
   GridCalculator& c = *blouse->calculator();
   const auto p = [&c](const wchar_t* name) { return c.point(name); };
-  struct Leaving {
-    ZcGePoint3d start, end;
-    ZcGeVector3d direction;
-  };
-  const Leaving arcs[] = {
+  const garmenttest::ExpectedArc arcs[] = {
       {p(L"S6"), p(L"S4"), p(L"S4") - p(L"S5")},      {p(L"P13"), p(L"R3"), p(L"R1") - p(L"P13")},
       {p(L"P16"), p(L"P13"), p(L"P10") - p(L"P16")},  {p(L"P16"), p(L"P12"), ZcGeVector3d(10, 0, 0)},
       {p(L"R9"), p(L"R7"), p(L"R8") - p(L"R9")},      {p(L"R7"), p(L"R6"), p(L"R5") - p(L"R7")},
       {p(L"P16pp"), p(L"P14"), p(L"P10pp") - p(L"P16pp")}};
-  ZcDbVoidPtrArray exploded;
-  ASSERT_EQ(blouse->explode(exploded), Zcad::eOk);
-  std::vector<const ZcDbArc*> drawn;
-  for (void* item : exploded) {
-    if (const ZcDbArc* arc = ZcDbArc::cast(static_cast<ZcDbEntity*>(item))) drawn.push_back(arc);
-  }
-  ASSERT_EQ(drawn.size(), std::size(arcs));
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    const ZcGePoint3d centre = drawn[i]->center();
-    EXPECT_NEAR(centre.distanceTo(arcs[i].start), drawn[i]->radius(), 1e-6) << i;
-    EXPECT_NEAR(centre.distanceTo(arcs[i].end), drawn[i]->radius(), 1e-6) << i;
-    EXPECT_NEAR((centre - arcs[i].start).dotProduct(arcs[i].direction.normal()), 0.0, 1e-6) << i;
-  }
-  for (void* item : exploded) delete static_cast<ZcDbEntity*>(item);
+  garmenttest::expectExplodedArcs(*blouse, arcs);
 }
 
 // The back neckline: the quarter of the ellipse about S + (S3 - S2) with the
@@ -334,7 +302,7 @@ TEST(BlouseBaseEntity, CopiesTakeTheFourthLayerFilingDoesNot) {
   }
   EXPECT_EQ(copy.basePoint(), source->basePoint());
   EXPECT_EQ(assigned.basePoint(), ZcGePoint3d::kOrigin);
-  EXPECT_EQ(explodedKinds(copy), kLayer1 + kLayer2 + kLayer3 + kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(copy), kLayer1 + kLayer2 + kLayer3 + kSleeve);
 
   // Reading leaves them as they are: a new blouse keeps its defaults.
   for (garmenttest::Format format : {garmenttest::Format::kDwg, garmenttest::Format::kDxf}) {

@@ -202,21 +202,6 @@ TEST(BlouseSimpleEntity, StoppedConstructionNeverLeavesTheCalculator) {
 
 namespace {
 
-// The kinds of the entities an explode appends, in order: L line, A arc,
-// S spline, C circle.
-std::string explodedKinds(const BlouseSimple& blouse) {
-  ZcDbVoidPtrArray exploded;
-  EXPECT_EQ(blouse.explode(exploded), Zcad::eOk);
-  std::string kinds;
-  for (void* item : exploded) {
-    auto* e = static_cast<ZcDbEntity*>(item);
-    kinds += ZcDbPolyline::cast(e) ? 'L' : ZcDbArc::cast(e) ? 'A' : ZcDbSpline::cast(e) ? 'S'
-             : ZcDbCircle::cast(e) ? 'C' : '?';
-    delete e;
-  }
-  return kinds;
-}
-
 std::unique_ptr<BlouseSimple> standardBlouse(const ZcGePoint3d& base = {150, -80, 0}) {
   return garmenttest::garmentWith<BlouseSimple>(kStandard, base);
 }
@@ -230,17 +215,17 @@ const std::string kSleeve = std::string(7, 'L') + "SS";
 
 TEST(BlouseSimpleDrawing, ExplodeGivesEachLayerInItsOrderAndTheSleeveAlways) {
   auto blouse = standardBlouse();
-  EXPECT_EQ(explodedKinds(*blouse), kLayer1 + kLayer2 + kLayer3 + kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(*blouse), kLayer1 + kLayer2 + kLayer3 + kSleeve);
   blouse->setLayer3Visible(0);
-  EXPECT_EQ(explodedKinds(*blouse), kLayer1 + kLayer2 + kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(*blouse), kLayer1 + kLayer2 + kSleeve);
   blouse->setLayer1Visible(0);
   blouse->setLayer2Visible(0);
-  EXPECT_EQ(explodedKinds(*blouse), kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(*blouse), kSleeve);
   // The circle of radius "RX1" has no figure at 0.
   blouse = standardBlouse();
   blouse->setMeasurement(L"RX1", 0.0);
-  EXPECT_EQ(explodedKinds(*blouse), std::string(39, 'L') + kLayer2 + kLayer3 + kSleeve);
-  EXPECT_EQ(explodedKinds(BlouseSimple()), "");
+  EXPECT_EQ(garmenttest::explodedKinds(*blouse), std::string(39, 'L') + kLayer2 + kLayer3 + kSleeve);
+  EXPECT_EQ(garmenttest::explodedKinds(BlouseSimple()), "");
 }
 
 // The layers arrive in their colours and the sleeve in colour index 11: the
@@ -274,31 +259,14 @@ TEST(BlouseSimpleDrawing, ArcsLeaveTheirStartAlongTheirDirection) {
   GridCalculator& c = *blouse->calculator();
   const auto p = [&c](const wchar_t* name) { return c.point(name); };
   const ZcGeVector3d x(1, 0, 0), y(0, 1, 0);
-  struct Leaving {
-    ZcGePoint3d start, end;
-    ZcGeVector3d direction;
-  };
-  const Leaving arcs[] = {{p(L"P1pp"), p(L"Lp"), x}, {p(L"Lp"), p(L"Rvpp"), y},  {p(L"Sx"), p(L"Svpp"), x},
-                          {p(L"P1"), p(L"C1"), x},   {p(L"C1"), p(L"Rv"), {}},    {p(L"Rvp"), p(L"Sv"), p(L"Svp") - p(L"Rvp")}};
   const ZcGePoint3d bowed = ::midPoint(p(L"C1"), p(L"Rv")) + x * (0.9 * c.distance(L"Rv", L"A"));
-  ZcDbVoidPtrArray exploded;
-  ASSERT_EQ(blouse->explode(exploded), Zcad::eOk);
-  std::vector<const ZcDbArc*> drawn;
-  for (void* item : exploded) {
-    if (const ZcDbArc* arc = ZcDbArc::cast(static_cast<ZcDbEntity*>(item))) drawn.push_back(arc);
-  }
-  ASSERT_EQ(drawn.size(), std::size(arcs));
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    const ZcGePoint3d centre = drawn[i]->center();
-    EXPECT_NEAR(centre.distanceTo(arcs[i].start), drawn[i]->radius(), 1e-6) << i;
-    EXPECT_NEAR(centre.distanceTo(arcs[i].end), drawn[i]->radius(), 1e-6) << i;
-    if (arcs[i].direction.isZeroLength()) {
-      EXPECT_NEAR(centre.distanceTo(bowed), drawn[i]->radius(), 1e-6) << i;
-    } else {
-      EXPECT_NEAR((centre - arcs[i].start).dotProduct(arcs[i].direction.normal()), 0.0, 1e-6) << i;
-    }
-  }
-  for (void* item : exploded) delete static_cast<ZcDbEntity*>(item);
+  const garmenttest::ExpectedArc arcs[] = {{p(L"P1pp"), p(L"Lp"), x},
+                                           {p(L"Lp"), p(L"Rvpp"), y},
+                                           {p(L"Sx"), p(L"Svpp"), x},
+                                           {p(L"P1"), p(L"C1"), x},
+                                           {p(L"C1"), p(L"Rv"), {}, bowed},
+                                           {p(L"Rvp"), p(L"Sv"), p(L"Svp") - p(L"Rvp")}};
+  garmenttest::expectExplodedArcs(*blouse, arcs);
 }
 
 TEST(BlouseSimpleDrawing, PointNamesLabelSeventySixPoints) {
