@@ -14,6 +14,8 @@
 #include "blouse_base.h"
 #include "blouse_simple.h"
 #include "garment_family.h"
+#include "garment_test_support.h"
+#include "zcgi.h"
 
 namespace {
 
@@ -132,4 +134,22 @@ TEST(FourthLayerTops, OperationsThroughTheLayerBaseInTheirOrder) {
   EXPECT_EQ(slot(&FourthLayerGrid<Blouse>::setLayer4Visible),
             slot(&FourthLayerGrid<DynamicGridEnt>::setLayer4Visible));
 #endif
+}
+
+// During the host's proxy-graphics regeneration a top draws the proxy
+// picture only (a frame and two lines of text) and answers false: its own
+// sketch, sleeve included, is not built.
+TEST(FourthLayerTops, ProxyGraphicsAreThePictureOnly) {
+  for (ZcRxObject* (*make)() : {&makeBlouseBase, &makeBlouseSimple}) {
+    std::unique_ptr<ZcRxObject> made(make());
+    auto* top = dynamic_cast<DynamicGridEnt*>(made.get());
+    ASSERT_NE(top, nullptr);
+    top->setMeasurement(L"ZWo", 1680.0);
+    ZcGiRecordingWorldDraw proxy(kZcGiSaveWorldDrawForProxy);
+    EXPECT_FALSE(top->worldDraw(&proxy));
+    garmenttest::Counts picture;
+    picture.lines = 4;
+    picture.texts = 2;
+    EXPECT_EQ(garmenttest::countsOf(proxy), picture) << top->isA()->name();
+  }
 }
