@@ -234,7 +234,6 @@ class FourthLayerGrid : public Family {
  protected:
   // The garment's defaults and copies: stored, nothing recorded.
   void keepLayer4Color(const ZcCmColor& colour) { layer4Color_ = colour; }
-  void keepLayer4Visible(int visible) { layer4Visible_ = visible; }
   // The flag and the colour of another grid of this kind.
   void keepLayer4Of(const FourthLayerGrid& source) {
     layer4Visible_ = source.layer4Visible_;
