@@ -21,6 +21,8 @@
 #include "base_trousers.h"
 #include "bell_skirt.h"
 #include "blouse.h"
+#include "blouse_base.h"
+#include "blouse_simple.h"
 #include "circle_skirts.h"
 #include "dress_base.h"
 #include "garment_filing.h"
@@ -91,6 +93,8 @@ inline constexpr GarmentKind kGarments[] = {
     kind<BaseTrousers_Aldrich>("Aldrich"),
     kind<Jeans>("Jeans"),
     kind<Leggins>("Leggins"),
+    kind<BlouseBase>("BlouseBase"),
+    kind<BlouseSimple>("BlouseSimple"),
 };
 
 // ------------------------------------------------------------- settings sections

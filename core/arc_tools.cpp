@@ -190,7 +190,8 @@ ZcGePoint3d ArcEndingPointByStartLengthAndTangent::endPoint() const {
   ZcGeVector3d n = t;
   n.rotateBy(kHalfPi, ZcGeVector3d::kZAxis);
   const ZcGePoint3d F = perpendicularFoot(S, lineA, lineB);
-  if (!std::isfinite(r0) || !isFinite(F)) return ZcGePoint3d::kOrigin;
+  // A length that is not a number (or is endless) is never exceeded: no trial.
+  if (!std::isfinite(length) || !std::isfinite(r0) || !isFinite(F)) return ZcGePoint3d::kOrigin;
   // With the foot on B "toward B" has no direction; the line's own one serves.
   const bool footOnB = F.isEqualTo(lineB);
   for (double r = r0;; ) {

@@ -130,7 +130,8 @@ class ArcCalculator {
 // 100000 are tried, r0 the distance of S from the line: R is the point r from
 // the foot F of S toward B, the centre C = R + r n (n the direction A->B
 // turned a quarter counter-clockwise), and the first R for which r times the
-// angle S C R exceeds L is the answer; the origin when none does.
+// angle S C R exceeds L is the answer; the origin when none does, and at once
+// for a length that is not finite.
 class ArcEndingPointByStartLengthAndTangent {
  public:
   ArcEndingPointByStartLengthAndTangent() = default;

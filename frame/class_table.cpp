@@ -9,6 +9,8 @@
 #include "base_trousers.h"
 #include "bell_skirt.h"
 #include "blouse.h"
+#include "blouse_base.h"
+#include "blouse_simple.h"
 #include "circle_skirts.h"
 #include "dress_base.h"
 #include "dynamic_grid.h"
@@ -68,8 +70,8 @@ const std::array<GridClassRow, 26> kGridClasses{{
     {L"Leggins", L"BaseTrousers", L"LEGGINS", L"Leggins.Entity", ops<Leggins>()},
     // Blouses, dress, shirt and kimono.
     {L"Blouse", L"DynamicGridEnt", L"BLOUSE", nullptr, ops<Blouse>()},
-    {L"BlouseSimple", L"Blouse", L"BLOUSESIMPLE", L"BlouseSimple.Entity", kNotBuilt},
-    {L"BlouseBase", L"Blouse", L"BLOUSEBASE", L"BlouseBase.Entity", kNotBuilt},
+    {L"BlouseSimple", L"Blouse", L"BLOUSESIMPLE", L"BlouseSimple.Entity", ops<BlouseSimple>()},
+    {L"BlouseBase", L"Blouse", L"BLOUSEBASE", L"BlouseBase.Entity", ops<BlouseBase>()},
     {L"Kimono", L"Blouse", L"KIMONO", L"Kimono.Entity", kNotBuilt},
     {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", ops<ShirtBase>()},
     {L"BlouseNoTuck", L"Blouse", L"BLOUSENOTUCK", L"NoTuck.Entity", kNotBuilt},

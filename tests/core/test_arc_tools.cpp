@@ -150,6 +150,11 @@ TEST(ArcEndingPoint, FirstRadiusLongEnoughGivesTheTouchingPoint) {
   EXPECT_NEAR(further.y, 0.0, 1e-12);
   search.length = 1e9;  // no radius up to 100000 suffices
   EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin);
+  // A length that is not a number, or endless, is never reached either.
+  for (double length : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    search.length = length;
+    EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin) << length;
+  }
 }
 
 TEST(ArcEndingPoint, CandidateWithoutAngleIsPassedOver) {

@@ -1,21 +1,25 @@
 // What the garment tests share: section defaults installed for a test, the
 // construction fixture and the check of a worked example's points, drawing a
 // sketch with chosen layers and checking its labels, garments made from a list
-// of values, filing an entity out and reading it back in either format, and
-// the primitives a world draw or an explode produced, counted by kind, and
-// the fit data of the splines an explode created.
+// of values, filing an entity out and reading it back in either format, the
+// primitives a world draw or an explode produced (counted by kind, in their
+// order, the arcs among them, per layer), the fit data of the splines an
+// explode created, and the check that every figure drawn or exploded is made
+// of finite numbers.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "dynamic_grid.h"
@@ -362,6 +366,100 @@ inline std::vector<ExplodedSpline> splinesExplodedBy(const ZcDbEntity& entity) {
     delete created;
   }
   return splines;
+}
+
+// The kinds of the entities an explode appends, in their order: L line
+// (polyline), A arc, C circle, S spline, E ellipse, T text, ? another; the
+// entities are deleted.
+inline std::string explodedKinds(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::string kinds;
+  for (void* item : exploded) {
+    auto* e = static_cast<ZcDbEntity*>(item);
+    kinds += ZcDbPolyline::cast(e) ? 'L' : ZcDbArc::cast(e) ? 'A' : ZcDbCircle::cast(e) ? 'C'
+             : ZcDbSpline::cast(e) ? 'S' : ZcDbEllipse::cast(e) ? 'E' : ZcDbMText::cast(e) ? 'T' : '?';
+    delete e;
+  }
+  return kinds;
+}
+
+// An arc of a drawing: from start to end, leaving start along the direction,
+// or (without a direction) passing through the point.
+struct ExpectedArc {
+  ZcGePoint3d start, end;
+  ZcGeVector3d direction;
+  ZcGePoint3d through = ZcGePoint3d::kOrigin;
+};
+
+// The circular arcs the entity explodes into are the expected ones, in their
+// order: each runs from its start to its end, with its centre on the normal
+// to its direction at the start (or at its radius from its point).
+inline void expectExplodedArcs(const ZcDbEntity& entity, std::span<const ExpectedArc> expected) {
+  ZcDbVoidPtrArray exploded;
+  ASSERT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<std::pair<ZcGePoint3d, double>> arcs;
+  for (void* item : exploded) {
+    if (const ZcDbArc* arc = ZcDbArc::cast(static_cast<ZcDbEntity*>(item))) {
+      arcs.emplace_back(arc->center(), arc->radius());
+    }
+    delete static_cast<ZcDbEntity*>(item);
+  }
+  ASSERT_EQ(arcs.size(), expected.size());
+  for (std::size_t i = 0; i < arcs.size(); ++i) {
+    const auto& [centre, radius] = arcs[i];
+    const ExpectedArc& e = expected[i];
+    EXPECT_NEAR(centre.distanceTo(e.start), radius, 1e-6) << "arc " << i;
+    EXPECT_NEAR(centre.distanceTo(e.end), radius, 1e-6) << "arc " << i;
+    if (e.direction.isZeroLength()) {
+      EXPECT_NEAR(centre.distanceTo(e.through), radius, 1e-6) << "arc " << i;
+    } else {
+      EXPECT_NEAR((centre - e.start).dotProduct(e.direction.normal()), 0.0, 1e-6) << "arc " << i;
+    }
+  }
+}
+
+// ------------------------------------------------------------- finite figures
+
+inline bool isFinitePoint(const ZcGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Every point, radius and sweep the world draw received is made of finite numbers.
+inline bool drawsOnlyFinite(const ZcGiRecordingWorldDraw& draw) {
+  for (const ZcGiRecordedPrimitive& p : draw.primitives()) {
+    for (const ZcGePoint3d& q : p.points) {
+      if (!isFinitePoint(q)) return false;
+    }
+    if (!std::isfinite(p.radius) || !std::isfinite(p.sweep)) return false;
+  }
+  return true;
+}
+
+// Every real and point the entity files (in DXF) is a finite number.
+inline bool filesOnlyFinite(const ZcDbEntity& entity) {
+  for (const ZcDbDxfItem& item : dxfItemsOf(entity)) {
+    if (const auto* real = std::get_if<double>(&item.value); real && !std::isfinite(*real)) return false;
+    if (const auto* point = std::get_if<ZcGePoint3d>(&item.value); point && !isFinitePoint(*point)) return false;
+  }
+  return true;
+}
+
+// Draws and explodes the garment: true when both went through and every
+// figure of either is made of finite numbers (the exploded entities are
+// deleted).
+inline bool drawsAndExplodesOnlyFinite(ZcDbEntity& entity) {
+  ZcGiRecordingWorldDraw draw;
+  entity.worldDraw(&draw);
+  bool finite = drawsOnlyFinite(draw);
+  ZcDbVoidPtrArray exploded;
+  entity.explode(exploded);
+  for (void* item : exploded) {
+    auto* created = static_cast<ZcDbEntity*>(item);
+    finite = filesOnlyFinite(*created) && finite;
+    delete created;
+  }
+  return finite;
 }
 
 }  // namespace garmenttest

@@ -15,6 +15,7 @@
 #include "garment_family.h"
 #include "garment_test_support.h"
 #include "zcdbents.h"
+#include "zced.h"
 #include "zcgi.h"
 
 namespace {
@@ -75,6 +76,19 @@ TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
       for (const auto& [name, at] : points) EXPECT_TRUE(isFinite(at)) << name.kwszPtr();
     }
 
+    // Grips, snap, a grip drag and the listing go through.
+    ZcGePoint3dArray grips;
+    ZcDbIntArray modes;
+    ZcDbIntArray ids;
+    EXPECT_EQ(garment->getGripPoints(grips, modes, ids), Zcad::eOk);
+    ZcGePoint3dArray snaps;
+    garment->getOsnapPoints(ZcDb::kOsModeEnd, 0, {1, 1, 0}, {1, 1, 0}, ZcGeMatrix3d::kIdentity, snaps, ids);
+    ZcDbIntArray dragged;
+    dragged.append(0);
+    EXPECT_EQ(garment->moveGripPointsAt(dragged, ZcGeVector3d(5, 5, 0)), Zcad::eOk);
+    garment->list();
+    zchost::clearConsole();
+
     ZcGiRecordingWorldDraw draw;
     EXPECT_TRUE(garment->worldDraw(&draw));
     expectFinitePrimitives(draw.primitives(), "drawn");
@@ -93,5 +107,25 @@ TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
       delete entity;
     }
     expectFinitePrimitives(explodedDraw.primitives(), "exploded");
+  }
+}
+
+// A new garment given its values one at a time (the first puts of an
+// automation client) draws and explodes only finite figures at every step,
+// and so does a plausible set with one hostile value, each key in turn.
+TEST_P(GarmentFamily, ValuesOneAtATimeAndSingleHostileKeysDrawOnlyFiniteFigures) {
+  const GarmentRow& g = GetParam();
+  auto garment = fresh();
+  std::size_t position = 0;
+  for (const wchar_t* key : g.keys) {
+    garment->setMeasurement(key, typicalValue(key, position++));
+    EXPECT_TRUE(garmenttest::drawsAndExplodesOnlyFinite(*garment)) << "up to " << CString(key).str();
+  }
+  for (const double value : {kNaN, 1e300, -1e4}) {
+    for (const wchar_t* hostile : g.keys) {
+      auto measuredGarment = measured();
+      measuredGarment->setMeasurement(hostile, value);
+      EXPECT_TRUE(garmenttest::drawsAndExplodesOnlyFinite(*measuredGarment)) << CString(hostile).str() << " " << value;
+    }
   }
 }
