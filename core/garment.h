@@ -73,8 +73,9 @@
 //   the garment overrides them.
 //
 // Optional parts of a garment:
-// - a constructor from another grid entity and an assignment: write them in
-//   the class with copyGrid and assignGrid (below), e.g.
+// - a constructor from another grid entity and an assignment: declare
+//   VELMORA_GARMENT_COPYING(C) in the class (the forms below), or write them
+//   with copyGrid and assignGrid (below), e.g.
 //     explicit Demo_Garment(const DynamicGridEnt& source) { copyGrid(source); }
 //     Demo_Garment(const Demo_Garment& source) : Demo_Garment(static_cast<const DynamicGridEnt&>(source)) {}
 //     Demo_Garment& operator=(const DynamicGridEnt& source) { assignGrid(source); return *this; }
@@ -257,6 +258,21 @@ class Garment : public Family {
 #define VELMORA_GARMENT(CLASS) \
   VELMORA_GRID_CLASS(CLASS)    \
   static const GarmentTraits& garment();
+
+// In the body of a garment's entity class that can be copied: the default
+// constructor, the constructor from another grid entity and the assignment
+// from one (copyGrid and assignGrid of the template), and the copy forms of
+// both. Leaves the access public.
+#define VELMORA_GARMENT_COPYING(CLASS)                                                      \
+ public:                                                                                     \
+  CLASS() = default;                                                                         \
+  explicit CLASS(const DynamicGridEnt& source) { this->copyGrid(source); }                   \
+  CLASS(const CLASS& source) : CLASS(static_cast<const DynamicGridEnt&>(source)) {}          \
+  CLASS& operator=(const DynamicGridEnt& source) {                                           \
+    this->assignGrid(source);                                                                \
+    return *this;                                                                            \
+  }                                                                                          \
+  CLASS& operator=(const CLASS& source) { return *this = static_cast<const DynamicGridEnt&>(source); }
 
 // In the garment's .cpp file: its identity (registered name, DXF name, ProgID
 // as wide literals), its pseudo-constructor (a name declared in the header)

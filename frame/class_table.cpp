@@ -8,12 +8,15 @@
 #include "base_trousers.h"
 #include "bell_skirt.h"
 #include "blouse.h"
+#include "blouse_notuck.h"
 #include "circle_skirts.h"
 #include "dynamic_grid.h"
 #include "ignatowski_skirt.h"
+#include "kimono.h"
 #include "kowalczyk_skirt.h"
 #include "muller_skirt.h"
 #include "parafianowicz_skirt.h"
+#include "princesse.h"
 
 namespace {
 
@@ -61,10 +64,10 @@ const std::array<GridClassRow, 26> kGridClasses{{
     {L"Blouse", L"DynamicGridEnt", L"BLOUSE", nullptr, ops<Blouse>()},
     {L"BlouseSimple", L"Blouse", L"BLOUSESIMPLE", L"BlouseSimple.Entity", kNotBuilt},
     {L"BlouseBase", L"Blouse", L"BLOUSEBASE", L"BlouseBase.Entity", kNotBuilt},
-    {L"Kimono", L"Blouse", L"KIMONO", L"Kimono.Entity", kNotBuilt},
+    {L"Kimono", L"Blouse", L"KIMONO", L"Kimono.Entity", ops<Kimono>()},
     {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", kNotBuilt},
-    {L"BlouseNoTuck", L"Blouse", L"BLOUSENOTUCK", L"NoTuck.Entity", kNotBuilt},
-    {L"Princesse", L"Blouse", L"PRINCESSE", L"Princesse.Entity", kNotBuilt},
+    {L"BlouseNoTuck", L"Blouse", L"BLOUSENOTUCK", L"NoTuck.Entity", ops<BlouseNoTuck>()},
+    {L"Princesse", L"Blouse", L"PRINCESSE", L"Princesse.Entity", ops<Princesse>()},
     {L"DressBase", L"Blouse", L"DRESSBASE", L"DressBase.Entity", kNotBuilt},
 }};
 
