@@ -63,6 +63,9 @@ struct GarmentRow {
   bool dxfReadsOverCurrentSet = false;
   // The garment has an object snap of its own: the family's snap is not checked.
   bool ownSnap = false;
+  // The points the garment finds by 2D intersections lie at z 0, whatever the
+  // base point's z.
+  bool flatIntersections = false;
 
   ZcRxObject* (*make)() = nullptr;  // the garment's pseudo-constructor
   // Filled in by garmentRow from the class.

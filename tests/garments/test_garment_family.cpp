@@ -409,7 +409,9 @@ TEST_P(GarmentFamily, AnyGripMovesTheWholeGridAndSnapFollowsTheFamily) {
 
   ZcDbIntArray dragged;
   dragged.append(grips.length() - 1);
-  const ZcGeVector3d offset(12.5, -40.0, 2.0);
+  // A garment whose points from 2D intersections lie at z 0 moves as a whole
+  // only within the drawing plane.
+  const ZcGeVector3d offset(12.5, -40.0, g.flatIntersections ? 0.0 : 2.0);
   ASSERT_EQ(garment->moveGripPointsAt(dragged, offset), Zcad::eOk);
   const NamedPoints after = pointsOf(*garment);
   EXPECT_EQ(after.size(), before.size());
