@@ -130,12 +130,13 @@ void Princesse_calculator::calculate() {
   });
 }
 
+Princesse_calculator::Girths Princesse_calculator::girths() const {
+  return {measurementValue(L"ZWo"), measurementValue(L"opx2"), measurementValue(L"opx"), measurementValue(L"ot"),
+          depth1To3()};
+}
+
 void Princesse_calculator::buildPoints1To32() {
-  const double zwo = measurementValue(L"ZWo");
-  const double opx2 = measurementValue(L"opx2");
-  const double opx = measurementValue(L"opx");
-  const double ot = measurementValue(L"ot");
-  const double depth = depth1To3();
+  const auto [zwo, opx2, opx, ot, depth] = girths();
   const double width = width3To7();
 
   setPoint(L"1", origin());
@@ -175,11 +176,7 @@ void Princesse_calculator::buildPoints1To32() {
 }
 
 void Princesse_calculator::buildPoints33To57() {
-  const double zwo = measurementValue(L"ZWo");
-  const double opx2 = measurementValue(L"opx2");
-  const double opx = measurementValue(L"opx");
-  const double ot = measurementValue(L"ot");
-  const double depth = depth1To3();
+  const auto [zwo, opx2, opx, ot, depth] = girths();
   const double offset41 = 0.18 * (depth + 0.22 * opx * 0.14);
 
   setPoint(L"33", pointRightOf(L"8", 0.076 * opx2));

@@ -38,6 +38,12 @@ class Princesse_calculator : public GridCalculator {
   ZcGeVector3d tangentArc22ToBelow14At22();
 
  private:
+  // The measurements the bodice is drafted from, and depth1To3.
+  struct Girths {
+    double zwo, opx2, opx, ot, depth;
+  };
+  Girths girths() const;
+
   void buildPoints1To32();
   void buildPoints33To57();
   void buildPointsR();

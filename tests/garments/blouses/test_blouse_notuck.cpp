@@ -2,7 +2,8 @@
 // allowance tables, the degenerate sets, the armhole measured along the arcs
 // the drawing shows, a construction error caught in the calculator, what each
 // layer and the sleeve draw in which colour, its explode and its labels (what
-// every garment does alike is in test_tops_a_family.cpp).
+// every garment does alike, an empty one drawing nothing, not even its
+// sleeve, among it, is in test_tops_a_family.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,19 +68,9 @@ class NoTuckConstruction : public garmenttest::Construction<BlouseNoTuck_calcula
 
 bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-// The centre of the circle through three points (in the XY plane).
-ZcGePoint3d circumcentre(const ZcGePoint3d& a, const ZcGePoint3d& b, const ZcGePoint3d& c) {
-  const double d = 2.0 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
-  const double a2 = a.x * a.x + a.y * a.y;
-  const double b2 = b.x * b.x + b.y * b.y;
-  const double c2 = c.x * c.x + c.y * c.y;
-  return {(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
-          (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d, 0.0};
-}
-
 // The length of the arc from a through m to b.
 double arcLength(const ZcGePoint3d& a, const ZcGePoint3d& m, const ZcGePoint3d& b) {
-  const ZcGePoint3d c = circumcentre(a, m, b);
+  const ZcGePoint3d c = garmenttest::circumcentre(a, m, b);
   const double r = c.distanceTo(a);
   const double turn = (m.x - a.x) * (b.y - a.y) - (m.y - a.y) * (b.x - a.x);
   const double from = std::atan2(a.y - c.y, a.x - c.x);
@@ -206,27 +197,7 @@ TEST_F(NoTuckConstruction, AnArcWithoutCentreStopsTheConstructionInsideTheCalcul
 
 namespace {
 
-// What a drawn figure is: a line (L), a three-point arc (A) or a curve the
-// world draw received as a polyline of samples (S, the spline).
-std::string figuresOf(const std::vector<ZcGiRecordedPrimitive>& primitives) {
-  std::string figures;
-  for (const auto& p : primitives) {
-    if (p.kind == Kind::kArc3Points) {
-      figures += 'A';
-    } else if (p.kind == Kind::kPolyline) {
-      figures += p.points.length() == 2 ? 'L' : 'S';
-    } else {
-      figures += '?';
-    }
-  }
-  return figures;
-}
-
-std::unique_ptr<BlouseNoTuck> handBlouse() {
-  auto blouse = std::make_unique<BlouseNoTuck>();
-  for (const auto& [key, value] : handSet()) blouse->setMeasurement(key, value);
-  return blouse;
-}
+std::unique_ptr<BlouseNoTuck> handBlouse() { return garmenttest::garmentWith<BlouseNoTuck>(handSet()); }
 
 const std::string kSleeve = "LLLLLAAAAA";
 
@@ -239,11 +210,11 @@ TEST(NoTuckDrawing, EachLayerThenTheSleeveDrawItsFiguresInOrder) {
   } layers[] = {
       {1, std::string(16, 'L') + "A" + std::string(9, 'L')},  // bodice lines, front neck arc, sleeve lines
       {2, "LLLLAAAA"},                                        // side, hem line, shoulder; neck, armhole, hem arcs
-      {3, "LLLLLAAS"},                                        // centre, side, shoulder; armhole arcs, neck spline
+      {3, "LLLLLAAC"},                                        // centre, side, shoulder; armhole arcs, neck spline
   };
   for (const auto& l : layers) {
     const auto drawn = garmenttest::sketched<BlouseNoTuck_sketch>(handSet(), garmenttest::onlyLayer(l.layer));
-    EXPECT_EQ(figuresOf(drawn), l.figures + kSleeve) << l.layer;
+    EXPECT_EQ(garmenttest::figuresOf(drawn), l.figures + kSleeve) << l.layer;
   }
 }
 
@@ -259,19 +230,6 @@ TEST(NoTuckDrawing, TheSleeveArrivesInColourElevenWhateverTheLayers) {
   EXPECT_EQ(garmenttest::explodedBy(*blouse), (garmenttest::Counts{.lines = 5, .arcs = 5}));
 }
 
-// A blouse without measurements draws and explodes into nothing: no sleeve of
-// zero size at the world origin.
-TEST(NoTuckDrawing, WithoutMeasurementsNotEvenTheSleeveIsDrawn) {
-  ZcGiRecordingWorldDraw draw;
-  BlouseNoTuck_sketch sketch(&draw);
-  sketch.draw();
-  EXPECT_TRUE(draw.primitives().empty());
-  BlouseNoTuck blouse;
-  blouse.setBasePoint({40, 50, 0});
-  EXPECT_EQ(garmenttest::drawnBy(blouse).total(), 0);
-  EXPECT_EQ(garmenttest::explodedBy(blouse).total(), 0);
-}
-
 // The front hem leaves "13p" and the back armhole leaves "9" horizontally:
 // their circles' centres stand straight above or below those points.
 TEST(NoTuckDrawing, HemAndBackArmholeLeaveHorizontally) {
@@ -280,21 +238,21 @@ TEST(NoTuckDrawing, HemAndBackArmholeLeaveHorizontally) {
   const ZcGiRecordedPrimitive& hem = front[7];
   EXPECT_NEAR(hem.points[0].distanceTo(ZcGePoint3d(-453, -610, 0)), 0.0, 1e-4);
   EXPECT_NEAR(hem.points[2].distanceTo(ZcGePoint3d(-207.5333, -596.7078, 0)), 0.0, 1e-4);
-  EXPECT_NEAR(circumcentre(hem.points[0], hem.points[1], hem.points[2]).x, -453.0, 1e-6);
+  EXPECT_NEAR(garmenttest::circumcentre(hem.points[0], hem.points[1], hem.points[2]).x, -453.0, 1e-6);
   const ZcGiRecordedPrimitive& armhole = back[5];
   EXPECT_NEAR(armhole.points[0].distanceTo(ZcGePoint3d(-207.5333, -180, 0)), 0.0, 1e-4);
-  EXPECT_NEAR(circumcentre(armhole.points[0], armhole.points[1], armhole.points[2]).x, -207.5333, 1e-4);
+  EXPECT_NEAR(garmenttest::circumcentre(armhole.points[0], armhole.points[1], armhole.points[2]).x, -207.5333, 1e-4);
 }
 
 // The sleeve cap's front arc is the front armhole arc "9" - "24" carried onto
 // the sleeve: from "9g" to "24g" on a circle of the same radius.
 TEST(NoTuckDrawing, SleeveCapCarriesTheFrontArmholeArc) {
   const auto drawn = garmenttest::sketched<BlouseNoTuck_sketch>(handSet(), garmenttest::Layers{false, false, false});
-  ASSERT_EQ(figuresOf(drawn), kSleeve);
+  ASSERT_EQ(garmenttest::figuresOf(drawn), kSleeve);
   const ZcGiRecordedPrimitive& cap = drawn[8];
   EXPECT_NEAR(cap.points[0].distanceTo(ZcGePoint3d(136.1682, -180, 0)), 0.0, 1e-4);
   EXPECT_NEAR(cap.points[2].distanceTo(ZcGePoint3d(100, -155.8, 0)), 0.0, 1e-4);
-  const ZcGePoint3d centre = circumcentre(cap.points[0], cap.points[1], cap.points[2]);
+  const ZcGePoint3d centre = garmenttest::circumcentre(cap.points[0], cap.points[1], cap.points[2]);
   // The front armhole's circle: about (-207.5333, -147.5723) through "9".
   EXPECT_NEAR(centre.distanceTo(cap.points[0]), 32.4277, 1e-4);
 }
@@ -302,29 +260,15 @@ TEST(NoTuckDrawing, SleeveCapCarriesTheFrontArmholeArc) {
 // The back neckline is the spline through "1", "15" and "15p", leaving "1"
 // to the left and ending along "15" -> "15p".
 TEST(NoTuckDrawing, BackNecklineSplineLeavesTheCentreToTheLeft) {
-  ZcDbVoidPtrArray entities;
-  {
-    BlouseNoTuck_sketch sketch(entities);
-    sketch.setMeasurements(handSet());
-    sketch.setLayer1Visible(0);
-    sketch.setLayer2Visible(0);
-    sketch.draw();
-  }
-  std::vector<std::unique_ptr<ZcDbEntity>> owned;
-  const ZcDbSpline* spline = nullptr;
-  for (void* item : entities) {
-    owned.emplace_back(static_cast<ZcDbEntity*>(item));
-    if (const auto* s = ZcDbSpline::cast(owned.back().get())) spline = s;
-  }
+  const auto entities = garmenttest::SketchedEntities::of<BlouseNoTuck_sketch>(handSet(), garmenttest::onlyLayer(3));
+  const ZcDbSpline* spline = entities.first<ZcDbSpline>();
   ASSERT_NE(spline, nullptr);
   ZcGeVector3d start;
   ZcGeVector3d end;
   ASSERT_EQ(spline->getFitTangents(start, end), Zcad::eOk);
   EXPECT_TRUE(start.normal().isEqualTo(ZcGeVector3d(-1, 0, 0)));
   EXPECT_TRUE(end.normal().isEqualTo(ZcGeVector3d(-4.0939, 9.1236, 0).normal(), ZcGeTol(1e-4, 1e-4)));
-  ZcGePoint3d first;
-  ASSERT_EQ(spline->getFitPointAt(0, first), Zcad::eOk);
-  EXPECT_EQ(first, ZcGePoint3d(0, 0, 0));
+  garmenttest::expectRunsFromTo(*spline, ZcGePoint3d(0, 0, 0), ZcGePoint3d(-69.0939, 24.1236, 0));
 }
 
 TEST(NoTuckDrawing, PointNamesLabelFiftyFivePoints) {

@@ -1,8 +1,9 @@
 // The princess-line blouse: its 119 points worked by hand from the steps,
 // the edge cases of its construction, a construction error caught and
 // reported with "true", what each layer and each figure outline draws in
-// which colour, its explode and its labels (what every garment does alike is
-// in test_tops_a_family.cpp).
+// which colour, its explode and its labels (what every garment does alike, an
+// empty one drawing nothing, not even its figure outlines, among it, is in
+// test_tops_a_family.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,8 +21,6 @@
 using garmenttest::ExpectedPoint;
 
 namespace {
-
-using Kind = ZcGiRecordedPrimitive::Kind;
 
 Measurements handSet() {
   return garmenttest::setOf({{L"ZWo", 1600}, {L"opx2", 900}, {L"opx", 920}, {L"ot", 700}, {L"ob", 980},
@@ -233,32 +232,12 @@ TEST_F(PrincesseConstruction, AnArcWithoutCentrePrintsTrueAndKeepsThePointsBefor
 
 namespace {
 
-// What a drawn figure is: a line (L), a three-point arc (A) or a curve the
-// world draw received as a polyline of samples (E, an elliptical arc).
-std::string figuresOf(const std::vector<ZcGiRecordedPrimitive>& primitives) {
-  std::string figures;
-  for (const auto& p : primitives) {
-    if (p.kind == Kind::kArc3Points) {
-      figures += 'A';
-    } else if (p.kind == Kind::kPolyline) {
-      figures += p.points.length() == 2 ? 'L' : 'E';
-    } else {
-      figures += '?';
-    }
-  }
-  return figures;
-}
-
 std::string lines(int n) { return std::string(static_cast<std::size_t>(n), 'L'); }
 
 // Figure R's outline, then figure S's.
 const std::string kOutlines = "A" "L" "AA" + lines(4) + "A" + lines(2) + "L" "AAA" + lines(9);
 
-std::unique_ptr<Princesse> handBlouse() {
-  auto blouse = std::make_unique<Princesse>();
-  for (const auto& [key, value] : handSet()) blouse->setMeasurement(key, value);
-  return blouse;
-}
+std::unique_ptr<Princesse> handBlouse() { return garmenttest::garmentWith<Princesse>(handSet()); }
 
 }  // namespace
 
@@ -270,13 +249,13 @@ TEST(PrincesseDrawing, EachLayerThenBothOutlinesDrawTheirFiguresInOrder) {
       // The bodice's 20 lines; figure R's 15 lines and 2 arcs; figure S's 11 lines, an arc, 6 lines.
       {1, lines(20) + lines(15) + "AA" + lines(11) + "A" + lines(6)},
       // The front: an arc, 8 lines, the ellipse, 5 arcs, 3 lines.
-      {2, "A" + lines(8) + "E" "AAAAA" + lines(3)},
+      {2, "A" + lines(8) + "C" "AAAAA" + lines(3)},
       // The back: 6 lines, 3 arcs, the ellipse, 5 arcs along the joints.
-      {3, lines(6) + "AAA" "E" "AAAAA"},
+      {3, lines(6) + "AAA" "C" "AAAAA"},
   };
   for (const auto& l : layers) {
     const auto drawn = garmenttest::sketched<Princesse_sketch>(handSet(), garmenttest::onlyLayer(l.layer));
-    EXPECT_EQ(figuresOf(drawn), l.figures + kOutlines) << l.layer;
+    EXPECT_EQ(garmenttest::figuresOf(drawn), l.figures + kOutlines) << l.layer;
   }
 }
 
@@ -290,47 +269,17 @@ TEST(PrincesseDrawing, OutlinesArriveInColourElevenWhateverTheLayers) {
   EXPECT_EQ(garmenttest::explodedBy(*blouse), (garmenttest::Counts{.lines = 17, .arcs = 7}));
 }
 
-// A blouse without measurements draws and explodes into nothing: no outline
-// of zero size at the world origin.
-TEST(PrincesseDrawing, WithoutMeasurementsNotEvenTheOutlinesAreDrawn) {
-  ZcGiRecordingWorldDraw draw;
-  Princesse_sketch sketch(&draw);
-  sketch.draw();
-  EXPECT_TRUE(draw.primitives().empty());
-  Princesse blouse;
-  EXPECT_EQ(garmenttest::drawnBy(blouse).total(), 0);
-  EXPECT_EQ(garmenttest::explodedBy(blouse).total(), 0);
-}
-
 // The front neckline's quarter ellipse about "18" + ("45" - "6"): from "45"
 // to "18", its radius along X |C "45"|, along Y |C "18"|.
 TEST(PrincesseDrawing, FrontNecklineIsTheQuarterEllipseFrom45To18) {
-  ZcDbVoidPtrArray entities;
-  {
-    Princesse_sketch sketch(entities);
-    sketch.setMeasurements(handSet());
-    sketch.setLayer1Visible(0);
-    sketch.setLayer3Visible(0);
-    sketch.draw();
-  }
-  std::vector<std::unique_ptr<ZcDbEntity>> owned;
-  const ZcDbEllipse* ellipse = nullptr;
-  for (void* item : entities) {
-    owned.emplace_back(static_cast<ZcDbEntity*>(item));
-    if (const auto* e = ZcDbEllipse::cast(owned.back().get())) ellipse = e;
-  }
+  const auto entities = garmenttest::SketchedEntities::of<Princesse_sketch>(handSet(), garmenttest::onlyLayer(2));
+  const ZcDbEllipse* ellipse = entities.first<ZcDbEllipse>();
   ASSERT_NE(ellipse, nullptr);
   const ZcGePoint3d at6(-319.5, -205.44, 0);
   const ZcGePoint3d at45(-319.5, -164.352, 0);
   const ZcGePoint3d at18(-258.75, -205.44, 0);
-  const ZcGePoint3d centre = at18 + (at45 - at6);
-  EXPECT_NEAR(ellipse->center().distanceTo(centre), 0.0, 1e-4);
-  ZcGePoint3d start;
-  ZcGePoint3d end;
-  ASSERT_EQ(ellipse->getStartPoint(start), Zcad::eOk);
-  ASSERT_EQ(ellipse->getEndPoint(end), Zcad::eOk);
-  EXPECT_NEAR(start.distanceTo(at45), 0.0, 1e-4);
-  EXPECT_NEAR(end.distanceTo(at18), 0.0, 1e-4);
+  EXPECT_NEAR(ellipse->center().distanceTo(at18 + (at45 - at6)), 0.0, 1e-4);
+  garmenttest::expectRunsFromTo(*ellipse, at45, at18);
 }
 
 TEST(PrincesseDrawing, PointNamesLabelTheBodiceThenBothFigures) {

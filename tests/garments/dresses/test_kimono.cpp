@@ -60,16 +60,6 @@ Measurements standardSize() {
 
 class KimonoConstruction : public garmenttest::Construction<Kimono_calculator> {};
 
-// The centre of the circle through three points (in the XY plane).
-ZcGePoint3d circumcentre(const ZcGePoint3d& a, const ZcGePoint3d& b, const ZcGePoint3d& c) {
-  const double d = 2.0 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
-  const double a2 = a.x * a.x + a.y * a.y;
-  const double b2 = b.x * b.x + b.y * b.y;
-  const double c2 = c.x * c.x + c.y * c.y;
-  return {(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
-          (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d, 0.0};
-}
-
 }  // namespace
 
 // ------------------------------------------------------------- construction
@@ -144,28 +134,7 @@ TEST_F(KimonoConstruction, NoMeasurementsNoPoints) {
 
 namespace {
 
-// What a drawn figure is: a line (L), a three-point arc (A) or a curve the
-// world draw received as a polyline of samples (E, the ellipse).
-std::string figuresOf(const std::vector<ZcGiRecordedPrimitive>& primitives) {
-  std::string figures;
-  for (const auto& p : primitives) {
-    if (p.kind == Kind::kArc3Points) {
-      figures += 'A';
-    } else if (p.kind == Kind::kPolyline) {
-      figures += p.points.length() == 2 ? 'L' : 'E';
-    } else {
-      figures += '?';
-    }
-  }
-  return figures;
-}
-
-// A kimono of the standard size, its values set one by one.
-std::unique_ptr<Kimono> standardKimono() {
-  auto kimono = std::make_unique<Kimono>();
-  for (const auto& [key, value] : standardSize()) kimono->setMeasurement(key, value);
-  return kimono;
-}
+std::unique_ptr<Kimono> standardKimono() { return garmenttest::garmentWith<Kimono>(standardSize()); }
 
 }  // namespace
 
@@ -174,13 +143,13 @@ TEST(KimonoDrawing, EachLayerDrawsItsFiguresInOrder) {
     int layer;
     const char* figures;
   } layers[] = {
-      {1, "LLLLLLLLLLLLA"},      // 12 construction lines, the underarm curve
-      {2, "LLAALLLAL"},          // lower shoulder, two neck arcs, centre, hem, side, curve, wrist
-      {3, "LLLALLLAE"},          // centre, hem, side, curve, upper shoulder, neck arc, neck ellipse
+      {1, "LLLLLLLLLLLLA"},  // 12 construction lines, the underarm curve
+      {2, "LLAALLLAL"},      // lower shoulder, two neck arcs, centre, hem, side, curve, wrist
+      {3, "LLLALLLAC"},      // centre, hem, side, curve, upper shoulder, neck arc, neck ellipse
   };
   for (const auto& l : layers) {
     const auto drawn = garmenttest::sketched<Kimono_sketch>(standardSize(), garmenttest::onlyLayer(l.layer));
-    EXPECT_EQ(figuresOf(drawn), l.figures) << l.layer;
+    EXPECT_EQ(garmenttest::figuresOf(drawn), l.figures) << l.layer;
   }
 }
 
@@ -200,30 +169,20 @@ TEST(KimonoDrawing, UnderarmCurveLeavesTheWristAlongTheSleeve) {
   const ZcGePoint3d t2(25, -45, 0);
   EXPECT_NEAR(curve.points[0].distanceTo(n2), 0.0, 1e-4);
   EXPECT_NEAR(curve.points[2].distanceTo(t2), 0.0, 1e-4);
-  const ZcGePoint3d centre = circumcentre(curve.points[0], curve.points[1], curve.points[2]);
+  const ZcGePoint3d centre = garmenttest::circumcentre(curve.points[0], curve.points[1], curve.points[2]);
   const ZcGeVector3d sleeve(82.6795 - 50, -183.2051 + 86.6025, 0);  // "N1" - "R1"
   EXPECT_NEAR((centre - curve.points[0]).normal().dotProduct(sleeve.normal()), 0.0, 1e-5);
 }
 
 namespace {
 
-// The neckline of an explode of the third layer: its one ellipse (null when none).
-struct ExplodedLayer3 {
-  explicit ExplodedLayer3(Measurements set) {
-    ZcDbVoidPtrArray entities;
-    Kimono_sketch sketch(entities);
-    sketch.setMeasurements(std::move(set));
-    sketch.setLayer1Visible(0);
-    sketch.setLayer2Visible(0);
-    sketch.draw();
-    for (void* item : entities) {
-      auto* entity = static_cast<ZcDbEntity*>(item);
-      owned.emplace_back(entity);
-      if (auto* e = ZcDbEllipse::cast(entity)) ellipse = e;
-    }
-  }
-  std::vector<std::unique_ptr<ZcDbEntity>> owned;
-  ZcDbEllipse* ellipse = nullptr;
+// The neckline of an explode of the third layer (null when there is none).
+struct ExplodedNeckline {
+  explicit ExplodedNeckline(Measurements set)
+      : entities(garmenttest::SketchedEntities::of<Kimono_sketch>(std::move(set), garmenttest::onlyLayer(3))),
+        ellipse(entities.first<ZcDbEllipse>()) {}
+  garmenttest::SketchedEntities entities;
+  const ZcDbEllipse* ellipse;
 };
 
 }  // namespace
@@ -233,16 +192,11 @@ struct ExplodedLayer3 {
 TEST(KimonoDrawing, NecklineIsTheQuarterEllipseFromTheNeckToTheUpperParallel) {
   Measurements set = handSet();
   set.set(L"_dt4", 1);  // "S2" and "Sp" (0, 1): "S2a" (3.4641, 3), F (0, 3)
-  const ExplodedLayer3 exploded(set);
+  const ExplodedNeckline exploded(set);
   ASSERT_NE(exploded.ellipse, nullptr);
   const ZcDbEllipse& e = *exploded.ellipse;
   EXPECT_NEAR(e.center().distanceTo(ZcGePoint3d(0, 3, 0)), 0.0, 1e-4);
-  ZcGePoint3d start;
-  ZcGePoint3d end;
-  ASSERT_EQ(e.getStartPoint(start), Zcad::eOk);
-  ASSERT_EQ(e.getEndPoint(end), Zcad::eOk);
-  EXPECT_NEAR(start.distanceTo(ZcGePoint3d(0, 0, 0)), 0.0, 1e-4);
-  EXPECT_NEAR(end.distanceTo(ZcGePoint3d(3.4641, 3, 0)), 0.0, 1e-4);
+  garmenttest::expectRunsFromTo(e, ZcGePoint3d(0, 0, 0), ZcGePoint3d(3.4641, 3, 0));
   EXPECT_NEAR(e.majorRadius(), 3.4641, 1e-4);
   EXPECT_NEAR(e.minorRadius(), 3.0, 1e-4);
 }
@@ -252,23 +206,18 @@ TEST(KimonoDrawing, NecklineIsTheQuarterEllipseFromTheNeckToTheUpperParallel) {
 TEST(KimonoDrawing, NecklineFollowsTheEllipseRule) {
   Measurements deep = handSet();
   deep.set(L"_dt4", 10);  // "S2" (0, 10), "S2a" (3.4641, 12), F (0, 12)
-  const ExplodedLayer3 swapped(deep);
+  const ExplodedNeckline swapped(deep);
   ASSERT_NE(swapped.ellipse, nullptr);
   const ZcDbEllipse& e = *swapped.ellipse;
   EXPECT_LE(e.radiusRatio(), 1.0);
   EXPECT_NEAR(e.majorRadius(), 12.0, 1e-4);
   EXPECT_NEAR(e.minorRadius(), 3.4641, 1e-4);
   EXPECT_NEAR(std::fabs(e.majorAxis().normal().y), 1.0, 1e-9);
-  ZcGePoint3d start;
-  ZcGePoint3d end;
-  ASSERT_EQ(e.getStartPoint(start), Zcad::eOk);
-  ASSERT_EQ(e.getEndPoint(end), Zcad::eOk);
-  EXPECT_NEAR(start.distanceTo(ZcGePoint3d(0, 0, 0)), 0.0, 1e-4);
-  EXPECT_NEAR(end.distanceTo(ZcGePoint3d(3.4641, 12, 0)), 0.0, 1e-4);
+  garmenttest::expectRunsFromTo(e, ZcGePoint3d(0, 0, 0), ZcGePoint3d(3.4641, 12, 0));
 
   // Without "_dt4" the centre line "S" - "Sp" has no length: the foot of
   // "S2a" is "S2a" itself, the radius along X 0.
-  EXPECT_EQ(ExplodedLayer3(handSet()).ellipse, nullptr);
+  EXPECT_EQ(ExplodedNeckline(handSet()).ellipse, nullptr);
 }
 
 TEST(KimonoDrawing, PointNamesLabelTheTwentyNinePointsInOrder) {
