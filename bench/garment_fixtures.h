@@ -20,15 +20,18 @@
 #include "base_trousers.h"
 #include "bell_skirt.h"
 #include "blouse.h"
+#include "blouse_notuck.h"
 #include "circle_skirts.h"
 #include "garment_filing.h"
 #include "grid_calculator.h"
 #include "ignatowski_skirt.h"
 #include "ini.h"
+#include "kimono.h"
 #include "kowalczyk_skirt.h"
 #include "measurements.h"
 #include "muller_skirt.h"
 #include "parafianowicz_skirt.h"
+#include "princesse.h"
 #include "zcrx.h"
 
 #ifndef VELMORA_SETTINGS_FILE
@@ -77,6 +80,9 @@ inline constexpr GarmentKind kGarments[] = {
     kind<FullCircle_Skirt>("FullCircle", kCircleValues),
     kind<HalfCircle_Skirt>("HalfCircle", kCircleValues),
     kind<QuarterCircle_Skirt>("QuarterCircle", kCircleValues),
+    kind<BlouseNoTuck>("BlouseNoTuck"),
+    kind<Princesse>("Princesse"),
+    kind<Kimono>("Kimono"),
 };
 
 // ------------------------------------------------------------- settings sections
