@@ -271,6 +271,23 @@ TEST(NoTuckDrawing, BackNecklineSplineLeavesTheCentreToTheLeft) {
   garmenttest::expectRunsFromTo(*spline, ZcGePoint3d(0, 0, 0), ZcGePoint3d(-69.0939, 24.1236, 0));
 }
 
+// The sketch's calculator factory replaces the calculator held by a fresh,
+// empty one of the blouse: the sketch then draws nothing until it is given
+// measurements again.
+TEST(NoTuckDrawing, CreateCalculatorInstallsAFreshEmptyCalculator) {
+  ZcGiRecordingWorldDraw draw;
+  BlouseNoTuck_sketch sketch(&draw);
+  sketch.setMeasurements(handSet());
+  EXPECT_EQ(&sketch.createCalculator(), &sketch);
+  ASSERT_NE(sketch.garmentCalculator(), nullptr);
+  EXPECT_FALSE(sketch.calculator()->hasMeasurements());
+  sketch.draw();
+  EXPECT_TRUE(draw.primitives().empty());
+  sketch.setMeasurements(handSet());
+  sketch.draw();
+  EXPECT_EQ(draw.primitives().size(), 26u + 8u + 8u + 10u);
+}
+
 TEST(NoTuckDrawing, PointNamesLabelFiftyFivePoints) {
   garmenttest::expectPointLabels<BlouseNoTuck_sketch>(
       handSet(), {L"1",   L"2",   L"3",   L"4",   L"5",    L"6",   L"7",    L"8",   L"8p",  L"9",   L"9p",
