@@ -215,6 +215,81 @@ ZcGePoint3d ArcEndingPointByStartLengthAndTangent::endPoint() const {
   }
 }
 
+// ---------------------------------------------------------------- tangent arc end by length
+
+TangentArcEnd tangentArcEndByLength(const ZcGePoint3d& fixed, const ZcGePoint3d& lineA, const ZcGePoint3d& lineB,
+                                    double target) {
+  TangentArcEnd answer;
+  const double h = distanceToLine(fixed, lineA, lineB);
+  answer.distance = h;
+  if (!std::isfinite(target) || !std::isfinite(h) || !isFinite(fixed) || lineA.isEqualTo(lineB)) return answer;
+  if (!(target - kHalfPi * h > 1e-5)) return answer;
+  const ZcGePoint3d foot = perpendicularFoot(fixed, lineA, lineB);
+  const ZcGeVector3d u = unitVector(lineA, lineB);
+  if (!isFinite(foot) || h > kLargestRadius) return answer;
+  // The trials are numbered from 0 (radius h) to the last one within the
+  // bound. The stepped search stops at the first trial that is long enough or
+  // whose arc cannot be built (far out the two lines of the arc's centre turn
+  // parallel); both only grow more likely with the radius, so that first trial
+  // is found by growing the step and then halving the range.
+  const long last = static_cast<long>((kLargestRadius - h) / kRadiusStep);
+  struct Trial {
+    bool stops = false;  // long enough, or not built
+    bool built = false;
+    ZcGePoint3d end;
+    double length = 0.0;
+  };
+  const auto trial = [&](long k) {
+    Trial t;
+    t.end = foot + (h + kRadiusStep * static_cast<double>(k)) * u;
+    try {
+      const ArcCalculator arc = ArcCalculator::fromStartEndTangent(t.end, fixed, t.end + u);
+      const ZcGeCircArc2d measured(fixed.convert2d(), arc.midPoint().convert2d(), t.end.convert2d());
+      t.length = curveLengthBetween(measured, t.end, fixed);
+      t.built = true;
+      t.stops = !(target - t.length > 1e-5);
+    } catch (Zcad::ErrorStatus) {
+      t.stops = true;
+    }
+    return t;
+  };
+  Trial first = trial(0);
+  if (!first.stops) {
+    long going = 0;    // a trial that does not stop
+    long stopped = -1;  // a trial that stops
+    for (long step = 1; stopped < 0; step *= 2) {
+      const long k = std::min(going + step, last);
+      Trial t = trial(k);
+      if (t.stops) {
+        stopped = k;
+        first = t;
+      } else if (k == last) {
+        return answer;  // none stops within the bound
+      } else {
+        going = k;
+      }
+    }
+    while (stopped - going > 1) {
+      const long k = going + (stopped - going) / 2;
+      Trial t = trial(k);
+      if (t.stops) {
+        stopped = k;
+        first = t;
+      } else {
+        going = k;
+      }
+    }
+  }
+  if (!first.built) {
+    answer.outcome = TangentArcEnd::Outcome::kFailed;
+    return answer;
+  }
+  answer.outcome = TangentArcEnd::Outcome::kFound;
+  answer.end = first.end;
+  answer.length = first.length;
+  return answer;
+}
+
 // ---------------------------------------------------------------- free functions
 
 double curveLengthBetween(const ZcGeCurve2d& curve, const ZcGePoint2d& p1, const ZcGePoint2d& p2) {

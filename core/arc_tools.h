@@ -147,6 +147,34 @@ class ArcEndingPointByStartLengthAndTangent {
   ZcGePoint3d lineB;    // B
 };
 
+// ---------------------------------------------------------------- tangent arc end by length
+
+// The stepped search for the far end E of an arc that leaves E along the line
+// A B and ends at the fixed point P, of at least a target length. With h the
+// distance of P from the line, F its foot and u the unit direction A->B, the
+// trial ends are E = F + r u for r = h, h + 0.5, ... up to 100000; a trial
+// arc is fromStartEndTangent(E, P, E + u) (counter-clockwise from E to P),
+// measured on the three-point arc P, its middle, E. The answer is the first
+// trial whose length is not more than 1e-5 short of the target; the search
+// stops as well at the first trial whose arc cannot be built (far out, or P
+// on the line). The arc lengthens with r, so that first trial is found by
+// halving the range of the steps rather than trying each one.
+struct TangentArcEnd {
+  enum class Outcome {
+    kFound,    // end and length of the first long enough trial
+    kNoTrial,  // none made (the quarter circle of radius h already long
+               // enough, a target or a distance that is not a finite number,
+               // A at B), or none long enough up to the bound
+    kFailed,   // the search stopped at a trial arc that could not be built
+  };
+  Outcome outcome = Outcome::kNoTrial;
+  ZcGePoint3d end;      // E (the origin unless found)
+  double length = 0.0;  // the arc length at E
+  double distance = 0.0;  // h
+};
+TangentArcEnd tangentArcEndByLength(const ZcGePoint3d& fixed, const ZcGePoint3d& lineA, const ZcGePoint3d& lineB,
+                                    double target);
+
 // ---------------------------------------------------------------- free functions
 
 // The arc's length between its parameters at the 2D positions of p1 and p2.

@@ -73,15 +73,15 @@
 //   the garment overrides them.
 //
 // Optional parts of a garment:
-// - a constructor from another grid entity and an assignment: declare
-//   VELMORA_GARMENT_COPYING(C) in the class (the forms below), or write them
-//   with copyGrid and assignGrid (below), e.g.
+// - a constructor from another grid entity and an assignment: write them in
+//   the class with copyGrid and assignGrid (below), e.g.
 //     explicit Demo_Garment(const DynamicGridEnt& source) { copyGrid(source); }
 //     Demo_Garment(const Demo_Garment& source) : Demo_Garment(static_cast<const DynamicGridEnt&>(source)) {}
 //     Demo_Garment& operator=(const DynamicGridEnt& source) { assignGrid(source); return *this; }
 //     Demo_Garment& operator=(const Demo_Garment& source) { assignGrid(source); return *this; }
-//   (a garment without them cannot be copied: the copy of the entity base
-//   would hold no calculator);
+//   or, where they are just these four, VELMORA_GARMENT_COPYABLE(Demo_Garment)
+//   in the class body (a garment without them cannot be copied: the copy of
+//   the entity base would hold no calculator);
 // - a name string of its own member: leave .nameString null and set the
 //   member in the garment's constructors;
 // - something more to hand the sketch before a draw (a fourth layer's
@@ -259,21 +259,6 @@ class Garment : public Family {
   VELMORA_GRID_CLASS(CLASS)    \
   static const GarmentTraits& garment();
 
-// In the body of a garment's entity class that can be copied: the default
-// constructor, the constructor from another grid entity and the assignment
-// from one (copyGrid and assignGrid of the template), and the copy forms of
-// both. Leaves the access public.
-#define VELMORA_GARMENT_COPYING(CLASS)                                                      \
- public:                                                                                     \
-  CLASS() = default;                                                                         \
-  explicit CLASS(const DynamicGridEnt& source) { this->copyGrid(source); }                   \
-  CLASS(const CLASS& source) : CLASS(static_cast<const DynamicGridEnt&>(source)) {}          \
-  CLASS& operator=(const DynamicGridEnt& source) {                                           \
-    this->assignGrid(source);                                                                \
-    return *this;                                                                            \
-  }                                                                                          \
-  CLASS& operator=(const CLASS& source) { return *this = static_cast<const DynamicGridEnt&>(source); }
-
 // In the garment's .cpp file: its identity (registered name, DXF name, ProgID
 // as wide literals), its pseudo-constructor (a name declared in the header)
 // and its traits as a braced GarmentTraits initializer. The parent is the
@@ -285,4 +270,19 @@ class Garment : public Family {
   const GarmentTraits& CLASS::garment() {                                                               \
     static const GarmentTraits traits __VA_ARGS__;                                                      \
     return traits;                                                                                      \
+  }
+
+// In the body of a garment's entity class (public): the constructor from
+// another grid entity and the assignments, each with the pattern's copyGrid
+// and assignGrid (see above).
+#define VELMORA_GARMENT_COPYABLE(CLASS)                                            \
+  explicit CLASS(const DynamicGridEnt& source) { this->copyGrid(source); }         \
+  CLASS(const CLASS& source) : CLASS(static_cast<const DynamicGridEnt&>(source)) {} \
+  CLASS& operator=(const DynamicGridEnt& source) {                                 \
+    this->assignGrid(source);                                                      \
+    return *this;                                                                  \
+  }                                                                                \
+  CLASS& operator=(const CLASS& source) {                                          \
+    this->assignGrid(source);                                                      \
+    return *this;                                                                  \
   }

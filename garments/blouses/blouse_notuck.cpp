@@ -230,7 +230,7 @@ ZcGeMatrix3d BlouseNoTuck_calculator::sleeveRotation() {
 void BlouseNoTuck_calculator::calculate() {
   clearPoints();
   if (!hasMeasurements()) return;
-  runGuarded([this] { build(); });
+  guarded([this] { build(); });
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::point23() {
@@ -361,20 +361,30 @@ constexpr Adesk::UInt16 kSleeveColour = 11;
 
 BlouseNoTuck_sketch::~BlouseNoTuck_sketch() = default;
 
+BlouseNoTuck_sketch& BlouseNoTuck_sketch::createCalculator() {
+  installCalculator<BlouseNoTuck_calculator>();
+  return *this;
+}
+
+void BlouseNoTuck_sketch::draw() {
+  DynamicGrid_sketch::draw();
+  if (drawsGrid()) drawSleeve();
+}
+
 void BlouseNoTuck_sketch::drawLayer1() {
-  runGuarded([this] {
-    drawLines(kConstruction);
+  guarded([this] {
+    drawLinesBetween(kConstruction);
     BlouseNoTuck_calculator* calculator = garmentCalculator();
     if (!calculator) return;
     sketchArcBulge(*this, calculator->arcCentre21To22(), point(L"22"), point(L"21"));
-    drawLines(kSleeveConstruction);
+    drawLinesBetween(kSleeveConstruction);
   });
 }
 
 void BlouseNoTuck_sketch::drawLayer2() {
-  runGuarded([this] {
-    TopSketch::drawLayer2();
-    drawLines(kFront);
+  guarded([this] {
+    DynamicGrid_sketch::drawLayer2();
+    drawLinesBetween(kFront);
     BlouseNoTuck_calculator* calculator = garmentCalculator();
     if (!calculator) return;
     sketchArcBulge(*this, calculator->arcCentre21To22(), point(L"22"), point(L"21p"));
@@ -386,9 +396,9 @@ void BlouseNoTuck_sketch::drawLayer2() {
 }
 
 void BlouseNoTuck_sketch::drawLayer3() {
-  runGuarded([this] {
-    TopSketch::drawLayer3();
-    drawLines(kBack);
+  guarded([this] {
+    DynamicGrid_sketch::drawLayer3();
+    drawLinesBetween(kBack);
     if (!garmentCalculator()) return;
     const ZcGePoint3d underarm = point(L"9");
     sketchTangentArc(*this, underarm, point(L"25"), underarm + kAlongX);
@@ -402,9 +412,9 @@ void BlouseNoTuck_sketch::drawLayer3() {
 }
 
 void BlouseNoTuck_sketch::drawSleeve() {
-  runGuarded([this] {
-    if (Grid_sketch_context* backEnd = context()) backEnd->setColorIndex(kSleeveColour);
-    drawLines(kSleeve);
+  guarded([this] {
+    useColorIndex(kSleeveColour);
+    drawLinesBetween(kSleeve);
     sketchArc3Points(*this, point(L"12R"), point(L"8Rr"), point(L"8R"));
     sketchArc3Points(*this, point(L"8R"), point(L"8Rs"), point(L"11R"));
     const ZcGePoint3d underarm = point(L"10Rp");

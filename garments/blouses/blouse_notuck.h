@@ -10,7 +10,9 @@
 #pragma once
 
 #include "arc_tools.h"
-#include "top_garment.h"
+#include "blouse.h"
+#include "garment.h"
+#include "top_sketch.h"
 #include "zcge.h"
 
 VELMORA_GARMENT_MEASUREMENTS(BlouseNoTuck_Measurements, L"Blouse-NoTuck")
@@ -93,8 +95,12 @@ class BlouseNoTuck_calculator : public GridCalculator {
 
 class BlouseNoTuck_sketch : public TopSketch<BlouseNoTuck_calculator> {
  public:
-  using TopSketch::TopSketch;
+  using GarmentSketch::GarmentSketch;
   ~BlouseNoTuck_sketch() override;
+
+  // The three layers; then, when their drawing went ahead (a back-end and
+  // measurements), the sleeve whatever the layer flags say.
+  void draw() override;
 
   // Each layer body ends at an exception with "true" on the command line.
   void drawLayer1() override;
@@ -103,12 +109,11 @@ class BlouseNoTuck_sketch : public TopSketch<BlouseNoTuck_calculator> {
   // 55 points in their fixed order ("17p", "8pp", "4Rp" and "7Rp" get none).
   void drawPointNames() override;
 
+  // Deletes the calculator held and installs a fresh, empty one of the
+  // blouse. Returns the sketch.
+  BlouseNoTuck_sketch& createCalculator();
   // The sleeve in colour index 11; an exception ends it with "true".
   void drawSleeve();
-
- protected:
-  // The sleeve.
-  void drawExtraParts() override { drawSleeve(); }
 
  private:
   // The front armhole arc "9" - "24" carried onto the sleeve: its centre moved
@@ -119,13 +124,15 @@ class BlouseNoTuck_sketch : public TopSketch<BlouseNoTuck_calculator> {
 // Registered as "BlouseNoTuck" (DXF "BLOUSENOTUCK", ProgID "NoTuck.Entity"),
 // below "Blouse". Its DXF reader starts from its current measurements; its
 // listing gives the ten body measurements and allowances.
-class BlouseNoTuck : public TopGarment<BlouseNoTuck, BlouseNoTuck_calculator, BlouseNoTuck_sketch> {
+class BlouseNoTuck : public Garment<BlouseNoTuck, Blouse, BlouseNoTuck_calculator, BlouseNoTuck_sketch> {
   VELMORA_GARMENT(BlouseNoTuck)
 
+ public:
+  BlouseNoTuck() = default;
   // A copy, or one made from another grid entity, takes the source's
   // measurement set (and, when constructed, its base point); flags and
   // colours keep their own.
-  VELMORA_GARMENT_COPYING(BlouseNoTuck)
+  VELMORA_GARMENT_COPYABLE(BlouseNoTuck)
 };
 
 ZcRxObject* makeBlouseNoTuck();

@@ -122,7 +122,7 @@ ZcGePoint3d Princesse_calculator::point50r() {
 void Princesse_calculator::calculate() {
   clearPoints();
   if (!hasMeasurements()) return;
-  runGuarded([this] {
+  guarded([this] {
     buildPoints1To32();
     buildPoints33To57();
     buildPointsR();
@@ -331,29 +331,29 @@ void Princesse_sketch::drawArcLeaving(const wchar_t* start, const wchar_t* end, 
 }
 
 void Princesse_sketch::drawLayer1() {
-  runGuarded([this] {
-    drawLines(kBodiceConstruction);
+  guarded([this] {
+    drawLinesBetween(kBodiceConstruction);
     drawFigureRConstruction();
     drawFigureSConstruction();
   });
 }
 
 void Princesse_sketch::drawFigureRConstruction() {
-  drawLines(kFigureRConstruction);
+  drawLinesBetween(kFigureRConstruction);
   drawArcLeaving(L"R23", L"R20", vectorBetween(point(L"R13"), point(L"R23")));
   drawArcLeaving(L"R20", L"R9", -kAlongX);
 }
 
 void Princesse_sketch::drawFigureSConstruction() {
-  drawLines(kFigureSConstruction);
+  drawLinesBetween(kFigureSConstruction);
   drawArcLeaving(L"S16", L"S9", -kAlongX);
-  drawLines(kFigureSConstructionEnd);
+  drawLinesBetween(kFigureSConstructionEnd);
 }
 
 void Princesse_sketch::drawLayer2() {
-  TopSketch::drawLayer2();
+  DynamicGrid_sketch::drawLayer2();
   sketchArc3Points(*this, point(L"36"), point(L"37"), point(L"34"));
-  drawLines(kFrontLines);
+  drawLinesBetween(kFrontLines);
   const ZcGePoint3d at18 = point(L"18");
   sketchEllipseArc(*this, at18 + vectorBetween(point(L"6"), point(L"45")), point(L"45"), at18);
   drawArcLeaving(L"45", L"44", kAlongY);
@@ -361,12 +361,12 @@ void Princesse_sketch::drawLayer2() {
   drawArcLeaving(L"18", L"54", -kAlongY);
   drawArcLeaving(L"55", L"53", kAlongX);
   drawArcLeaving(L"53", L"54", vectorBetween(point(L"53"), point(L"52")));
-  drawLines(kFrontHem);
+  drawLinesBetween(kFrontHem);
 }
 
 void Princesse_sketch::drawLayer3() {
-  TopSketch::drawLayer3();
-  drawLines(kBackLines);
+  DynamicGrid_sketch::drawLayer3();
+  drawLinesBetween(kBackLines);
   drawArcLeaving(L"18", L"32", -kAlongY);
   const ZcGePoint3d at31 = point(L"31");
   sketchArc3Points(*this, at31, ::midPoint(at31, point(L"30")), point(L"32"));
@@ -377,7 +377,7 @@ void Princesse_sketch::drawLayer3() {
   if (!calculator) return;
   // The joint tangents need the arcs' centres, which the same measurements
   // that stopped the construction leave without one: guarded.
-  runGuarded([this, calculator] {
+  guarded([this, calculator] {
     drawArcLeaving(L"21", L"22", kAlongY);
     drawArcLeaving(L"22", L"23", calculator->tangentArc21To22At22());
     drawArcLeaving(L"22", L"24", calculator->tangentArc22ToBelow14At22());
@@ -386,32 +386,34 @@ void Princesse_sketch::drawLayer3() {
   });
 }
 
-void Princesse_sketch::drawExtraParts() {
+void Princesse_sketch::draw() {
+  DynamicGrid_sketch::draw();
+  if (!drawsGrid()) return;
   drawFigureROutline();
   drawFigureSOutline();
 }
 
 void Princesse_sketch::drawFigureROutline() {
-  runGuarded([this] {
-    if (Grid_sketch_context* backEnd = context()) backEnd->setColorIndex(kOutlineColour);
+  guarded([this] {
+    useColorIndex(kOutlineColour);
     drawArcLeaving(L"R16", L"R9", kAlongX);
     drawLineBetween(L"R9", L"R12");
     drawArcLeaving(L"R12", L"R10", vectorBetween(point(L"R12"), point(L"R11")));
     sketchArc3Points(*this, point(L"R10"), point(L"R15"), point(L"R13"));
-    drawLines(kFigureRSides);
+    drawLinesBetween(kFigureRSides);
     sketchArc3Points(*this, point(L"R25"), point(L"R26"), point(L"R18"));
-    drawLines(kFigureRHem);
+    drawLinesBetween(kFigureRHem);
   });
 }
 
 void Princesse_sketch::drawFigureSOutline() {
-  runGuarded([this] {
-    if (Grid_sketch_context* backEnd = context()) backEnd->setColorIndex(kOutlineColour);
+  guarded([this] {
+    useColorIndex(kOutlineColour);
     drawLineBetween(L"S9", L"S12");
     drawArcLeaving(L"S18", L"S9", kAlongX);
     drawArcLeaving(L"S12", L"S10", vectorBetween(point(L"S12"), point(L"S11")));
     sketchArc3Points(*this, point(L"S10"), point(L"S15"), point(L"S13"));
-    drawLines(kFigureSOutline);
+    drawLinesBetween(kFigureSOutline);
   });
 }
 

@@ -10,7 +10,9 @@
 // drawn after them in colour index 11, whatever the layer flags say.
 #pragma once
 
-#include "top_garment.h"
+#include "blouse.h"
+#include "garment.h"
+#include "top_sketch.h"
 #include "zcge.h"
 #include "zcgecurves.h"
 
@@ -72,8 +74,12 @@ class Princesse_calculator : public GridCalculator {
 
 class Princesse_sketch : public TopSketch<Princesse_calculator> {
  public:
-  using TopSketch::TopSketch;
+  using GarmentSketch::GarmentSketch;
   ~Princesse_sketch() override;
+
+  // The three layers; then, when their drawing went ahead (a back-end and
+  // measurements), both figure outlines whatever the layer flags say.
+  void draw() override;
 
   // The bodice's construction lines, then both figures' construction; an
   // exception ends the layer with "true" on the command line.
@@ -95,10 +101,6 @@ class Princesse_sketch : public TopSketch<Princesse_calculator> {
   void drawFigureSOutline();
   void drawFigureSPointNames();
 
- protected:
-  // Both figure outlines.
-  void drawExtraParts() override;
-
  private:
   // The arc from the point of start to the point of end leaving start
   // towards start + direction.
@@ -108,13 +110,15 @@ class Princesse_sketch : public TopSketch<Princesse_calculator> {
 // Registered as "Princesse" (DXF "PRINCESSE", ProgID "Princesse.Entity"),
 // below "Blouse". Its DXF reader starts from its current measurements; its
 // listing gives "ZWo", "opx2", "opx", "ot" and "ob".
-class Princesse : public TopGarment<Princesse, Princesse_calculator, Princesse_sketch> {
+class Princesse : public Garment<Princesse, Blouse, Princesse_calculator, Princesse_sketch> {
   VELMORA_GARMENT(Princesse)
 
+ public:
+  Princesse() = default;
   // A copy, or one made from another grid entity, takes the source's
   // measurement set (and, when constructed, its base point); flags and
   // colours keep their own.
-  VELMORA_GARMENT_COPYING(Princesse)
+  VELMORA_GARMENT_COPYABLE(Princesse)
 };
 
 ZcRxObject* makePrincesse();

@@ -66,7 +66,7 @@ ZcGePoint3d Kimono_calculator::parallelCorner(double d) {
 void Kimono_calculator::calculate() {
   clearPoints();
   if (!hasMeasurements()) return;
-  runGuarded([this] { build(); });
+  guarded([this] { build(); });
 }
 
 void Kimono_calculator::build() {
@@ -135,20 +135,20 @@ void Kimono_sketch::drawCurveN2T2() {
 }
 
 void Kimono_sketch::drawLayer1() {
-  runGuarded([this] {
-    drawLines(kConstruction);
+  guarded([this] {
+    drawLinesBetween(kConstruction);
     drawCurveN2T2();
   });
 }
 
 void Kimono_sketch::drawLayer2() {
-  TopSketch::drawLayer2();
-  drawLines(kLowerShoulder);
+  DynamicGrid_sketch::drawLayer2();
+  drawLinesBetween(kLowerShoulder);
   const ZcGePoint3d s2b = point(L"S2b");
   sketchTangentArc(*this, s2b, point(L"S3"), s2b - kAlongY);
   const ZcGePoint3d s4 = point(L"S4");
   sketchTangentArc(*this, s4, point(L"R2b"), s4 + kAlongX);
-  drawLines(kSideAndHem);
+  drawLinesBetween(kSideAndHem);
   drawCurveN2T2();
   drawLineBetween(L"N2", L"N1b");
 }
@@ -158,10 +158,10 @@ void Kimono_sketch::drawLayer2() {
 // (a zero radius draws nothing; a Y radius above the X radius is drawn with
 // the axes swapped by the back-end).
 void Kimono_sketch::drawLayer3() {
-  TopSketch::drawLayer3();
-  drawLines(kUpperSideAndHem);
+  DynamicGrid_sketch::drawLayer3();
+  drawLinesBetween(kUpperSideAndHem);
   drawCurveN2T2();
-  drawLines(kUpperShoulder);
+  drawLinesBetween(kUpperShoulder);
   const ZcGePoint3d s = point(L"S");
   const ZcGePoint3d s2a = point(L"S2a");
   const ZcGePoint3d foot = perpendicularFoot(s2a, s, point(L"Sp"));

@@ -13,7 +13,9 @@
 // elliptical neckline.
 #pragma once
 
-#include "top_garment.h"
+#include "blouse.h"
+#include "garment.h"
+#include "top_sketch.h"
 
 VELMORA_GARMENT_MEASUREMENTS(Kimono_Measurements, L"Kimono")
 
@@ -44,7 +46,7 @@ class Kimono_calculator : public GridCalculator {
 
 class Kimono_sketch : public TopSketch<Kimono_calculator> {
  public:
-  using TopSketch::TopSketch;
+  using GarmentSketch::GarmentSketch;
   ~Kimono_sketch() override;
 
   // Construction lines and the underarm curve; an exception ends the layer
@@ -68,13 +70,15 @@ class Kimono_sketch : public TopSketch<Kimono_calculator> {
 // "Blouse". Its DXF reader starts from its current measurements; its listing
 // gives the twelve body measurements, labelled with the keys padded to four
 // characters ("ZWo" as it stands).
-class Kimono : public TopGarment<Kimono, Kimono_calculator, Kimono_sketch> {
+class Kimono : public Garment<Kimono, Blouse, Kimono_calculator, Kimono_sketch> {
   VELMORA_GARMENT(Kimono)
 
+ public:
+  Kimono() = default;
   // A copy, or one made from another grid entity, takes the source's
   // measurement set (and, when constructed, its base point); flags and
   // colours keep their own.
-  VELMORA_GARMENT_COPYING(Kimono)
+  VELMORA_GARMENT_COPYABLE(Kimono)
 };
 
 ZcRxObject* makeKimono();

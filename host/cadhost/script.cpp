@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 #include <fstream>
 #include <istream>
@@ -227,6 +228,7 @@ bool Session::run(const std::vector<std::wstring>& words) {
   if (name == L"SAVEAS") return cmdSaveAs(args);
   if (name == L"OPEN") return cmdOpen(args);
   if (name == L"RENDER") return cmdRender(args);
+  if (name == L"ARRANGE") return cmdArrange(args);
   if (name == L"APPLOAD") return cmdAppLoad(args);
   if (name == L"APPUNLOAD") return cmdAppUnload(args);
 
@@ -504,6 +506,61 @@ bool Session::cmdRender(const std::vector<std::wstring>& args) {
   file.close();
   if (!file) return fail(L"RENDER: cannot write " + args[0]);
   return true;
+}
+
+// Lays the entities of model space out in rows by what they draw: each
+// entity that draws something is moved so that its extents sit in the next
+// place of a row, left to right, rows of the given number of entities going
+// downwards, with the gap between neighbours; the first place's top-left
+// corner is the drawing's origin. Entities that draw nothing stay where they are.
+bool Session::cmdArrange(const std::vector<std::wstring>& args) {
+  if (args.empty() || args.size() > 2) return fail(L"ARRANGE takes a number of entities per row and an optional gap");
+  double columns = 0;
+  double gap = 100;
+  if (!parseNumber(args[0], columns) || columns < 1 || columns > 1e6 || columns != static_cast<int>(columns)) {
+    return fail(L"ARRANGE: bad number per row " + args[0]);
+  }
+  if (args.size() == 2 && (!parseNumber(args[1], gap) || !std::isfinite(gap) || gap < 0)) {
+    return fail(L"ARRANGE: bad gap " + args[1]);
+  }
+  struct Placed {
+    ZcDbObjectId id;
+    zchost::Extents extents;
+  };
+  std::vector<Placed> drawn;
+  for (const ZcDbObjectId& id : modelSpaceEntities()) {
+    ZcDbEntity* ent = nullptr;
+    if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
+    ZcGiRecordingWorldDraw wd(kZcGiStandardDisplay);
+    ent->worldDraw(&wd);
+    ent->close();
+    const zchost::Extents extents = zchost::extentsOf(wd.primitives());
+    if (!extents.empty) drawn.push_back({id, extents});
+  }
+  remember();
+  const auto perRow = static_cast<std::size_t>(columns);
+  double top = 0;
+  bool ok = true;
+  for (std::size_t first = 0; first < drawn.size(); first += perRow) {
+    const std::size_t last = std::min(first + perRow, drawn.size());
+    double left = 0;
+    double rowHeight = 0;
+    for (std::size_t k = first; k < last; ++k) {
+      const zchost::Extents& e = drawn[k].extents;
+      const ZcGeVector3d offset(left - e.minX, top - e.maxY, 0);
+      ZcDbEntity* ent = nullptr;
+      if (zcdbOpenObject(ent, drawn[k].id, ZcDb::kForWrite) == Zcad::eOk) {
+        ok = ent->transformBy(ZcGeMatrix3d::translation(offset)) == Zcad::eOk && ok;
+        ent->close();
+      } else {
+        ok = false;
+      }
+      left += (e.maxX - e.minX) + gap;
+      rowHeight = std::max(rowHeight, e.maxY - e.minY);
+    }
+    top -= rowHeight + gap;
+  }
+  return ok ? true : fail(L"ARRANGE: some entities could not be moved");
 }
 
 bool Session::cmdAppLoad(const std::vector<std::wstring>& args) {

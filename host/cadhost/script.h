@@ -51,6 +51,7 @@ class Session {
   bool cmdSaveAs(const std::vector<std::wstring>& args);
   bool cmdOpen(const std::vector<std::wstring>& args);
   bool cmdRender(const std::vector<std::wstring>& args);
+  bool cmdArrange(const std::vector<std::wstring>& args);
   bool cmdAppLoad(const std::vector<std::wstring>& args);
   bool cmdAppUnload(const std::vector<std::wstring>& args);
 

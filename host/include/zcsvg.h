@@ -8,6 +8,15 @@
 
 namespace zchost {
 
+// The extents of what the primitives draw in the drawing plane (arcs by
+// their points along the curve, texts by an estimate of their width);
+// non-finite points are left out; empty when nothing is drawn.
+struct Extents {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool empty = true;
+};
+Extents extentsOf(const std::vector<ZcGiRecordedPrimitive>& primitives);
+
 // An SVG document of the primitives, in the colours they were drawn in, on a
 // white background. The drawing's y axis points up, so y is flipped; the
 // picture is fitted to the primitives' extents with a margin. An empty list

@@ -124,7 +124,7 @@ std::string svgColor(const ZcCmEntityColor& color) {
   return buf;
 }
 
-std::string renderSvg(const std::vector<ZcGiRecordedPrimitive>& primitives) {
+Extents extentsOf(const std::vector<ZcGiRecordedPrimitive>& primitives) {
   using Kind = ZcGiRecordedPrimitive::Kind;
   Box box;
   for (const auto& p : primitives) {
@@ -151,6 +151,18 @@ std::string renderSvg(const std::vector<ZcGiRecordedPrimitive>& primitives) {
         }
         break;
     }
+  }
+  if (box.empty()) return Extents{};
+  return Extents{box.minX, box.minY, box.maxX, box.maxY, false};
+}
+
+std::string renderSvg(const std::vector<ZcGiRecordedPrimitive>& primitives) {
+  using Kind = ZcGiRecordedPrimitive::Kind;
+  const Extents extents = extentsOf(primitives);
+  Box box;
+  if (!extents.empty) {
+    box.add(extents.minX, extents.minY);
+    box.add(extents.maxX, extents.maxY);
   }
   if (box.empty()) {
     box.add(0, 0);

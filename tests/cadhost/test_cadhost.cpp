@@ -61,6 +61,12 @@ const std::vector<Garment>& garments() {
       {"QuarterCircle_Skirt", {"ot", "DS", "dk"}},
       {"Skirt_Banana", {"ZWo", "ot", "obt", "obt2", "DS.", "_dt1", "_dt2", "_dt3", "_dt4"}},
       {"Skirt_Bell", {"ZW", "ot", "ob", "dk1", "dk2", "_dt1", "_dt2", "_dt3", "_dt4"}},
+      {"BaseTrousers_Muller",
+       {"ot",  "ob.", "obp", "obt", "ZTv", "ZUo", "ND", "WT",  "WS",  "WD",  "DK1", "WPD", "MPP1", "MPP2", "MLT",
+        "GZP", "DT",  "DK3", "MLK", "ZP",  "LZT", "LBT", "DK4", "MPT", "GZT", "ZT",  "DK6", "Dt1",  "Dt2",  "Dt3"}},
+      {"BaseTrousers_Parafianowicz",
+       {"ZWo", "ot", "obt", "ZTv", "ZUo", "ZKo", "SN", "SP", "a", "ZP", "ZT", "DK", "dt1", "dt2", "dt3", "dt4", "dt5",
+        "dt6", "dt7", "dt8", "dt9", "dt10"}},
   };
   return list;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "afx_extension.h"
 #include "script.h"
@@ -12,6 +13,7 @@
 #include "zcdb.h"
 #include "zced.h"
 #include "zcrxrt.h"
+#include "zcsvg.h"
 
 namespace {
 
@@ -99,6 +101,44 @@ TEST_F(SessionTest, TPatPlacesOneBaseSkirtInModelSpacePerRun) {
   }
   EXPECT_EQ(out_.str(), "");  // the command prints nothing
   EXPECT_EQ(err_.str(), "");
+}
+
+// ARRANGE lays out what draws in rows by its drawn extents, with the gap
+// between neighbours and between rows, and leaves what draws nothing alone.
+TEST_F(SessionTest, ArrangePlacesEachEntityByItsExtentsWithoutOverlap) {
+  cadhost::Session session(out_, err_);
+  ASSERT_TRUE(session.loadApplication(modulePath())) << err_.str();
+  for (const wchar_t* line : {L"NEW FullCircle_Skirt", L"SET ot 700", L"SET DS 600", L"NEW QuarterCircle_Skirt",
+                              L"SET ot 700", L"SET DS 300", L"TPat", L"NEW HalfCircle_Skirt", L"SET ot 400",
+                              L"SET DS 900"}) {
+    ASSERT_TRUE(session.runLine(line)) << zchost::toUtf8(line) << err_.str();
+  }
+  EXPECT_FALSE(session.runLine(L"ARRANGE 0"));
+  EXPECT_FALSE(session.runLine(L"ARRANGE 2 -5"));
+  ASSERT_TRUE(session.runLine(L"ARRANGE 2 50")) << err_.str();
+
+  ZcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(zcdbOpenObject(model, session.database()->modelSpaceId(), ZcDb::kForRead), Zcad::eOk);
+  const ZcDbObjectIdArray ids = model->entityIds();
+  model->close();
+  std::vector<zchost::Extents> placed;
+  for (const ZcDbObjectId& id : ids) {
+    ZcDbEntity* entity = nullptr;
+    ASSERT_EQ(zcdbOpenObject(entity, id, ZcDb::kForRead), Zcad::eOk);
+    ZcGiRecordingWorldDraw draw;
+    entity->worldDraw(&draw);
+    if (const zchost::Extents e = zchost::extentsOf(draw.primitives()); !e.empty) placed.push_back(e);
+    entity->close();
+  }
+  ASSERT_EQ(placed.size(), 3u);
+  // The first row: the first two side by side, the first one's top-left at the origin.
+  EXPECT_NEAR(placed[0].minX, 0.0, 1e-6);
+  EXPECT_NEAR(placed[0].maxY, 0.0, 1e-6);
+  EXPECT_NEAR(placed[1].minX, placed[0].maxX + 50.0, 1e-6);
+  EXPECT_NEAR(placed[1].maxY, 0.0, 1e-6);
+  // The second row starts below the taller of the two.
+  EXPECT_NEAR(placed[2].minX, 0.0, 1e-6);
+  EXPECT_NEAR(placed[2].maxY, std::min(placed[0].minY, placed[1].minY) - 50.0, 1e-6);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // sketch with chosen layers and checking its labels, the figures a drawing
 // received in order and the entities a sketch explodes into, garments made
 // from a list of values, filing an entity out and reading it back in either
-// format, and the primitives a world draw or an explode produced, counted by
-// kind.
+// format, the primitives a world draw or an explode produced, counted by
+// kind, and the fit data of the splines an explode created.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -356,6 +358,15 @@ inline Counts drawnBy(ZcDbEntity& entity) {
   return countsOf(draw);
 }
 
+// The entities an explode of the entity created, in their order; the caller owns them.
+inline std::vector<std::unique_ptr<ZcDbEntity>> explodedEntities(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<std::unique_ptr<ZcDbEntity>> created;
+  for (void* item : exploded) created.emplace_back(static_cast<ZcDbEntity*>(item));
+  return created;
+}
+
 // Explodes the entity, counts the created entities by kind and deletes them.
 // The status of the explode goes to status when given.
 inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = nullptr) {
@@ -374,6 +385,64 @@ inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = n
     delete created;
   }
   return counts;
+}
+
+// What a garment made by make shows with each layer alone and with none:
+// the explode creates the layer's figures (perLayer[0] to [2] for layers 1
+// to 3; nothing without a layer), the world draw gets the same figures (a
+// spline as one polyline), and with every layer shown each layer's figures
+// arrive in that layer's colour.
+inline void expectLayerContents(const std::function<std::unique_ptr<DynamicGridEnt>()>& make,
+                                const std::array<Counts, 3>& perLayer) {
+  for (int layer = 0; layer <= 3; ++layer) {
+    SCOPED_TRACE("layer " + std::to_string(layer));
+    auto garment = make();
+    garment->setLayer1Visible(layer == 1 ? 1 : 0);
+    garment->setLayer2Visible(layer == 2 ? 1 : 0);
+    garment->setLayer3Visible(layer == 3 ? 1 : 0);
+    const Counts expected = layer == 0 ? Counts{} : perLayer[layer - 1];
+    EXPECT_EQ(explodedBy(*garment), expected);
+    Counts drawn = expected;
+    drawn.lines += drawn.splines;
+    drawn.splines = 0;
+    EXPECT_EQ(drawnBy(*garment), drawn);
+  }
+  std::map<int, int> byColour;
+  for (int layer = 1; layer <= 3; ++layer) {
+    if (perLayer[layer - 1].total() > 0) byColour[layer] = perLayer[layer - 1].total();
+  }
+  auto garment = make();
+  EXPECT_EQ(primitivesPerLayerColour(*garment), byColour);
+}
+
+// A spline an explode created: its fit points and end tangents.
+struct ExplodedSpline {
+  std::vector<ZcGePoint3d> fitPoints;
+  ZcGeVector3d startTangent;
+  ZcGeVector3d endTangent;
+};
+
+// Explodes the entity: the fit data of every spline it created, in order
+// (the created entities are deleted).
+inline std::vector<ExplodedSpline> splinesExplodedBy(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<ExplodedSpline> splines;
+  for (void* item : exploded) {
+    auto* created = static_cast<ZcDbEntity*>(item);
+    if (const ZcDbSpline* spline = ZcDbSpline::cast(created)) {
+      ExplodedSpline data;
+      for (int i = 0; i < spline->numFitPoints(); ++i) {
+        ZcGePoint3d fit;
+        spline->getFitPointAt(i, fit);
+        data.fitPoints.push_back(fit);
+      }
+      spline->getFitTangents(data.startTangent, data.endTangent);
+      splines.push_back(std::move(data));
+    }
+    delete created;
+  }
+  return splines;
 }
 
 }  // namespace garmenttest

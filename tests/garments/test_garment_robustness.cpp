@@ -1,11 +1,12 @@
-// Every garment over the sets an automation client or a drawing can give it
-// (garment_family.h): each key alone, only "ot", every key 0, every value
-// negative or huge, and sets holding values that are not numbers or infinite.
-// For a set of finite values every named point is finite; for any set every
-// point the world draw receives, and every point of every exploded entity, is
-// finite, and nothing escapes or hangs.
+// Every garment over any measurement set (garment_family.h): an automation
+// client creates a garment empty and sets one value at a time, and any value
+// may arrive. Whatever the set, the garment calculates, draws and explodes
+// without failing, and nothing it draws or explodes has a coordinate that is
+// not a finite number; a set of finite, moderate values gives finite points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -18,95 +19,107 @@
 
 namespace {
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
 bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-// Every point, radius and sweep the recording received is finite.
-void expectFiniteDrawing(const ZcGiRecordingWorldDraw& draw, const std::string& what) {
-  for (const ZcGiRecordedPrimitive& p : draw.primitives()) {
+// Every coordinate and measure the recording received is a finite number.
+void expectFinitePrimitives(const std::vector<ZcGiRecordedPrimitive>& primitives, const std::string& what) {
+  for (const ZcGiRecordedPrimitive& p : primitives) {
     for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(isFinite(q)) << what;
-    EXPECT_TRUE(std::isfinite(p.radius) && std::isfinite(p.sweep)) << what;
+    EXPECT_TRUE(std::isfinite(p.radius) && std::isfinite(p.sweep) && std::isfinite(p.height)) << what;
   }
 }
 
-// The key or point name for a failure message (the names are ASCII).
-std::string narrow(const std::wstring& text) {
-  std::string out;
-  for (wchar_t c : text) out += static_cast<char>(c);
-  return out;
-}
-
-struct NamedSet {
-  std::string what;
-  Measurements set;
-  bool finiteValues;
+// A measurement set an automation client may give, one value at a time.
+struct HostileSet {
+  const char* label;
+  // The value set for the key at the position; only "ot" is set when null.
+  double (*value)(std::size_t position);
+  // The values are finite and moderate: every calculated point is finite too.
+  bool finite;
 };
+
+const HostileSet kHostileSets[] = {
+    {"only ot", nullptr, true},
+    {"every key 0", [](std::size_t) { return 0.0; }, true},
+    {"every key negative", [](std::size_t) { return -1500.0; }, true},
+    {"every key huge", [](std::size_t) { return 1e15; }, true},
+    {"every key near the largest real", [](std::size_t) { return 1e300; }, false},
+    {"every key NaN", [](std::size_t) { return kNaN; }, false},
+    {"every key infinite", [](std::size_t) { return kInf; }, false},
+    {"every key minus infinity", [](std::size_t) { return -kInf; }, false},
+    {"a mix", [](std::size_t i) { return std::array<double, 5>{700.0, kNaN, -kInf, 1e300, -1e-300}[i % 5]; }, false},
+};
+
+// The garment's points (for a set of finite, moderate values), what it draws
+// and what its exploded entities draw are finite; from moderate values every
+// exploded entity draws a figure.
+void expectFiniteThroughout(DynamicGridEnt& garment, bool finiteValues) {
+  if (finiteValues) {
+    NamedPoints points;
+    garment.calculator()->namedPoints(points);
+    for (const auto& [name, at] : points) EXPECT_TRUE(isFinite(at)) << name.kwszPtr();
+  }
+
+  ZcGiRecordingWorldDraw draw;
+  EXPECT_TRUE(garment.worldDraw(&draw));
+  expectFinitePrimitives(draw.primitives(), "drawn");
+
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(garment.explode(exploded), Zcad::eOk);
+  ZcGiRecordingWorldDraw explodedDraw;
+  for (void* item : exploded) {
+    auto* entity = static_cast<ZcDbEntity*>(item);
+    const std::size_t before = explodedDraw.primitives().size();
+    entity->worldDraw(&explodedDraw);
+    if (finiteValues) {
+      EXPECT_GT(explodedDraw.primitives().size(), before) << "an exploded entity without figure";
+    }
+    delete entity;
+  }
+  expectFinitePrimitives(explodedDraw.primitives(), "exploded");
+}
 
 }  // namespace
 
-TEST_P(GarmentFamily, AnySetDrawsAndExplodesFiniteFiguresOnly) {
+TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
   const GarmentRow& g = GetParam();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-
-  std::vector<NamedSet> sets;
-  const auto uniform = [&](const std::string& what, auto valueAt, bool finite) {
-    Measurements set;
-    std::size_t position = 0;
-    for (const wchar_t* key : g.keys) {
-      set.set(key, valueAt(key, position));
-      ++position;
-    }
-    sets.push_back({what, set, finite});
-  };
-  std::size_t position = 0;
-  for (const wchar_t* key : g.keys) {
-    Measurements alone;
-    alone.set(key, typicalValue(key, position++));
-    sets.push_back({"only " + narrow(key), alone, true});
-  }
-  Measurements onlyOt;
-  onlyOt.set(L"ot", 700.0);
-  sets.push_back({"only ot", onlyOt, true});
-  uniform("every key 0", [](const wchar_t*, std::size_t) { return 0.0; }, true);
-  uniform("negative", [&](const wchar_t* key, std::size_t i) { return -typicalValue(key, i); }, true);
-  uniform("huge", [](const wchar_t*, std::size_t i) { return 1e12 * static_cast<double>(i + 1); }, true);
-  uniform("beyond any size", [](const wchar_t*, std::size_t) { return 1e300; }, false);
-  uniform("not a number", [&](const wchar_t*, std::size_t) { return nan; }, false);
-  uniform("infinite", [&](const wchar_t*, std::size_t i) { return i % 2 ? -inf : inf; }, false);
-  position = 0;
-  for (const wchar_t* key : g.keys) {
-    Measurements mixed;
-    std::size_t i = 0;
-    for (const wchar_t* other : g.keys) mixed.set(other, typicalValue(other, i++));
-    mixed.set(key, position++ % 2 ? inf : nan);
-    sets.push_back({narrow(key) + " not finite", mixed, false});
-  }
-
-  for (std::size_t n = 0; n < sets.size(); ++n) {
-    const NamedSet& s = sets[n];
-    const std::string what = s.what + " (set " + std::to_string(n) + ")";
+  for (const HostileSet& set : kHostileSets) {
+    SCOPED_TRACE(set.label);
     auto garment = fresh();
-    garment->setBasePoint({25.0, -40.0, 0.0});
-    for (const auto& [key, value] : s.set) garment->setMeasurement(key, value);
-
-    if (s.finiteValues) {
-      NamedPoints points;
-      garment->calculator()->namedPoints(points);
-      for (const auto& [name, at] : points) EXPECT_TRUE(isFinite(at)) << what << " " << narrow(name.str());
+    garment->setBasePoint({250.0, -125.0, 0.0});
+    if (set.value) {
+      std::size_t position = 0;
+      for (const wchar_t* key : g.keys) garment->setMeasurement(key, set.value(position++));
+    } else {
+      const bool hasWaist = std::any_of(g.keys.begin(), g.keys.end(), [](const wchar_t* k) { return CString(k) == L"ot"; });
+      garment->setMeasurement(hasWaist ? L"ot" : g.keys[0], 700.0);
     }
 
-    ZcGiRecordingWorldDraw draw;
-    EXPECT_NO_THROW(garment->worldDraw(&draw)) << what;
-    expectFiniteDrawing(draw, what);
+    expectFiniteThroughout(*garment, set.finite);
+  }
+}
 
-    ZcDbVoidPtrArray exploded;
-    EXPECT_NO_THROW(garment->explode(exploded)) << what;
-    for (void* item : exploded) {
-      auto* entity = static_cast<ZcDbEntity*>(item);
-      ZcGiRecordingWorldDraw drawn;
-      entity->worldDraw(&drawn);
-      expectFiniteDrawing(drawn, what + " exploded");
-      delete entity;
-    }
+// Each key alone (the first value an automation client sets), and the
+// garment's plausible values with one key not finite: the same holds.
+TEST_P(GarmentFamily, EachKeyAloneAndOneHostileKeyAmongPlausibleValuesDrawFinitePoints) {
+  const GarmentRow& g = GetParam();
+  const auto expectFinite = [&](const Measurements& set, bool finiteValues) {
+    auto garment = fresh();
+    garment->setBasePoint({250.0, -125.0, 0.0});
+    for (const auto& [key, value] : set) garment->setMeasurement(key, value);
+    expectFiniteThroughout(*garment, finiteValues);
+  };
+  for (std::size_t i = 0; i < g.keys.size(); ++i) {
+    SCOPED_TRACE(g.keys[i]);
+    Measurements alone;
+    alone.set(g.keys[i], typicalValue(g.keys[i], i));
+    expectFinite(alone, true);
+    Measurements plausible;
+    for (std::size_t k = 0; k < g.keys.size(); ++k) plausible.set(g.keys[k], typicalValue(g.keys[k], k));
+    plausible.set(g.keys[i], i % 2 ? kInf : kNaN);
+    expectFinite(plausible, false);
   }
 }

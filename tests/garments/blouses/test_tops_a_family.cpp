@@ -43,7 +43,7 @@ const GarmentRow kTopsA[] = {
                      {L"_dt30", 10}},
          .oneValueDrawsAll = false,
          .dxfReadsOverCurrentSet = true,
-         .flatIntersections = true,
+         .pointsInDrawingPlane = true,
          .make = &makeBlouseNoTuck}),
     garmentRow<Princesse>({.label = "Princesse",
                            .family = &kTopsAFamily,
@@ -57,7 +57,7 @@ const GarmentRow kTopsA[] = {
                            .typical = {{L"opx2", 900}, {L"opx", 920}, {L"ob", 980}, {L"_dt2", 20}, {L"_dt4", 10}},
                            .oneValueDrawsAll = false,
                            .dxfReadsOverCurrentSet = true,
-                           .flatIntersections = true,
+                           .pointsInDrawingPlane = true,
                            .make = &makePrincesse}),
     garmentRow<Kimono>({.label = "Kimono",
                         .family = &kTopsAFamily,
@@ -78,7 +78,7 @@ const GarmentRow kTopsA[] = {
                                     {L"_dt6", 10}, {L"_dt7", 0}},
                         .oneValueDrawsAll = false,
                         .dxfReadsOverCurrentSet = true,
-                        .flatIntersections = true,
+                        .pointsInDrawingPlane = true,
                         .make = &makeKimono}),
 };
 
