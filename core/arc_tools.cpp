@@ -65,8 +65,14 @@ ArcCalculator ArcCalculator::fromThreePoints(const ZcGePoint3d& start, const ZcG
   return arc;
 }
 
-std::optional<ArcCalculator> ArcCalculator::tryStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& end,
-                                                               const ZcGePoint3d& tangentPoint) {
+std::optional<ArcCalculator> ArcCalculator::tryStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& rawEnd,
+                                                               const ZcGePoint3d& rawTangentPoint) {
+  // The arc lies in the XY plane through the start: the end and the tangent
+  // point are taken at the start's height (points at another z, such as
+  // those of 2D intersections at z 0 under a raised base point, would
+  // otherwise give lines that pass each other without meeting).
+  const ZcGePoint3d end(rawEnd.x, rawEnd.y, start.z);
+  const ZcGePoint3d tangentPoint(rawTangentPoint.x, rawTangentPoint.y, start.z);
   const ZcGeVector3d n1 = (tangentPoint - start).perpVector();
   const ZcGeVector3d n2 = (end - start).perpVector();
   const ZcGePoint3d m = ::midPoint(start, end);

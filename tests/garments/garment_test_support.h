@@ -1,11 +1,12 @@
 // What the garment tests share: section defaults installed for a test, the
 // construction fixture and the check of a worked example's points, drawing a
-// sketch with chosen layers and checking its labels, garments made from a list
-// of values, filing an entity out and reading it back in either format, the
-// primitives a world draw or an explode produced (counted by kind, in their
-// order, the arcs among them, per layer), the fit data of the splines an
-// explode created, and the check that every figure drawn or exploded is made
-// of finite numbers.
+// sketch with chosen layers and checking its labels, the figures a drawing
+// received in order and the entities a sketch explodes into, garments made
+// from a list of values, filing an entity out and reading it back in either
+// format, the primitives a world draw or an explode produced (counted by
+// kind, in their order, the arcs among them, per layer), the fit data of the
+// splines an explode created, and the check that every figure drawn or
+// exploded is made of finite numbers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -90,6 +91,14 @@ std::unique_ptr<C> garmentWith(std::span<const KeyValue> values, const ZcGePoint
 template <class C>
 std::unique_ptr<C> garmentWith(std::initializer_list<KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
   return garmentWith<C>(std::span<const KeyValue>(values.begin(), values.size()), base);
+}
+// The same with the values of a set, set one by one in name order.
+template <class C>
+std::unique_ptr<C> garmentWith(const Measurements& values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+  auto garment = std::make_unique<C>();
+  garment->setBasePoint(base);
+  for (const auto& [key, value] : values) garment->setMeasurement(key, value);
+  return garment;
 }
 
 // A point of a worked example: its name and its place relative to the base point.
@@ -181,6 +190,78 @@ void expectPointLabels(Measurements set, const std::vector<std::wstring>& names)
     EXPECT_EQ(labels[i].text, ZcString(names[i].c_str()));
     EXPECT_EQ(labels[i].points[0], sketch.calculator()->storedPoint(names[i].c_str())) << names[i];
   }
+}
+
+// What the recording received, one letter per figure in drawing order: a
+// line (L), a three-point arc (A), a curve sampled into a polyline (C: a
+// spline or an elliptical arc), a circle (O), a centre-form arc (R), a text (T).
+inline std::string figuresOf(const std::vector<ZcGiRecordedPrimitive>& primitives) {
+  using Kind = ZcGiRecordedPrimitive::Kind;
+  std::string figures;
+  for (const ZcGiRecordedPrimitive& p : primitives) {
+    switch (p.kind) {
+      case Kind::kPolyline: figures += p.points.length() == 2 ? 'L' : 'C'; break;
+      case Kind::kArc3Points: figures += 'A'; break;
+      case Kind::kCircle: figures += 'O'; break;
+      case Kind::kArcCenter: figures += 'R'; break;
+      case Kind::kText: figures += 'T'; break;
+    }
+  }
+  return figures;
+}
+
+// The centre of the circle through three points of the XY plane (z 0).
+inline ZcGePoint3d circumcentre(const ZcGePoint3d& a, const ZcGePoint3d& b, const ZcGePoint3d& c) {
+  const double d = 2.0 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+  const double a2 = a.x * a.x + a.y * a.y;
+  const double b2 = b.x * b.x + b.y * b.y;
+  const double c2 = c.x * c.x + c.y * c.y;
+  return {(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
+          (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d, 0.0};
+}
+
+// The entities a sketch of the class creates over the explode back-end from
+// the set with the layers shown; deleted with the holder.
+class SketchedEntities {
+ public:
+  template <class Sketch>
+  static SketchedEntities of(Measurements set, Layers layers = {}) {
+    SketchedEntities held;
+    ZcDbVoidPtrArray entities;
+    {
+      Sketch sketch(entities);
+      sketch.setMeasurements(std::move(set));
+      sketch.setLayer1Visible(layers.layer1 ? 1 : 0);
+      sketch.setLayer2Visible(layers.layer2 ? 1 : 0);
+      sketch.setLayer3Visible(layers.layer3 ? 1 : 0);
+      sketch.draw();
+    }
+    for (void* item : entities) held.owned_.emplace_back(static_cast<ZcDbEntity*>(item));
+    return held;
+  }
+  // The first entity of the class E; null when there is none.
+  template <class E>
+  const E* first() const {
+    for (const auto& entity : owned_) {
+      if (const E* found = E::cast(entity.get())) return found;
+    }
+    return nullptr;
+  }
+  std::size_t size() const { return owned_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<ZcDbEntity>> owned_;
+};
+
+// The curve runs from the start point to the end point (to the tolerance).
+inline void expectRunsFromTo(const ZcDbCurve& curve, const ZcGePoint3d& start, const ZcGePoint3d& end,
+                             double tolerance = 1e-4) {
+  ZcGePoint3d first;
+  ZcGePoint3d last;
+  ASSERT_EQ(curve.getStartPoint(first), Zcad::eOk);
+  ASSERT_EQ(curve.getEndPoint(last), Zcad::eOk);
+  EXPECT_NEAR(first.distanceTo(start), 0.0, tolerance);
+  EXPECT_NEAR(last.distanceTo(end), 0.0, tolerance);
 }
 
 // True when every end point of the lines is shared by an even number of line
