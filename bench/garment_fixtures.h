@@ -21,6 +21,9 @@
 #include "base_trousers.h"
 #include "bell_skirt.h"
 #include "blouse.h"
+#include "blouse_base.h"
+#include "blouse_simple.h"
+#include "blouse_notuck.h"
 #include "circle_skirts.h"
 #include "dress_base.h"
 #include "garment_filing.h"
@@ -28,6 +31,7 @@
 #include "ignatowski_skirt.h"
 #include "ini.h"
 #include "jeans.h"
+#include "kimono.h"
 #include "kowalczyk_skirt.h"
 #include "leggins.h"
 #include "measurements.h"
@@ -35,6 +39,7 @@
 #include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
 #include "parafianowicz_trousers.h"
+#include "princesse.h"
 #include "shirt_base.h"
 #include "zcrx.h"
 
@@ -91,6 +96,11 @@ inline constexpr GarmentKind kGarments[] = {
     kind<BaseTrousers_Aldrich>("Aldrich"),
     kind<Jeans>("Jeans"),
     kind<Leggins>("Leggins"),
+    kind<BlouseBase>("BlouseBase"),
+    kind<BlouseSimple>("BlouseSimple"),
+    kind<BlouseNoTuck>("BlouseNoTuck"),
+    kind<Princesse>("Princesse"),
+    kind<Kimono>("Kimono"),
 };
 
 // ------------------------------------------------------------- settings sections

@@ -65,8 +65,14 @@ ArcCalculator ArcCalculator::fromThreePoints(const ZcGePoint3d& start, const ZcG
   return arc;
 }
 
-std::optional<ArcCalculator> ArcCalculator::tryStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& end,
-                                                               const ZcGePoint3d& tangentPoint) {
+std::optional<ArcCalculator> ArcCalculator::tryStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& rawEnd,
+                                                               const ZcGePoint3d& rawTangentPoint) {
+  // The arc lies in the XY plane through the start: the end and the tangent
+  // point are taken at the start's height (points at another z, such as
+  // those of 2D intersections at z 0 under a raised base point, would
+  // otherwise give lines that pass each other without meeting).
+  const ZcGePoint3d end(rawEnd.x, rawEnd.y, start.z);
+  const ZcGePoint3d tangentPoint(rawTangentPoint.x, rawTangentPoint.y, start.z);
   const ZcGeVector3d n1 = (tangentPoint - start).perpVector();
   const ZcGeVector3d n2 = (end - start).perpVector();
   const ZcGePoint3d m = ::midPoint(start, end);
@@ -190,7 +196,8 @@ ZcGePoint3d ArcEndingPointByStartLengthAndTangent::endPoint() const {
   ZcGeVector3d n = t;
   n.rotateBy(kHalfPi, ZcGeVector3d::kZAxis);
   const ZcGePoint3d F = perpendicularFoot(S, lineA, lineB);
-  if (!std::isfinite(r0) || !isFinite(F)) return ZcGePoint3d::kOrigin;
+  // A length that is not a number (or is endless) is never exceeded: no trial.
+  if (!std::isfinite(length) || !std::isfinite(r0) || !isFinite(F)) return ZcGePoint3d::kOrigin;
   // With the foot on B "toward B" has no direction; the line's own one serves.
   const bool footOnB = F.isEqualTo(lineB);
   for (double r = r0;; ) {

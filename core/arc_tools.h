@@ -48,8 +48,9 @@ class ArcCalculator {
   // The arc that leaves S in the direction of T and ends at E, counter-clockwise
   // from S to E whichever way T points. Its centre is where the normal to S->T
   // at S meets the perpendicular bisector of S E. The arc is always built in
-  // the XY plane with the normal Z; the normal argument is there for the
-  // callers that name it (they pass the Z axis).
+  // the XY plane through S with the normal Z (E and T taken at the height of
+  // S); the normal argument is there for the callers that name it (they pass
+  // the Z axis).
   // Throws Zcad::eInvalidInput (status 3) when the two lines do not meet in
   // one point (T on the line S E, T at S, or S at E).
   [[nodiscard]] static ArcCalculator fromStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& end,
@@ -130,7 +131,8 @@ class ArcCalculator {
 // 100000 are tried, r0 the distance of S from the line: R is the point r from
 // the foot F of S toward B, the centre C = R + r n (n the direction A->B
 // turned a quarter counter-clockwise), and the first R for which r times the
-// angle S C R exceeds L is the answer; the origin when none does.
+// angle S C R exceeds L is the answer; the origin when none does, and at once
+// for a length that is not finite.
 class ArcEndingPointByStartLengthAndTangent {
  public:
   ArcEndingPointByStartLengthAndTangent() = default;

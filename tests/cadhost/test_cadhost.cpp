@@ -37,6 +37,16 @@ const std::vector<Garment>& garments() {
       {"BaseTrousers_Parafianowicz",
        {"ZWo", "ot", "obt", "ZTv", "ZUo", "ZKo", "SN", "SP", "a", "ZP", "ZT", "DK", "dt1", "dt2", "dt3", "dt4", "dt5",
         "dt6", "dt7", "dt8", "dt9", "dt10"}},
+      {"BlouseSimple",
+       {"ZWo", "opx", "ot", "obt", "RvRv", "RX1", "RvN", "SDR", "dK1", "dK2", "dK3", "dK4", "_dt1", "_dt2", "_dt3",
+        "_dt4", "_dt5", "_dt6", "_dt7", "_dt8", "_dt9", "_dt10", "_dt11", "_dt12", "_dt13", "_dt14", "_dt15", "_dt16",
+        "_dt17", "_dt18", "_dt19", "_dt20", "_dt21", "_dt22", "_dt23", "_dt24", "_dt25", "_dt26", "_dt27", "_dt28",
+        "_dt29", "_dt30"}},
+      {"BlouseBase",
+       {"ZWo", "ot", "obt", "opx", "SyTy", "SySvXp", "SySvXpTp", "os", "DB", "SZP", "SZT", "SWB", "ZPD", "ZTG", "ZTD",
+        "RvNv", "dKopx", "dKobt", "dKpp", "dK1", "dK3", "dK4", "dK5", "_dt1", "_dt2", "_dt3", "_dt4", "_dt5", "_dt6",
+        "_dt7", "_dt8", "_dt9", "_dt10", "_dt11", "_dt12", "_dt13", "_dt14", "_dt15", "_dt16", "_dt17", "_dt18",
+        "_dt19", "_dt20", "_dt21", "_dt22", "_dt23", "_dt24", "_dt25", "_dt26", "_dt27", "_dt28", "_dt29", "_dt30"}},
   };
   return list;
 }

@@ -54,6 +54,17 @@ TEST(ArcCalculator, FromStartEndTangentRunsCounterClockwiseFromStartToEnd) {
   }
 }
 
+// The end and the tangent point count at the start's height: the arc lies in
+// the XY plane through the start.
+TEST(ArcCalculator, FromStartEndTangentBuildsTheArcAtTheHeightOfTheStart) {
+  const ArcCalculator arc =
+      ArcCalculator::fromStartEndTangent(ZcGePoint3d(10, 0, 7.5), ZcGePoint3d(0, 10, 0), ZcGePoint3d(10, 10, -2));
+  expectNear(arc.centre(), ZcGePoint3d(0, 0, 7.5));
+  EXPECT_NEAR(arc.radius(), 10.0, 1e-12);
+  EXPECT_NEAR(arc.startAngle(), 0.0, 1e-12);
+  EXPECT_NEAR(arc.endAngle(), kPi / 2, 1e-12);
+}
+
 TEST(ArcCalculator, FromStartEndTangentThrowsStatusThreeWithoutACentre) {
   const ZcGePoint3d s(0, 0, 0), e(10, 0, 0);
   for (const ZcGePoint3d& t : {ZcGePoint3d(5, 0, 0), ZcGePoint3d(-3, 0, 0), s}) {
@@ -150,6 +161,11 @@ TEST(ArcEndingPoint, FirstRadiusLongEnoughGivesTheTouchingPoint) {
   EXPECT_NEAR(further.y, 0.0, 1e-12);
   search.length = 1e9;  // no radius up to 100000 suffices
   EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin);
+  // A length that is not a number, or endless, is never reached either.
+  for (double length : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    search.length = length;
+    EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin) << length;
+  }
 }
 
 TEST(ArcEndingPoint, CandidateWithoutAngleIsPassedOver) {

@@ -60,6 +60,9 @@ struct GarmentRow {
   // A single measurement draws every figure; false where the figures about
   // points that one value leaves coinciding are not drawn.
   bool oneValueDrawsAll = true;
+  // The first key alone draws something; false where the construction
+  // cannot finish from that one value and its garment then draws nothing.
+  bool firstValueDraws = true;
   // The DXF reader starts from the calculator's current set, not the defaults.
   bool dxfReadsOverCurrentSet = false;
   // The garment has an object snap of its own: the family's snap is not checked.

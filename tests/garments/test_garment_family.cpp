@@ -491,7 +491,7 @@ TEST_P(GarmentFamily, DrawsNothingUntilMeasured) {
   EXPECT_GT(whole, 0);
   garment->setMeasurement(GetParam().keys[0], typicalValue(GetParam().keys[0], 0));
   const int drawn = garmenttest::drawnBy(*garment).total();
-  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(drawn > 0, GetParam().firstValueDraws);
   if (GetParam().oneValueDrawsAll) {
     EXPECT_EQ(drawn, whole);
   }

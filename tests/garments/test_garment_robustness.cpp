@@ -15,6 +15,7 @@
 #include "garment_family.h"
 #include "garment_test_support.h"
 #include "zcdbents.h"
+#include "zced.h"
 #include "zcgi.h"
 
 namespace {
@@ -53,6 +54,48 @@ const HostileSet kHostileSets[] = {
     {"a mix", [](std::size_t i) { return std::array<double, 5>{700.0, kNaN, -kInf, 1e300, -1e-300}[i % 5]; }, false},
 };
 
+// The garment's points (for a set of finite, moderate values), what it draws
+// and what its exploded entities draw are finite; from moderate values every
+// exploded entity draws a figure.
+void expectFiniteThroughout(DynamicGridEnt& garment, bool finiteValues) {
+  if (finiteValues) {
+    NamedPoints points;
+    garment.calculator()->namedPoints(points);
+    for (const auto& [name, at] : points) EXPECT_TRUE(isFinite(at)) << name.kwszPtr();
+  }
+
+  // Grips, snap, a grip drag and the listing go through.
+  ZcGePoint3dArray grips;
+  ZcDbIntArray modes;
+  ZcDbIntArray ids;
+  EXPECT_EQ(garment.getGripPoints(grips, modes, ids), Zcad::eOk);
+  ZcGePoint3dArray snaps;
+  garment.getOsnapPoints(ZcDb::kOsModeEnd, 0, {1, 1, 0}, {1, 1, 0}, ZcGeMatrix3d::kIdentity, snaps, ids);
+  ZcDbIntArray dragged;
+  dragged.append(0);
+  EXPECT_EQ(garment.moveGripPointsAt(dragged, ZcGeVector3d(5, 5, 0)), Zcad::eOk);
+  garment.list();
+  zchost::clearConsole();
+
+  ZcGiRecordingWorldDraw draw;
+  EXPECT_TRUE(garment.worldDraw(&draw));
+  expectFinitePrimitives(draw.primitives(), "drawn");
+
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(garment.explode(exploded), Zcad::eOk);
+  ZcGiRecordingWorldDraw explodedDraw;
+  for (void* item : exploded) {
+    auto* entity = static_cast<ZcDbEntity*>(item);
+    const std::size_t before = explodedDraw.primitives().size();
+    entity->worldDraw(&explodedDraw);
+    if (finiteValues) {
+      EXPECT_GT(explodedDraw.primitives().size(), before) << "an exploded entity without figure";
+    }
+    delete entity;
+  }
+  expectFinitePrimitives(explodedDraw.primitives(), "exploded");
+}
+
 }  // namespace
 
 TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
@@ -69,29 +112,41 @@ TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
       garment->setMeasurement(hasWaist ? L"ot" : g.keys[0], 700.0);
     }
 
-    if (set.finite) {
-      NamedPoints points;
-      garment->calculator()->namedPoints(points);
-      for (const auto& [name, at] : points) EXPECT_TRUE(isFinite(at)) << name.kwszPtr();
-    }
+    expectFiniteThroughout(*garment, set.finite);
+  }
+}
 
-    ZcGiRecordingWorldDraw draw;
-    EXPECT_TRUE(garment->worldDraw(&draw));
-    expectFinitePrimitives(draw.primitives(), "drawn");
+// Each key alone (the first value an automation client sets), and the
+// garment's plausible values with one key not finite: the same holds.
+TEST_P(GarmentFamily, EachKeyAloneAndOneHostileKeyAmongPlausibleValuesDrawFinitePoints) {
+  const GarmentRow& g = GetParam();
+  const auto expectFinite = [&](const Measurements& set, bool finiteValues) {
+    auto garment = fresh();
+    garment->setBasePoint({250.0, -125.0, 0.0});
+    for (const auto& [key, value] : set) garment->setMeasurement(key, value);
+    expectFiniteThroughout(*garment, finiteValues);
+  };
+  for (std::size_t i = 0; i < g.keys.size(); ++i) {
+    SCOPED_TRACE(g.keys[i]);
+    Measurements alone;
+    alone.set(g.keys[i], typicalValue(g.keys[i], i));
+    expectFinite(alone, true);
+    Measurements plausible;
+    for (std::size_t k = 0; k < g.keys.size(); ++k) plausible.set(g.keys[k], typicalValue(g.keys[k], k));
+    constexpr double kHostile[] = {kNaN, kInf, 1e300, -1e4};
+    plausible.set(g.keys[i], kHostile[i % 4]);
+    expectFinite(plausible, false);
+  }
+}
 
-    ZcDbVoidPtrArray exploded;
-    EXPECT_EQ(garment->explode(exploded), Zcad::eOk);
-    ZcGiRecordingWorldDraw explodedDraw;
-    for (void* item : exploded) {
-      auto* entity = static_cast<ZcDbEntity*>(item);
-      const std::size_t before = explodedDraw.primitives().size();
-      entity->worldDraw(&explodedDraw);
-      // From moderate values every exploded entity draws a figure.
-      if (set.finite) {
-        EXPECT_GT(explodedDraw.primitives().size(), before) << "an exploded entity without figure";
-      }
-      delete entity;
-    }
-    expectFinitePrimitives(explodedDraw.primitives(), "exploded");
+// A new garment given its values one at a time (the first puts of an
+// automation client) draws and explodes only finite figures at every step.
+TEST_P(GarmentFamily, ValuesSetOneAtATimeDrawOnlyFiniteFiguresAtEveryStep) {
+  const GarmentRow& g = GetParam();
+  auto garment = fresh();
+  std::size_t position = 0;
+  for (const wchar_t* key : g.keys) {
+    garment->setMeasurement(key, typicalValue(key, position++));
+    EXPECT_TRUE(garmenttest::drawsAndExplodesOnlyFinite(*garment)) << "up to " << CString(key).str();
   }
 }
