@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "dynamic_grid.h"
+#include "zcom.h"
 #include "zcrxrt.h"
 #include "zcdbproxy.h"
 #include "zcdxfdoc.h"
@@ -23,6 +24,8 @@ std::wstring upper(std::wstring s) {
   std::transform(s.begin(), s.end(), s.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
   return s;
 }
+
+}  // namespace
 
 bool parseNumber(const std::wstring& text, double& value) {
   std::string narrow = zchost::toUtf8(text);
@@ -49,6 +52,8 @@ bool parseNumber(const std::wstring& text, double& value) {
   (void)end;
   return digits && i == narrow.size() && std::isfinite(value);
 }
+
+namespace {
 
 // The plug-in's grid entity class, found by name as any automation client
 // finds it: the host knows no plug-in type.
@@ -132,6 +137,7 @@ Session::~Session() {
   zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
   undo_.clear();
   db_.reset();
+  CoUninitialize();  // the automation servers go before the modules they serve
   unloadAll();
 }
 
@@ -227,6 +233,10 @@ void Session::remember() {
   if (undo_.size() > 100) undo_.erase(undo_.begin());
 }
 
+void Session::forget() {
+  if (!undo_.empty()) undo_.pop_back();
+}
+
 bool Session::run(const std::vector<std::wstring>& words) {
   const std::wstring name = upper(words[0]);
   const std::vector<std::wstring> args(words.begin() + 1, words.end());
@@ -245,6 +255,9 @@ bool Session::run(const std::vector<std::wstring>& words) {
   if (name == L"ARRANGE") return cmdArrange(args);
   if (name == L"APPLOAD") return cmdAppLoad(args);
   if (name == L"APPUNLOAD") return cmdAppUnload(args);
+  bool handled = false;
+  const bool done = runAutomation(name, args, handled);
+  if (handled) return done;
 
   // A command a loaded module registered.
   if (!args.empty()) return fail(words[0] + L": takes no arguments");

@@ -10,10 +10,14 @@
 
 #include "zcdb.h"
 
+struct IDispatch;
+
 namespace cadhost {
 
 // Splits a script line into its words; the comment is dropped.
 std::vector<std::wstring> splitCommandLine(const std::wstring& line);
+// A whole number in the "C" conventions (finite); false for anything else.
+bool parseNumber(const std::wstring& text, double& value);
 
 class Session {
  public:
@@ -54,10 +58,20 @@ class Session {
   bool cmdArrange(const std::vector<std::wstring>& args);
   bool cmdAppLoad(const std::vector<std::wstring>& args);
   bool cmdAppUnload(const std::vector<std::wstring>& args);
+  // The automation client's and the palette's commands (automation.cpp).
+  bool runAutomation(const std::wstring& name, const std::vector<std::wstring>& args, bool& handled);
+  bool cmdCreate(const std::vector<std::wstring>& args);
+  bool cmdProperty(const std::wstring& command, const std::vector<std::wstring>& args);
+  bool cmdProperties(const std::vector<std::wstring>& args);
+  bool cmdUcs(const std::vector<std::wstring>& args);
+  bool cmdRegQuery(const std::vector<std::wstring>& args);
+  IDispatch* currentWrapper(const std::wstring& command);
 
   // The undo record: the DWG filing of every model-space entity before the
   // change that follows.
   void remember();
+  // Drops the record the last remember made (the change did not happen).
+  void forget();
   void flushConsole();
   void setDatabase(std::unique_ptr<ZcDbDatabase> db);
   ZcDbObjectIdArray modelSpaceEntities() const;

@@ -416,6 +416,12 @@ class ZcDbBlockTable : public ZcDbObject {
   std::map<ZcString, ZcDbObjectId> records_;
 };
 
+namespace zchost {
+// Makes every append to a block table record fail with the status (eOk:
+// appends work again), for tests of failure paths.
+void setAppendFailure(Zcad::ErrorStatus status);
+}  // namespace zchost
+
 constexpr const wchar_t* ZCDB_MODEL_SPACE = L"*Model_Space";
 constexpr const wchar_t* ZCDB_PAPER_SPACE = L"*Paper_Space";
 

@@ -336,12 +336,19 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::setName(const wchar_t* name) {
   return Zcad::eOk;
 }
 
+namespace {
+Zcad::ErrorStatus gAppendFailure = Zcad::eOk;
+}  // namespace
+
+void zchost::setAppendFailure(Zcad::ErrorStatus status) { gAppendFailure = status; }
+
 Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity) {
   return appendZcDbEntity(id, entity, ZcDbHandle());
 }
 
 Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity, ZcDbHandle handle) {
   id = ZcDbObjectId::kNull;
+  if (gAppendFailure != Zcad::eOk) return gAppendFailure;
   if (!entity) return Zcad::eNullEntityPointer;
   if (!isWriteEnabled()) return Zcad::eNotOpenForWrite;
   if (!entity->isNewObject()) return Zcad::eInvalidInput;  // it belongs to a database already

@@ -19,6 +19,7 @@ struct Registry {
   std::vector<ZcRxClass*> order;                 // registration order
   std::map<std::wstring, ZcRxClass*> byName;
   std::map<const ZcRxClass*, ZcRxClass**> slots;  // cache of a host class, cleared when it is deleted
+  std::uint64_t generation = 0;
 };
 
 Registry& registry() {
@@ -121,6 +122,7 @@ ZcRxClass* newZcRxClass(const wchar_t* className, const wchar_t* parentClassName
   cls->parent_ = findLocked(r, parentClassName);
   r.order.push_back(cls);
   r.byName.emplace(className, cls);
+  ++r.generation;
   return cls;
 }
 
@@ -145,7 +147,14 @@ void deleteZcRxClass(ZcRxClass* cls) {
   // Children keep their parent's name and find it again when it comes back.
   for (ZcRxClass* other : r.order)
     if (other->parent_ == cls) other->parent_ = nullptr;
+  ++r.generation;
   delete cls;
+}
+
+std::uint64_t zchost::classRegistryGeneration() {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  return r.generation;
 }
 
 bool zcrxBuildClassHierarchy() {
@@ -208,7 +217,14 @@ ZcRxAbortHandler zcrxSetAbortHandler(ZcRxAbortHandler handler) {
 
 // ------------------------------------------------------------- heap
 
+namespace {
+std::atomic<bool> gHeapFailing{false};
+}  // namespace
+
+void zchost::setHostHeapFailing(bool failing) { gHeapFailing = failing; }
+
 void* zcHeapAlloc(void* /*heap*/, std::size_t size) {
+  if (gHeapFailing) return nullptr;
   void* p = std::malloc(size ? size : 1);
   if (p) ++gLiveBlocks;
   return p;
