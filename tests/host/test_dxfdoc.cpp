@@ -2,6 +2,7 @@
 // it, and how the reader copes with damaged files.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -130,7 +131,7 @@ TEST(DxfDrawing, DamagedFilesReportAndKeepWhatCanBeRead) {
 
 TEST(DxfDrawing, SecondReaderOpensTheFileWithoutRepairs) {
   if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "ezdxf not installed";
-  const std::string path = ::testing::TempDir() + "dxfdoc_check.dxf";
+  const std::string path = ::testing::TempDir() + "dxfdoc_check_" + std::to_string(::getpid()) + ".dxf";
   {
     std::ofstream out(path, std::ios::binary);
     out << sampleDrawing();
