@@ -14,21 +14,33 @@
 #include <sstream>
 #include <string>
 
+#include "aldrich_trousers.h"
 #include "apuzo_skirt.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
 #include "base_trousers.h"
 #include "bell_skirt.h"
 #include "blouse.h"
+#include "blouse_base.h"
+#include "blouse_simple.h"
+#include "blouse_notuck.h"
 #include "circle_skirts.h"
+#include "dress_base.h"
 #include "garment_filing.h"
 #include "grid_calculator.h"
 #include "ignatowski_skirt.h"
 #include "ini.h"
+#include "jeans.h"
+#include "kimono.h"
 #include "kowalczyk_skirt.h"
+#include "leggins.h"
 #include "measurements.h"
 #include "muller_skirt.h"
+#include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
+#include "parafianowicz_trousers.h"
+#include "princesse.h"
+#include "shirt_base.h"
 #include "zcrx.h"
 
 #ifndef VELMORA_SETTINGS_FILE
@@ -77,6 +89,18 @@ inline constexpr GarmentKind kGarments[] = {
     kind<FullCircle_Skirt>("FullCircle", kCircleValues),
     kind<HalfCircle_Skirt>("HalfCircle", kCircleValues),
     kind<QuarterCircle_Skirt>("QuarterCircle", kCircleValues),
+    kind<BaseTrousers_Muller>("TrousersMuller"),
+    kind<BaseTrousers_Parafianowicz>("TrousersParafianowicz"),
+    kind<DressBase>("DressBase"),
+    kind<ShirtBase>("ShirtBase"),
+    kind<BaseTrousers_Aldrich>("Aldrich"),
+    kind<Jeans>("Jeans"),
+    kind<Leggins>("Leggins"),
+    kind<BlouseBase>("BlouseBase"),
+    kind<BlouseSimple>("BlouseSimple"),
+    kind<BlouseNoTuck>("BlouseNoTuck"),
+    kind<Princesse>("Princesse"),
+    kind<Kimono>("Kimono"),
 };
 
 // ------------------------------------------------------------- settings sections

@@ -67,8 +67,14 @@ ArcCalculator ArcCalculator::fromThreePoints(const ZcGePoint3d& start, const ZcG
   return arc;
 }
 
-std::optional<ArcCalculator> ArcCalculator::tryStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& end,
-                                                               const ZcGePoint3d& tangentPoint) {
+std::optional<ArcCalculator> ArcCalculator::tryStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& rawEnd,
+                                                               const ZcGePoint3d& rawTangentPoint) {
+  // The arc lies in the XY plane through the start: the end and the tangent
+  // point are taken at the start's height (points at another z, such as
+  // those of 2D intersections at z 0 under a raised base point, would
+  // otherwise give lines that pass each other without meeting).
+  const ZcGePoint3d end(rawEnd.x, rawEnd.y, start.z);
+  const ZcGePoint3d tangentPoint(rawTangentPoint.x, rawTangentPoint.y, start.z);
   const ZcGeVector3d n1 = (tangentPoint - start).perpVector();
   const ZcGeVector3d n2 = (end - start).perpVector();
   const ZcGePoint3d m = ::midPoint(start, end);
@@ -192,7 +198,8 @@ ZcGePoint3d ArcEndingPointByStartLengthAndTangent::endPoint() const {
   ZcGeVector3d n = t;
   n.rotateBy(kHalfPi, ZcGeVector3d::kZAxis);
   const ZcGePoint3d F = perpendicularFoot(S, lineA, lineB);
-  if (!std::isfinite(r0) || !isFinite(F)) return ZcGePoint3d::kOrigin;
+  // A length that is not a number (or is endless) is never exceeded: no trial.
+  if (!std::isfinite(length) || !std::isfinite(r0) || !isFinite(F)) return ZcGePoint3d::kOrigin;
   // With the foot on B "toward B" has no direction; the line's own one serves.
   const bool footOnB = F.isEqualTo(lineB);
   for (double r = r0;; ) {
@@ -209,6 +216,81 @@ ZcGePoint3d ArcEndingPointByStartLengthAndTangent::endPoint() const {
     r += kRadiusStep;
     if (r > kLargestRadius) return ZcGePoint3d::kOrigin;
   }
+}
+
+// ---------------------------------------------------------------- tangent arc end by length
+
+TangentArcEnd tangentArcEndByLength(const ZcGePoint3d& fixed, const ZcGePoint3d& lineA, const ZcGePoint3d& lineB,
+                                    double target) {
+  TangentArcEnd answer;
+  const double h = distanceToLine(fixed, lineA, lineB);
+  answer.distance = h;
+  if (!std::isfinite(target) || !std::isfinite(h) || !isFinite(fixed) || lineA.isEqualTo(lineB)) return answer;
+  if (!(target - kHalfPi * h > 1e-5)) return answer;
+  const ZcGePoint3d foot = perpendicularFoot(fixed, lineA, lineB);
+  const ZcGeVector3d u = unitVector(lineA, lineB);
+  if (!isFinite(foot) || h > kLargestRadius) return answer;
+  // The trials are numbered from 0 (radius h) to the last one within the
+  // bound. The stepped search stops at the first trial that is long enough or
+  // whose arc cannot be built (far out the two lines of the arc's centre turn
+  // parallel); both only grow more likely with the radius, so that first trial
+  // is found by growing the step and then halving the range.
+  const long last = static_cast<long>((kLargestRadius - h) / kRadiusStep);
+  struct Trial {
+    bool stops = false;  // long enough, or not built
+    bool built = false;
+    ZcGePoint3d end;
+    double length = 0.0;
+  };
+  const auto trial = [&](long k) {
+    Trial t;
+    t.end = foot + (h + kRadiusStep * static_cast<double>(k)) * u;
+    try {
+      const ArcCalculator arc = ArcCalculator::fromStartEndTangent(t.end, fixed, t.end + u);
+      const ZcGeCircArc2d measured(fixed.convert2d(), arc.midPoint().convert2d(), t.end.convert2d());
+      t.length = curveLengthBetween(measured, t.end, fixed);
+      t.built = true;
+      t.stops = !(target - t.length > 1e-5);
+    } catch (Zcad::ErrorStatus) {
+      t.stops = true;
+    }
+    return t;
+  };
+  Trial first = trial(0);
+  if (!first.stops) {
+    long going = 0;    // a trial that does not stop
+    long stopped = -1;  // a trial that stops
+    for (long step = 1; stopped < 0; step *= 2) {
+      const long k = std::min(going + step, last);
+      Trial t = trial(k);
+      if (t.stops) {
+        stopped = k;
+        first = t;
+      } else if (k == last) {
+        return answer;  // none stops within the bound
+      } else {
+        going = k;
+      }
+    }
+    while (stopped - going > 1) {
+      const long k = going + (stopped - going) / 2;
+      Trial t = trial(k);
+      if (t.stops) {
+        stopped = k;
+        first = t;
+      } else {
+        going = k;
+      }
+    }
+  }
+  if (!first.built) {
+    answer.outcome = TangentArcEnd::Outcome::kFailed;
+    return answer;
+  }
+  answer.outcome = TangentArcEnd::Outcome::kFound;
+  answer.end = first.end;
+  answer.length = first.length;
+  return answer;
 }
 
 // ---------------------------------------------------------------- free functions

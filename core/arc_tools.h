@@ -52,8 +52,9 @@ class ArcCalculator {
   // The arc that leaves S in the direction of T and ends at E, counter-clockwise
   // from S to E whichever way T points. Its centre is where the normal to S->T
   // at S meets the perpendicular bisector of S E. The arc is always built in
-  // the XY plane with the normal Z; the normal argument is there for the
-  // callers that name it (they pass the Z axis).
+  // the XY plane through S with the normal Z (E and T taken at the height of
+  // S); the normal argument is there for the callers that name it (they pass
+  // the Z axis).
   // Throws Zcad::eInvalidInput (status 3) when the two lines do not meet in
   // one point (T on the line S E, T at S, or S at E).
   [[nodiscard]] static ArcCalculator fromStartEndTangent(const ZcGePoint3d& start, const ZcGePoint3d& end,
@@ -134,7 +135,8 @@ class ArcCalculator {
 // 100000 are tried, r0 the distance of S from the line: R is the point r from
 // the foot F of S toward B, the centre C = R + r n (n the direction A->B
 // turned a quarter counter-clockwise), and the first R for which r times the
-// angle S C R exceeds L is the answer; the origin when none does.
+// angle S C R exceeds L is the answer; the origin when none does, and at once
+// for a length that is not finite.
 class ArcEndingPointByStartLengthAndTangent {
  public:
   ArcEndingPointByStartLengthAndTangent() = default;
@@ -149,6 +151,34 @@ class ArcEndingPointByStartLengthAndTangent {
   ZcGePoint3d lineA;    // A
   ZcGePoint3d lineB;    // B
 };
+
+// ---------------------------------------------------------------- tangent arc end by length
+
+// The stepped search for the far end E of an arc that leaves E along the line
+// A B and ends at the fixed point P, of at least a target length. With h the
+// distance of P from the line, F its foot and u the unit direction A->B, the
+// trial ends are E = F + r u for r = h, h + 0.5, ... up to 100000; a trial
+// arc is fromStartEndTangent(E, P, E + u) (counter-clockwise from E to P),
+// measured on the three-point arc P, its middle, E. The answer is the first
+// trial whose length is not more than 1e-5 short of the target; the search
+// stops as well at the first trial whose arc cannot be built (far out, or P
+// on the line). The arc lengthens with r, so that first trial is found by
+// halving the range of the steps rather than trying each one.
+struct TangentArcEnd {
+  enum class Outcome {
+    kFound,    // end and length of the first long enough trial
+    kNoTrial,  // none made (the quarter circle of radius h already long
+               // enough, a target or a distance that is not a finite number,
+               // A at B), or none long enough up to the bound
+    kFailed,   // the search stopped at a trial arc that could not be built
+  };
+  Outcome outcome = Outcome::kNoTrial;
+  ZcGePoint3d end;      // E (the origin unless found)
+  double length = 0.0;  // the arc length at E
+  double distance = 0.0;  // h
+};
+TangentArcEnd tangentArcEndByLength(const ZcGePoint3d& fixed, const ZcGePoint3d& lineA, const ZcGePoint3d& lineB,
+                                    double target);
 
 // ---------------------------------------------------------------- free functions
 

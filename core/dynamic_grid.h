@@ -196,6 +196,64 @@ class DynamicGridEnt : public ZcDbEntity, public DynamicGrid {
   ZcCmColor layer3Color_;
 };
 
+// The fourth drawing layer (the sleeve) of the tops that have one, the base
+// and the simple blouse: a family's grid class (Family, a DynamicGridEnt)
+// with the layer's visibility flag and colour. A garment of such a top
+// derives through it: Garment<C, FourthLayerGrid<Blouse>, ...>.
+//
+// ITS FOUR VIRTUAL OPERATIONS ARE PART OF THE CONTRACT ABOVE. They follow
+// every virtual operation of the family (which adds none of its own to
+// DynamicGridEnt's), and the COM server calls them by that position: their
+// order is frozen (colour get, colour set, flag get, flag set), never insert
+// one before them, nor change one's parameters.
+//
+// What the flag and the colour start as, whether a copy of the garment takes
+// them and what of them its sketch gets are the garment's own choices (the
+// protected setters below write them without recording a change). They are
+// not filed: a garment read from a drawing has the garment's defaults.
+template <class Family>
+class FourthLayerGrid : public Family {
+ public:
+  using Family::Family;
+  ~FourthLayerGrid() override = default;
+
+  // ---- own virtual operations, in their frozen order ---------------------
+  // 1, 2. Colour of the sleeve layer.
+  virtual ZcCmColor layer4Color() const {
+    this->assertReadEnabled();
+    return layer4Color_;
+  }
+  virtual void setLayer4Color(ZcCmColor colour) {
+    this->assertWriteEnabled();
+    layer4Color_ = colour;
+    this->recordGraphicsModified();
+  }
+  // 3, 4. Visibility of the sleeve layer.
+  virtual int layer4Visible() const {
+    this->assertReadEnabled();
+    return layer4Visible_;
+  }
+  virtual void setLayer4Visible(int visible) {
+    this->assertWriteEnabled();
+    layer4Visible_ = visible;
+    this->recordGraphicsModified();
+  }
+  // ---- end of the frozen own operations ----------------------------------
+
+ protected:
+  // The garment's defaults and copies: stored, nothing recorded.
+  void keepLayer4Color(const ZcCmColor& colour) { layer4Color_ = colour; }
+  // The flag and the colour of another grid of this kind.
+  void keepLayer4Of(const FourthLayerGrid& source) {
+    layer4Visible_ = source.layer4Visible_;
+    layer4Color_ = source.layer4Color_;
+  }
+
+ private:
+  int layer4Visible_ = 1;
+  ZcCmColor layer4Color_;  // the host's default colour
+};
+
 // The pseudo-constructor given to the host's class registration: an entity
 // without calculator on the host heap, or null when that fails.
 ZcRxObject* makeDynamicGridEnt();

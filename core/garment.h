@@ -79,8 +79,9 @@
 //     Demo_Garment(const Demo_Garment& source) : Demo_Garment(static_cast<const DynamicGridEnt&>(source)) {}
 //     Demo_Garment& operator=(const DynamicGridEnt& source) { assignGrid(source); return *this; }
 //     Demo_Garment& operator=(const Demo_Garment& source) { assignGrid(source); return *this; }
-//   (a garment without them cannot be copied: the copy of the entity base
-//   would hold no calculator);
+//   or, where they are just these four, VELMORA_GARMENT_COPYABLE(Demo_Garment)
+//   in the class body (a garment without them cannot be copied: the copy of
+//   the entity base would hold no calculator);
 // - a name string of its own member: leave .nameString null and set the
 //   member in the garment's constructors;
 // - something more to hand the sketch before a draw (a fourth layer's
@@ -271,4 +272,19 @@ class Garment : public Family {
   const GarmentTraits& CLASS::garment() {                                                               \
     static const GarmentTraits traits __VA_ARGS__;                                                      \
     return traits;                                                                                      \
+  }
+
+// In the body of a garment's entity class (public): the constructor from
+// another grid entity and the assignments, each with the pattern's copyGrid
+// and assignGrid (see above).
+#define VELMORA_GARMENT_COPYABLE(CLASS)                                            \
+  explicit CLASS(const DynamicGridEnt& source) { this->copyGrid(source); }         \
+  CLASS(const CLASS& source) : CLASS(static_cast<const DynamicGridEnt&>(source)) {} \
+  CLASS& operator=(const DynamicGridEnt& source) {                                 \
+    this->assignGrid(source);                                                      \
+    return *this;                                                                  \
+  }                                                                                \
+  CLASS& operator=(const CLASS& source) {                                          \
+    this->assignGrid(source);                                                      \
+    return *this;                                                                  \
   }

@@ -94,9 +94,18 @@ void DynamicGrid_sketch::setNamedPoints(NamedPoints points) {
 }
 
 void DynamicGrid_sketch::draw() {
-  if (!context_) return;
-  if (!calculator_ || !calculator_->hasMeasurements()) return;
+  if (startDrawing()) drawLayers();
+}
+
+bool DynamicGrid_sketch::startDrawing() {
+  if (!context_) return false;
+  if (!calculator_ || !calculator_->hasMeasurements()) return false;
   calculator_->setBasePoint(basePoint_);
+  return true;
+}
+
+void DynamicGrid_sketch::drawLayers() {
+  if (!context_) return;
   // Each layer's whole colour goes to the back-end. Handing over only its
   // colour index (setColorIndex) would turn a true colour chosen for a layer
   // into the nearest palette entry; for index colours both paths are equal.

@@ -154,6 +154,16 @@ class DynamicGrid_sketch {
     adoptStorage(kept);
   }
 
+  // The two steps of draw, for a sketch that draws more after its layers
+  // (a sleeve, a collar): startDrawing answers false without back-end or
+  // measurements, else gives the calculator the base point (it calculates)
+  // and answers true; drawLayers then draws each layer whose flag is exactly
+  // 1 in its colour, layers 1, 2, 3. A part drawn after them is drawn when
+  // startDrawing answered true:
+  //   void draw() override { if (startDrawing()) { drawLayers(); drawSleeve(); } }
+  bool startDrawing();
+  void drawLayers();
+
  private:
   // The storage of a calculator's measurement set and named points, kept
   // between sketches of one calculator class.

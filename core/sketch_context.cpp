@@ -164,31 +164,37 @@ ZcDbSpline* buildSpline(const ZcGePoint3dArray& fitPoints, const ZcGeVector3d& s
   return spline;
 }
 
+// The elliptical arc with the radius along X (majorRadius) and the one along
+// Y (minorRadius) asked for. The host's ellipse keeps its major radius the
+// larger one, its ratio in (0, 1]: when the radius along Y is the larger, the
+// same figure is the ellipse whose major axis runs along Y, its angles
+// measured from there. Radii whose ratio the host cannot hold (it rounds to
+// 0) give null: no ellipse leaves here that a reader of the drawing refuses.
 ZcDbEllipse* buildEllipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
                                 double majorRadius, const ZcCmColor* colour) {
   auto* ellipse = new ZcDbEllipse(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 0.5, 0.0, kTwoPi);
   ellipse->setDatabaseDefaults();
   if (colour) ellipse->setColor(*colour, true);
+  bool held = false;
   if (minorRadius > majorRadius) {
-    // The host's ellipse keeps its major radius the larger one. The figure
-    // asked for (the radius along X smaller than the one along Y) is the
-    // ellipse whose major axis runs along Y, its angles measured from there.
-    ellipse->set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kYAxis * minorRadius, majorRadius / minorRadius,
-                 startAngle - kHalfPi, endAngle - kHalfPi);
-    return ellipse;
-  }
-  ellipse->setCenter(centre);
-  ellipse->setStartAngle(startAngle);
-  ellipse->setEndAngle(endAngle);
-  // The host refuses a minor radius above the current major one (and a major
-  // radius below the current minor one): set the radii in the order the
-  // current ellipse accepts, so that both end as asked.
-  if (minorRadius > ellipse->majorRadius()) {
-    ellipse->setMajorRadius(majorRadius);
-    ellipse->setMinorRadius(minorRadius);
+    held = ellipse->set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kYAxis * minorRadius, majorRadius / minorRadius,
+                        startAngle - kHalfPi, endAngle - kHalfPi) == Zcad::eOk;
   } else {
-    ellipse->setMinorRadius(minorRadius);
-    ellipse->setMajorRadius(majorRadius);
+    held = ellipse->setCenter(centre) == Zcad::eOk && ellipse->setStartAngle(startAngle) == Zcad::eOk &&
+           ellipse->setEndAngle(endAngle) == Zcad::eOk;
+    // The host refuses a minor radius above the current major one (and a
+    // major radius below the current minor one): set the radii in the order
+    // the current ellipse accepts, so that both end as asked.
+    if (held && minorRadius > ellipse->majorRadius()) {
+      held = ellipse->setMajorRadius(majorRadius) == Zcad::eOk && ellipse->setMinorRadius(minorRadius) == Zcad::eOk;
+    } else if (held) {
+      held = ellipse->setMinorRadius(minorRadius) == Zcad::eOk && ellipse->setMajorRadius(majorRadius) == Zcad::eOk;
+    }
+  }
+  const double ratio = ellipse->radiusRatio();
+  if (!held || !(ratio > 0.0 && ratio <= 1.0)) {
+    delete ellipse;
+    return nullptr;
   }
   return ellipse;
 }

@@ -50,7 +50,12 @@ class Grid_sketch_context {
   // The spline through the fit points with the two end tangents (order 4, fit
   // tolerance 0); the array is released at the end.
   virtual bool spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) = 0;
-  // The elliptical arc about the centre, major axis along X, in the XY plane.
+  // The elliptical arc about the centre in the XY plane, from the start to
+  // the end angle (counter-clockwise from X): majorRadius is its radius
+  // along X, minorRadius the one along Y. When the one along Y is the larger,
+  // the same figure is drawn with the axes swapped (the host's ellipse then
+  // runs its major axis along Y), so every ellipse handed on has a radius
+  // ratio in (0, 1]. A zero, negative or non-finite radius draws nothing.
   virtual bool ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
                              double majorRadius) = 0;
   virtual bool ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal, const ZcGeVector3d& majorAxis,

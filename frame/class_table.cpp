@@ -2,18 +2,30 @@
 
 #include <array>
 
+#include "aldrich_trousers.h"
 #include "apuzo_skirt.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
 #include "base_trousers.h"
 #include "bell_skirt.h"
 #include "blouse.h"
+#include "blouse_base.h"
+#include "blouse_simple.h"
+#include "blouse_notuck.h"
 #include "circle_skirts.h"
+#include "dress_base.h"
 #include "dynamic_grid.h"
 #include "ignatowski_skirt.h"
+#include "jeans.h"
+#include "kimono.h"
 #include "kowalczyk_skirt.h"
+#include "leggins.h"
 #include "muller_skirt.h"
+#include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
+#include "parafianowicz_trousers.h"
+#include "princesse.h"
+#include "shirt_base.h"
 
 namespace {
 
@@ -51,21 +63,23 @@ const std::array<GridClassRow, 26> kGridClasses{{
     {L"Skirt_Bell", L"BaseSkirt", L"SKIRTBELL", L"Bell_Skirt.Entity", ops<Skirt_Bell>()},
     // Trousers.
     {L"BaseTrousers", L"DynamicGridEnt", L"BASETROUSERS", nullptr, ops<BaseTrousers>()},
-    {L"BaseTrousers_Muller", L"BaseTrousers", L"BASETROUSERSMULLER", L"BaseTrousers_Muller.Entity", kNotBuilt},
+    {L"BaseTrousers_Muller", L"BaseTrousers", L"BASETROUSERSMULLER", L"BaseTrousers_Muller.Entity",
+     ops<BaseTrousers_Muller>()},
     {L"BaseTrousers_Parafianowicz", L"BaseTrousers", L"BASETROUSERPARAFIANOWICZ",
-     L"BaseTrousers_Parafianowicz.Entity", kNotBuilt},
-    {L"BaseTrousers_Aldrich", L"BaseTrousers", L"BASETROUSERSALDRICH", L"BaseTrousers_Aldrich.Entity", kNotBuilt},
-    {L"Jeans", L"BaseTrousers", L"JEANS", L"Jeans.Entity", kNotBuilt},
-    {L"Leggins", L"BaseTrousers", L"LEGGINS", L"Leggins.Entity", kNotBuilt},
+     L"BaseTrousers_Parafianowicz.Entity", ops<BaseTrousers_Parafianowicz>()},
+    {L"BaseTrousers_Aldrich", L"BaseTrousers", L"BASETROUSERSALDRICH", L"BaseTrousers_Aldrich.Entity",
+     ops<BaseTrousers_Aldrich>()},
+    {L"Jeans", L"BaseTrousers", L"JEANS", L"Jeans.Entity", ops<Jeans>()},
+    {L"Leggins", L"BaseTrousers", L"LEGGINS", L"Leggins.Entity", ops<Leggins>()},
     // Blouses, dress, shirt and kimono.
     {L"Blouse", L"DynamicGridEnt", L"BLOUSE", nullptr, ops<Blouse>()},
-    {L"BlouseSimple", L"Blouse", L"BLOUSESIMPLE", L"BlouseSimple.Entity", kNotBuilt},
-    {L"BlouseBase", L"Blouse", L"BLOUSEBASE", L"BlouseBase.Entity", kNotBuilt},
-    {L"Kimono", L"Blouse", L"KIMONO", L"Kimono.Entity", kNotBuilt},
-    {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", kNotBuilt},
-    {L"BlouseNoTuck", L"Blouse", L"BLOUSENOTUCK", L"NoTuck.Entity", kNotBuilt},
-    {L"Princesse", L"Blouse", L"PRINCESSE", L"Princesse.Entity", kNotBuilt},
-    {L"DressBase", L"Blouse", L"DRESSBASE", L"DressBase.Entity", kNotBuilt},
+    {L"BlouseSimple", L"Blouse", L"BLOUSESIMPLE", L"BlouseSimple.Entity", ops<BlouseSimple>()},
+    {L"BlouseBase", L"Blouse", L"BLOUSEBASE", L"BlouseBase.Entity", ops<BlouseBase>()},
+    {L"Kimono", L"Blouse", L"KIMONO", L"Kimono.Entity", ops<Kimono>()},
+    {L"ShirtBase", L"Blouse", L"SHIRTBASE", L"ShirtBase.Entity", ops<ShirtBase>()},
+    {L"BlouseNoTuck", L"Blouse", L"BLOUSENOTUCK", L"NoTuck.Entity", ops<BlouseNoTuck>()},
+    {L"Princesse", L"Blouse", L"PRINCESSE", L"Princesse.Entity", ops<Princesse>()},
+    {L"DressBase", L"Blouse", L"DRESSBASE", L"DressBase.Entity", ops<DressBase>()},
 }};
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The DXF drawing reader on arbitrary text, with the plug-in's garment
-// classes registered: whatever it reads is drawn once and written again.
+// classes registered: whatever it reads (garments, host entities, proxies
+// of classes no application defines, with the proxy graphics they carry)
+// is drawn once, drawn for the proxy graphics, copied, and written again.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include "zcdxfdoc.h"
 #include "zced.h"
 #include "zcgi.h"
+#include "zcproxygraphics.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzsupport::registerGridClasses();
@@ -25,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ZcDbEntity* entity = nullptr;
       if (zcdbOpenObject(entity, id, ZcDb::kForRead) != Zcad::eOk) continue;
       entity->worldDraw(&draw);
+      zchost::proxyGraphicsOf(entity);
+      delete entity->clone();
       entity->close();
     }
     std::ostringstream out;

@@ -14,6 +14,8 @@
 #include "dynamic_grid.h"
 #include "fuzz_support.h"
 #include "zcdxfdoc.h"
+#include "zcgi.h"
+#include "zcproxygraphics.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +46,31 @@ void measure(ZcDbEntity* entity) {
                 {L"ZWo", 1680.0}, {L"TD", 600.0}, {L"DS", 600.0},  {L"DS.", 600.0},  {L"dk", 10.0},
                 {L"dk1", 10.0},  {L"TB", 200.0}};
   for (const auto& v : values) grid->setMeasurement(v.key, v.value);
+}
+
+// A drawing with one entity of a class no application defines, its proxy
+// graphics holding a polyline, a circle, both arc forms, a text and colour
+// changes.
+std::string proxyGraphicsDrawing() {
+  ZcGiRecordingWorldDraw draw;
+  ZcGiWorldDraw& wd = draw;
+  const ZcGePoint3d points[] = {{0, 0, 0}, {10, 5, 0}, {20, 0, 0}};
+  wd.geometry().polyline(3, points);
+  wd.subEntityTraits().setColor(41);
+  wd.geometry().circle(ZcGePoint3d(5, 5, 0), 2.5, ZcGeVector3d::kZAxis);
+  wd.geometry().circularArc(ZcGePoint3d(5, 5, 0), 4.0, ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 2.0);
+  wd.subEntityTraits().setTrueColor(ZcCmEntityColor(10, 20, 30));
+  wd.geometry().circularArc(points[0], points[1], points[2]);
+  wd.geometry().text(ZcGePoint3d(0, -10, 0), ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 2.5, 1.0, 0.0, L"Sp\u00f3dnica");
+  const zchost::ProxyGraphics data = zchost::encodeProxyGraphics(draw.primitives());
+  std::string text =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$HANDSEED\n  5\n40\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  1\nWIDGET\n  2\nWidget\n  3\nWidgetApp\n 90\n1\n280\n0\n281\n1\n"
+      "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nWIDGET\n  5\n30\n330\n2\n100\nAcDbEntity\n  8\n0\n 92\n" +
+      std::to_string(data.size()) + "\n";
+  for (const std::string& chunk : zchost::proxyGraphicsChunks(data)) text += "310\n" + chunk + "\n";
+  text += "100\nAcDbWidget\n 40\n1.5\n  0\nENDSEC\n  0\nEOF\n";
+  return text;
 }
 
 }  // namespace
@@ -88,6 +115,24 @@ int main(int argc, char** argv) {
   std::ostringstream drawing;
   if (zchost::writeDxfDrawing(&db, drawing) != Zcad::eOk) return 1;
   write(corpus / "fuzz_dxf" / "every_class.dxf", drawing.str());
+
+  // The same drawing where no loaded class defines the garments: every
+  // garment a proxy, the measured ones with their proxy graphics.
+  std::string proxies = drawing.str();
+  for (const GridClassRow& row : gridClassTable()) {
+    const std::string name = "\n" + zchost::toUtf8(row.dxfName) + "\n";
+    const std::string unknown = "\n" + zchost::toUtf8(row.dxfName) + "OLD\n";
+    for (std::size_t at = proxies.find(name); at != std::string::npos; at = proxies.find(name, at + unknown.size()))
+      proxies.replace(at, name.size(), unknown);
+  }
+  write(corpus / "fuzz_dxf" / "proxies.dxf", proxies);
+  // One garment record written by a newer version: a proxy of a known class.
+  std::string newer = drawing.str();
+  if (const std::size_t at = newer.find("BaseSkirt\n 40\n1.0\n"); at != std::string::npos)
+    newer.replace(at, 18, "BaseSkirt\n 40\n2.0\n");
+  write(corpus / "fuzz_dxf" / "newer.dxf", newer);
+  // A proxy whose graphics hold every command the host draws.
+  write(corpus / "fuzz_dxf" / "proxy_graphics.dxf", proxyGraphicsDrawing());
   ZcDbDatabase empty(true);
   std::ostringstream emptyDrawing;
   zchost::writeDxfDrawing(&empty, emptyDrawing);

@@ -129,7 +129,7 @@ namespace circleskirt {
 template <class Calculator, const Design& (*design)()>
 class Sketch : public SkirtSketch<Calculator> {
  public:
-  using SkirtSketch<Calculator>::GarmentSketch;
+  using GarmentSketch<BaseSkirt_sketch, Calculator>::GarmentSketch;
 
   void drawLayer1() override { drawFigures(*this, design().layer1); }
   void drawLayer2() override {

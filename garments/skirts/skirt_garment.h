@@ -63,7 +63,7 @@ struct TwoPanelSkirtDrawing {
 template <class Sketch, class Calculator>
 class TwoPanelSkirtSketch : public SkirtSketch<Calculator> {
  public:
-  using SkirtSketch<Calculator>::GarmentSketch;
+  using GarmentSketch<BaseSkirt_sketch, Calculator>::GarmentSketch;
 
   void drawLayer1() override { this->drawLinesBetween(Sketch::drawing().construction); }
   void drawLayer2() override {

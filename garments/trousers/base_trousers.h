@@ -9,10 +9,25 @@
 // Every trouser garment derives from it through the garment pattern
 // (garment.h): its data is the entity base's part (marker: the garment's own
 // name string) followed by its measurements, with no version of its own.
+//
+// The trousers' share of the pattern (below): TrousersGarment, the sketch
+// base BaseTrousers_sketch with the drawing helpers the trouser drawings are
+// written in, and TrousersSketch, that sketch base with a garment's own
+// calculator:
+//
+//   class Demo_Trousers : public TrousersGarment<Demo_Trousers, Demo_calculator, Demo_sketch> {
+//     VELMORA_GARMENT(Demo_Trousers)
+//   };
 #pragma once
 
+#include <initializer_list>
+#include <span>
+
 #include "dynamic_grid.h"
+#include "garment.h"
 #include "grid_calculator.h"
+#include "grid_sketch.h"
+#include "zcge.h"
 
 class BaseTrousers : public DynamicGridEnt {
   VELMORA_GRID_CLASS(BaseTrousers)
@@ -39,3 +54,36 @@ class BaseTrousers : public DynamicGridEnt {
 
 // The pseudo-constructor of BaseTrousers: null when the allocation fails.
 ZcRxObject* makeBaseTrousers();
+
+// A line of a trouser drawing: between the points of two names, drawn from
+// the first to the second.
+struct TrouserLine {
+  const wchar_t* from;
+  const wchar_t* to;
+};
+
+// The sketch base of every trouser garment; its first layer stays to be
+// drawn by each garment.
+class BaseTrousers_sketch : public DynamicGrid_sketch {
+ public:
+  using DynamicGrid_sketch::DynamicGrid_sketch;
+  ~BaseTrousers_sketch() override;
+
+  // drawLineBetween for each line, in the given order.
+  void drawLinesBetween(std::span<const TrouserLine> lines);
+  // drawPointName for each name, in the given order.
+  void drawPointNamesOf(std::span<const wchar_t* const> names);
+  // The fit-point spline through the points, in their order, with the two
+  // end tangents (a zero tangent leaves that end free), through sketchSpline.
+  void drawSplineThrough(std::initializer_list<ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                         const ZcGeVector3d& endTangent);
+};
+
+// The entity of a trouser garment: a garment of the trouser family.
+template <class C, class Calculator, class Sketch>
+using TrousersGarment = Garment<C, BaseTrousers, Calculator, Sketch>;
+
+// The sketch of a trouser garment: the trouser sketch base with the garment's
+// own calculator.
+template <class Calculator>
+using TrousersSketch = GarmentSketch<BaseTrousers_sketch, Calculator>;

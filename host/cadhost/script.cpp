@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <unordered_set>
 
 #include "dynamic_grid.h"
+#include "zcom.h"
 #include "zcrxrt.h"
+#include "zcdbproxy.h"
 #include "zcdxfdoc.h"
 #include "zced.h"
 #include "zcgi.h"
+#include "zcsafefile.h"
 #include "zcsvg.h"
 
 namespace cadhost {
@@ -23,6 +25,8 @@ std::wstring upper(std::wstring s) {
   std::transform(s.begin(), s.end(), s.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
   return s;
 }
+
+}  // namespace
 
 bool parseNumber(const std::wstring& text, double& value) {
   std::string narrow = zchost::toUtf8(text);
@@ -50,6 +54,8 @@ bool parseNumber(const std::wstring& text, double& value) {
   return digits && i == narrow.size() && std::isfinite(value);
 }
 
+namespace {
+
 // The plug-in's grid entity class, found by name as any automation client
 // finds it: the host knows no plug-in type.
 DynamicGridEnt* asGrid(ZcDbEntity* ent) {
@@ -68,6 +74,19 @@ ZcEdCommandStack* commandStack() {
 
 bool endsWithNoCase(const std::wstring& s, const std::wstring& suffix) {
   return s.size() >= suffix.size() && upper(s.substr(s.size() - suffix.size())) == upper(suffix);
+}
+
+// Why a command leaves the entity alone when it is a proxy (no application
+// defines its class, or its application refused it): the class named; an
+// empty text for any other entity.
+std::wstring proxyRefusal(ZcDbObjectId id) {
+  ZcDbProxyEntity* proxy = nullptr;
+  if (zcdbOpenObject(proxy, id, ZcDb::kForRead) != Zcad::eOk) return L"";
+  std::wstring name = proxy->originalClassName();
+  if (name.empty()) name = proxy->originalDxfName();
+  proxy->close();
+  return L"the current entity is a proxy of class " + name + L", kept as the drawing holds it; "
+         L"it cannot be read or changed";
 }
 
 }  // namespace
@@ -130,6 +149,7 @@ Session::~Session() {
   undo_.clear();
   graphics_.clear();
   db_.reset();
+  CoUninitialize();  // the automation servers go before the modules they serve
   unloadAll();
 }
 
@@ -227,7 +247,7 @@ void Session::stopRecording() {
   recording_ = nullptr;
 }
 
-void Session::forgetStep() {
+void Session::forget() {
   if (recording_ && !undo_.empty() && undo_.back().get() == recording_) undo_.pop_back();
   stopRecording();
 }
@@ -273,6 +293,9 @@ bool Session::run(const std::vector<std::wstring>& words) {
   if (name == L"ARRANGE") return cmdArrange(args);
   if (name == L"APPLOAD") return cmdAppLoad(args);
   if (name == L"APPUNLOAD") return cmdAppUnload(args);
+  bool handled = false;
+  const bool done = runAutomation(name, args, handled);
+  if (handled) return done;
 
   // A command a loaded module registered.
   if (!args.empty()) return fail(words[0] + L": takes no arguments");
@@ -281,7 +304,7 @@ bool Session::run(const std::vector<std::wstring>& words) {
   remember();
   UndoStep* step = recording_;
   if (stack->invokeCommand(words[0].c_str()) != Zcad::eOk) {
-    forgetStep();
+    forget();
     return fail(words[0] + L" failed");
   }
   // The last entity the command added to model space (and left there)
@@ -333,7 +356,7 @@ bool Session::cmdNew(const std::vector<std::wstring>& args) {
     }
   }
   delete ent;
-  forgetStep();
+  forget();
   return fail(L"NEW: cannot add to model space (status " + std::to_wstring(static_cast<int>(es)) + L")");
 }
 
@@ -342,6 +365,7 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
   double value = 0;
   if (!parseNumber(args[1], value)) return fail(L"SET: not a number: " + args[1]);
   if (current_.isNull()) return fail(L"SET: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"SET: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"SET: cannot open the current entity");
   bool isGrid = asGrid(ent) != nullptr;
@@ -349,7 +373,7 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
   if (!isGrid) return fail(L"SET: the current entity is not a grid");
   remember();
   if (zcdbOpenObject(ent, current_, ZcDb::kForWrite) != Zcad::eOk) {
-    forgetStep();
+    forget();
     return fail(L"SET: cannot open the current entity for write");
   }
   asGrid(ent)->setMeasurement(CString(args[0].c_str()), value);
@@ -360,6 +384,7 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
 bool Session::cmdGet(const std::vector<std::wstring>& args) {
   if (args.size() != 1) return fail(L"GET takes a measurement name");
   if (current_.isNull()) return fail(L"GET: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"GET: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"GET: cannot open the current entity");
   DynamicGridEnt* grid = asGrid(ent);
@@ -375,6 +400,7 @@ bool Session::cmdGet(const std::vector<std::wstring>& args) {
 
 bool Session::cmdGrips() {
   if (current_.isNull()) return fail(L"GRIPS: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"GRIPS: " + why);
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForRead) != Zcad::eOk) return fail(L"GRIPS: cannot open the current entity");
   ZcGePoint3dArray grips;
@@ -404,10 +430,11 @@ bool Session::cmdMove(const std::vector<std::wstring>& args) {
     if (!parseNumber(args[k], d[k])) return fail(L"MOVE: not a number: " + args[k]);
   }
   if (current_.isNull()) return fail(L"MOVE: no current entity");
+  if (std::wstring why = proxyRefusal(current_); !why.empty()) return fail(L"MOVE: " + why);
   remember();
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForWrite) != Zcad::eOk) {
-    forgetStep();
+    forget();
     return fail(L"MOVE: cannot open the current entity for write");
   }
   Zcad::ErrorStatus es = ent->transformBy(ZcGeMatrix3d::translation(d));
@@ -526,6 +553,9 @@ bool Session::cmdOpen(const std::vector<std::wstring>& args) {
   ZcDbObjectIdArray ids = modelSpaceEntities();
   if (!ids.isEmpty()) current_ = ids.last();
   flushConsole();
+  // Entities kept as proxies are no failure: the drawing is whole.
+  for (const std::wstring& note : report.notes)
+    err_ << "note: " << zchost::toUtf8(L"OPEN: " + args[0] + L": " + note) << std::endl;
   bool ok = true;
   for (const std::wstring& e : report.errors) ok = fail(L"OPEN: " + args[0] + L": " + e);
   return ok;
@@ -534,11 +564,9 @@ bool Session::cmdOpen(const std::vector<std::wstring>& args) {
 bool Session::cmdRender(const std::vector<std::wstring>& args) {
   if (args.size() != 1) return fail(L"RENDER takes a file name");
   if (!graphics_.regenerate(*db_)) return fail(L"RENDER: cannot open model space");
-  std::ofstream file(narrowPath(args[0]), std::ios::binary | std::ios::trunc);
-  if (!file) return fail(L"RENDER: cannot write " + args[0]);
-  file << zchost::renderSvg(graphics_.allPrimitives());
-  file.close();
-  if (!file) return fail(L"RENDER: cannot write " + args[0]);
+  // The picture on disk is replaced only by a whole new one.
+  if (zchost::replaceFileContents(narrowPath(args[0]), zchost::renderSvg(graphics_.allPrimitives())) != 0)
+    return fail(L"RENDER: cannot write " + args[0]);
   return true;
 }
 
@@ -611,11 +639,11 @@ bool Session::cmdAppUnload(const std::vector<std::wstring>& args) {
   int held = 0;
   // Erased objects (an exploded grid, say) stay in the drawing for undo and
   // are deleted with it, which needs their class's code too: every object
-  // counts, erased or not.
-  const Adesk::UInt64 handseed = db_->handseed().value();
-  for (Adesk::UInt64 handle = 1; handle < handseed; ++handle) {
+  // counts, erased or not. (The objects themselves, not every handle below
+  // the seed: a drawing read from a file may have its seed anywhere.)
+  for (const ZcDbObjectId& id : db_->objectIds(true)) {
     ZcDbObject* obj = nullptr;
-    if (zcdbOpenObject(obj, db_->getObjectId(ZcDbHandle(handle)), ZcDb::kForRead, true) != Zcad::eOk) continue;
+    if (zcdbOpenObject(obj, id, ZcDb::kForRead, true) != Zcad::eOk) continue;
     if (zchost::isApplicationClass(obj->isA())) ++held;
     obj->close();
   }

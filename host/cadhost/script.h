@@ -12,10 +12,14 @@
 #include "zcdb.h"
 #include "zcgs.h"
 
+struct IDispatch;
+
 namespace cadhost {
 
 // Splits a script line into its words; the comment is dropped.
 std::vector<std::wstring> splitCommandLine(const std::wstring& line);
+// A whole number in the "C" conventions (finite); false for anything else.
+bool parseNumber(const std::wstring& text, double& value);
 
 class Session : private zchost::UndoRecorder {
  public:
@@ -62,6 +66,14 @@ class Session : private zchost::UndoRecorder {
   bool cmdArrange(const std::vector<std::wstring>& args);
   bool cmdAppLoad(const std::vector<std::wstring>& args);
   bool cmdAppUnload(const std::vector<std::wstring>& args);
+  // The automation client's and the palette's commands (automation.cpp).
+  bool runAutomation(const std::wstring& name, const std::vector<std::wstring>& args, bool& handled);
+  bool cmdCreate(const std::vector<std::wstring>& args);
+  bool cmdProperty(const std::wstring& command, const std::vector<std::wstring>& args);
+  bool cmdProperties(const std::vector<std::wstring>& args);
+  bool cmdUcs(const std::vector<std::wstring>& args);
+  bool cmdRegQuery(const std::vector<std::wstring>& args);
+  IDispatch* currentWrapper(const std::wstring& command);
 
   // Starts the undo step of the command that follows: until the command
   // ends, every entity it opens for write has its state (its DWG filing)
@@ -71,8 +83,9 @@ class Session : private zchost::UndoRecorder {
   void remember();
   // Ends the recording of the current step (the step stays in the history).
   void stopRecording();
-  // Ends the recording and drops the step: the command changed nothing.
-  void forgetStep();
+  // Ends the recording and drops the step the last remember made (the
+  // change did not happen).
+  void forget();
   void openedForWrite(ZcDbObject& object) override;
   void added(ZcDbObject& object) override;
   void flushConsole();

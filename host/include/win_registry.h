@@ -10,6 +10,9 @@
 // the caller includes), so byte counts are multiples of sizeof(wchar_t).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "zcwin.h"
 
 struct HKEY__;
@@ -104,6 +107,15 @@ void registryReset();
 bool registryLoad(const wchar_t* path, int* skippedLines = nullptr);
 // Writes the whole registry to a text file; false when it cannot be written.
 bool registrySave(const wchar_t* path);
+// The key and everything under it as text lines, for listings: for every
+// key (the key first, then its subkeys, each in name order) one line per
+// value, "<key path>\<value name or (default)> = <data>", in name order, or
+// the key path alone when it has no value. The path starts with the root's
+// name (HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE,
+// HKEY_USERS, or HKCR, HKCU, HKLM, HKU) and gives the key names as stored.
+// Texts are shown as they stand, numbers in decimal, other data as
+// hexadecimal bytes. False when the key does not exist.
+bool registryListing(const std::wstring& keyPath, std::vector<std::wstring>& lines);
 // The number of open key handles (predefined roots not counted), for tests.
 int registryOpenHandleCount();
 // The access rights asked for by the latest successful RegOpenKeyExW or

@@ -1,8 +1,16 @@
 // Automation values: BSTR texts, the VARIANT record and the platform's
 // owning wrapper COleVariant (also known as _variant_t).
+//
+// A VARIANT owns what it holds: a BSTR, an interface reference (VT_UNKNOWN,
+// VT_DISPATCH) or an array (VT_ARRAY | element type); VariantClear frees it
+// and VariantCopy copies it (a new string or array, one more reference).
 #pragma once
 
 #include "zcwin.h"
+
+struct IUnknown;
+struct IDispatch;
+struct SAFEARRAY;
 
 using VARTYPE = unsigned short;
 using VARIANT_BOOL = short;
@@ -23,13 +31,23 @@ enum VARENUM : VARTYPE {
   VT_R4 = 4,
   VT_R8 = 5,
   VT_BSTR = 8,
+  VT_DISPATCH = 9,
+  VT_ERROR = 10,
   VT_BOOL = 11,
+  VT_VARIANT = 12,
+  VT_UNKNOWN = 13,
   VT_I1 = 16,
   VT_UI1 = 17,
   VT_UI2 = 18,
   VT_UI4 = 19,
   VT_INT = 22,
   VT_UINT = 23,
+  VT_VOID = 24,
+  VT_HRESULT = 25,
+  VT_PTR = 26,
+  VT_USERDEFINED = 29,
+  VT_ARRAY = 0x2000,
+  VT_BYREF = 0x4000,
 };
 
 // A counted text: the characters are preceded by their length (kept by
@@ -58,17 +76,26 @@ struct VARIANT {
     ULONG ulVal;
     INT intVal;
     UINT uintVal;
+    LONG scode;
+    IUnknown* punkVal;
+    IDispatch* pdispVal;
+    SAFEARRAY* parray;
   };
 };
 using VARIANTARG = VARIANT;
 
 void VariantInit(VARIANT* v);
-// Frees a BSTR the variant owns and leaves it empty.
+// Frees what the variant owns and leaves it empty.
 HRESULT VariantClear(VARIANT* v);
 HRESULT VariantCopy(VARIANT* destination, const VARIANT* source);
-// Converts in place between the number, boolean and text types
-// (DISP_E_TYPEMISMATCH when a text is no number).
+// Converts between the number, boolean and text types (DISP_E_TYPEMISMATCH
+// when a text is no number or the types do not convert, DISP_E_OVERFLOW
+// when a number does not fit the type). An interface converts only to
+// VT_UNKNOWN or VT_DISPATCH (asked for through QueryInterface), an array
+// only to its own type; VT_NULL converts to nothing. On failure the
+// destination is left as it was.
 constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
+constexpr HRESULT DISP_E_OVERFLOW = static_cast<HRESULT>(0x8002000Au);
 HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, unsigned short flags, VARTYPE type);
 
 class COleVariant : public VARIANT {

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -393,6 +395,10 @@ class ZcDbBlockTableRecord : public ZcDbObject {
   // record. The record must be open for write; the entity must be new.
   Zcad::ErrorStatus appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity);
   Zcad::ErrorStatus appendZcDbEntity(ZcDbEntity* entity) { ZcDbObjectId id; return appendZcDbEntity(id, entity); }
+  // The same under the handle given (a drawing being read keeps its
+  // handles); a null handle takes the next free one. eDuplicateKey when the
+  // handle is taken.
+  Zcad::ErrorStatus appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity, ZcDbHandle handle);
   // The ids of the entities in the record, in the order they were appended
   // (erased ones left out).
   ZcDbObjectIdArray entityIds() const;
@@ -431,6 +437,12 @@ class ZcDbBlockTable : public ZcDbObject {
   std::map<ZcString, ZcDbObjectId, std::less<>> records_;  // found by a wide text without making a string
 };
 
+namespace zchost {
+// Makes every append to a block table record fail with the status (eOk:
+// appends work again), for tests of failure paths.
+void setAppendFailure(Zcad::ErrorStatus status);
+}  // namespace zchost
+
 constexpr const wchar_t* ZCDB_MODEL_SPACE = L"*Model_Space";
 constexpr const wchar_t* ZCDB_PAPER_SPACE = L"*Paper_Space";
 
@@ -453,12 +465,33 @@ class ZcDbDatabase : public ZcRxObject {
   // Gives a new object an id and a handle in this database. The object stays
   // open for write; the database owns it from now on.
   Zcad::ErrorStatus addZcDbObject(ZcDbObjectId& id, ZcDbObject* object, ZcDbObjectId ownerId = ZcDbObjectId::kNull);
+  // The same under the handle given (null: the next free one); eDuplicateKey
+  // when the handle is taken. The handle seed moves above it.
+  Zcad::ErrorStatus addZcDbObject(ZcDbObjectId& id, ZcDbObject* object, ZcDbObjectId ownerId, ZcDbHandle handle);
+  // Gives an object of this database another handle (a drawing being read
+  // keeps the handles of its block table and its spaces): eDuplicateKey
+  // when the handle is taken, eInvalidInput for a null handle or an id of
+  // another database.
+  Zcad::ErrorStatus setObjectHandle(ZcDbObjectId id, ZcDbHandle handle);
   // The next free handle.
   ZcDbHandle handseed() const { return ZcDbHandle(nextHandle_); }
   void setHandseed(Adesk::UInt64 value) { if (value > nextHandle_) nextHandle_ = value; }
   ZcDbObjectId getObjectId(const ZcDbHandle& handle) const;
-  // Every live object's id, in handle order.
-  ZcDbObjectIdArray objectIds() const;
+  // Whether an object or a file record (below) holds the handle.
+  bool isHandleTaken(ZcDbHandle handle) const;
+
+  // The handles of the drawing's records that are not objects of this
+  // database (the symbol tables, blocks and dictionaries a drawing file
+  // holds), under the name the file writer knows each one by. A name asked
+  // for the first time takes the next free handle, so that every later save
+  // gives the record the same handle.
+  ZcDbHandle fileRecordHandle(const std::wstring& name);
+  // Keeps a record's handle as a drawing being read gives it; false (and
+  // nothing kept) when the handle is null or taken or the name has one.
+  bool keepFileRecordHandle(const std::wstring& name, ZcDbHandle handle);
+  // Every live object's id, in handle order (with the erased ones too when
+  // withErased).
+  ZcDbObjectIdArray objectIds(bool withErased = false) const;
 
   // The undo recorder told of the changes to this database (null: none, so
   // nothing is recorded). It is not owned.
@@ -467,8 +500,11 @@ class ZcDbDatabase : public ZcRxObject {
 
  private:
   friend struct zchost::ObjectStub;
+  ZcDbHandle freeHandle() const;
   zchost::UndoRecorder* undoRecorder_ = nullptr;
   std::map<Adesk::UInt64, std::unique_ptr<zchost::ObjectStub>> stubs_;
+  std::map<std::wstring, Adesk::UInt64> fileRecords_;
+  std::set<Adesk::UInt64> fileRecordHandles_;  // the values of fileRecords_
   Adesk::UInt64 nextHandle_ = 1;
   ZcDbObjectId blockTableId_;
   ZcDbObjectId currentSpaceId_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <vector>
@@ -109,6 +110,15 @@ void* zcHeapAlloc(void* heap, std::size_t size);
 void zcHeapFree(void* heap, void* ptr);
 // Number of blocks taken from the host heap and not given back.
 std::size_t zcHeapLiveBlocks();
+
+namespace zchost {
+// Counts every registration and deletion of a runtime class: a class
+// pointer kept from a lookup is still the registered one while the count
+// is the same.
+std::uint64_t classRegistryGeneration();
+// While on, the host heap gives nothing (for tests of out-of-memory paths).
+void setHostHeapFailing(bool failing);
+}  // namespace zchost
 
 // Class-level new and delete on the host heap, for entity classes.
 #define ZCRX_HEAP_OPERATORS()                                                   \

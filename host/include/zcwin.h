@@ -110,6 +110,7 @@ constexpr LONG ERROR_ALREADY_EXISTS = 183;
 constexpr LONG ERROR_MORE_DATA = 234;
 constexpr LONG ERROR_NO_MORE_ITEMS = 259;
 constexpr LONG ERROR_KEY_DELETED = 1018;
+constexpr LONG ERROR_RESOURCE_NOT_FOUND = 1814;
 constexpr LONG ERROR_CANCELLED = 1223;
 
 DWORD GetLastError();
@@ -151,6 +152,13 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName);
 // characters and a terminator, returns size and sets ERROR_INSUFFICIENT_BUFFER.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
 HMODULE LoadLibraryW(LPCWSTR fileName);
+// With GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS: the module whose code or data
+// holds the address (a module of the table, or the host program). The
+// module's reference count is never changed here. FALSE, null and
+// ERROR_MOD_NOT_FOUND when no such module is known.
+constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT = 0x2;
+constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS = 0x4;
+BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleName, HMODULE* module);
 FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 BOOL FreeLibrary(HMODULE module);
 

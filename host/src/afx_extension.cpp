@@ -1,5 +1,7 @@
 #include "afx_extension.h"
 
+#include "zcafx.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -44,6 +46,9 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& record, BOOL all) {
 }
 
 HINSTANCE AfxGetResourceHandle() {
+  // A module that switched to its own state finds its own resources.
+  AFX_MODULE_STATE* module = AfxGetModuleState();
+  if (module != AfxGetAppModuleState()) return module->m_hCurrentResourceHandle;
   ExtensionState& s = state();
   {
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -53,6 +58,11 @@ HINSTANCE AfxGetResourceHandle() {
 }
 
 void AfxSetResourceHandle(HINSTANCE resource) {
+  AFX_MODULE_STATE* module = AfxGetModuleState();
+  if (module != AfxGetAppModuleState()) {
+    module->m_hCurrentResourceHandle = resource;
+    return;
+  }
   ExtensionState& s = state();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.resource = resource;

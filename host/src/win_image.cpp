@@ -2,12 +2,14 @@
 #include "win_image.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <fstream>
 #include <utility>
 
 #include "zccrt.h"
+#include "zcsafefile.h"
 
 namespace {
 
@@ -180,10 +182,11 @@ std::vector<BYTE> CImage::saveToBytes() const {
 HRESULT CImage::Save(LPCWSTR fileName) const {
   if (!fileName || IsNull()) return E_FAIL;
   std::vector<BYTE> bytes = saveToBytes();
-  std::ofstream out(zchost::diskPath(fileName), std::ios::binary | std::ios::trunc);
-  if (!out) return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return out ? S_OK : E_FAIL;
+  // A picture on disk is replaced only by a whole new one.
+  const int error = zchost::replaceFileContents(
+      zchost::diskPath(fileName), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (error == ENOENT || error == ENOTDIR) return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
+  return error == 0 ? S_OK : E_FAIL;
 }
 
 // ---------------------------------------------------------------------------

@@ -96,6 +96,33 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName) {
   return nullptr;
 }
 
+BOOL GetModuleHandleExW(DWORD flags, LPCWSTR moduleName, HMODULE* module) {
+  if (!module) {
+    SetLastError(static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    return FALSE;
+  }
+  *module = nullptr;
+  if (!(flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS)) {
+    *module = GetModuleHandleW(moduleName);
+    return *module != nullptr;
+  }
+  Dl_info info{};
+  void* handle = nullptr;
+  if (moduleName && dladdr(moduleName, &info) && info.dli_fname) {
+    // The loader's handle of the object that holds the address.
+    handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+  }
+  ModuleTable& t = table();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (handle && (handle == t.hostHandle || t.find(handle))) {
+    *module = toModule(handle);
+    return TRUE;
+  }
+  SetLastError(static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+  return FALSE;
+}
+
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
   std::wstring path;
   {

@@ -2,6 +2,7 @@
 #include "win_registry.h"
 
 #include <algorithm>
+#include <sstream>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "win_text.h"
 #include "zccrt.h"
+#include "zcsafefile.h"
 
 namespace {
 
@@ -660,7 +662,7 @@ bool atEnd(const std::string& line, std::size_t pos) {
 
 bool isStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
-void saveNode(std::ofstream& out, const Node& node, const std::string& root, const std::vector<std::string>& path) {
+void saveNode(std::ostream& out, const Node& node, const std::string& root, const std::vector<std::string>& path) {
   out << "key " << root;
   for (const std::string& part : path) out << ' ' << part;
   out << '\n';
@@ -714,14 +716,13 @@ bool registrySave(const wchar_t* path) {
   if (!path) return false;
   Registry& reg = registry();
   std::lock_guard<std::mutex> lock(reg.mutex);
-  std::ofstream out(zchost::diskPath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  std::ostringstream out;
   out << "velmora-registry 1\n";
   saveNode(out, *reg.localMachine, "HKEY_LOCAL_MACHINE", {});
   saveNode(out, *reg.currentUser, "HKEY_CURRENT_USER", {});
   saveNode(out, *reg.users, "HKEY_USERS", {});
-  out.flush();
-  return static_cast<bool>(out);
+  // The file on disk is replaced only by a whole new one.
+  return zchost::replaceFileContents(zchost::diskPath(path), out.str()) == 0;
 }
 
 bool registryLoad(const wchar_t* path, int* skippedLines) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "win_dialogs.h"
+#include "zcom.h"
 #include "win_text.h"
 #include "zccrt.h"
 #include "zcfile.h"
@@ -20,10 +21,8 @@ struct ITEMIDLIST {
   bool fileSystem = false;
 };
 
-namespace {
+namespace zchost::detail {
 
-// The default string value of HKEY_CLASSES_ROOT\<path>; false when absent
-// or not a string.
 bool classesDefaultString(const std::wstring& path, std::wstring& text) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
@@ -44,6 +43,12 @@ bool classesDefaultString(const std::wstring& path, std::wstring& text) {
   text = end == std::wstring::npos ? units : units.substr(0, end);
   return true;
 }
+
+}  // namespace zchost::detail
+
+namespace {
+
+using zchost::detail::classesDefaultString;
 
 bool classesKeyExists(const std::wstring& path) {
   HKEY key = nullptr;
@@ -171,6 +176,7 @@ void clearShellExecuteRecords() {
 namespace {
 
 std::atomic<int> liveItems{0};
+std::atomic<long> liveTaskBlocks{0};
 std::atomic<bool> allocatorAvailable{true};
 
 // The shell's task allocator: frees shell items and plain blocks it gave out.
@@ -185,7 +191,17 @@ class ShellAllocator : public IMalloc {
       --liveItems;
       return;
     }
+    if (blocks_.erase(memory)) --liveTaskBlocks;
     LocalFree(memory);
+  }
+  // A counted block of task memory.
+  void* allocateBlock(SIZE_T bytes) {
+    void* block = LocalAlloc(LMEM_ZEROINIT, bytes ? bytes : 1);
+    if (!block) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    blocks_.emplace(block, true);
+    ++liveTaskBlocks;
+    return block;
   }
   ULONG AddRef() override { return ++refs_; }
   ULONG Release() override { return refs_ > 1 ? --refs_ : 1; }  // the allocator lives as long as the process
@@ -205,6 +221,7 @@ class ShellAllocator : public IMalloc {
  private:
   std::mutex mutex_;
   std::map<void*, bool> items_;
+  std::map<void*, bool> blocks_;
   std::atomic<ULONG> refs_{1};
 };
 
@@ -260,8 +277,11 @@ HRESULT SHGetMalloc(LPMALLOC* malloc) {
 }
 
 void CoTaskMemFree(LPVOID memory) { shellAllocator().Free(memory); }
+LPVOID CoTaskMemAlloc(SIZE_T bytes) { return shellAllocator().allocateBlock(bytes); }
 
 namespace zchost {
+
+long liveTaskMemoryCount() { return liveTaskBlocks; }
 
 int liveShellItemCount() { return liveItems; }
 void setShellAllocatorAvailable(bool available) { allocatorAvailable = available; }

@@ -1,10 +1,13 @@
 // Automation values: see win_variant.h.
 #include "win_variant.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+
+#include "zcom.h"
 
 namespace {
 
@@ -13,11 +16,16 @@ struct BstrHeader {
   UINT length;
 };
 
+std::atomic<long> liveBstrs{0};
+
 }  // namespace
+
+long zchost::liveBstrCount() { return liveBstrs; }
 
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
   void* block = std::malloc(sizeof(BstrHeader) + (static_cast<std::size_t>(length) + 1) * sizeof(OLECHAR));
   if (!block) return nullptr;
+  ++liveBstrs;
   static_cast<BstrHeader*>(block)->length = length;
   auto* chars = reinterpret_cast<OLECHAR*>(static_cast<char*>(block) + sizeof(BstrHeader));
   if (text) std::memcpy(chars, text, length * sizeof(OLECHAR));
@@ -32,7 +40,9 @@ BSTR SysAllocString(const OLECHAR* text) {
 }
 
 void SysFreeString(BSTR text) {
-  if (text) std::free(reinterpret_cast<char*>(text) - sizeof(BstrHeader));
+  if (!text) return;
+  --liveBstrs;
+  std::free(reinterpret_cast<char*>(text) - sizeof(BstrHeader));
 }
 
 UINT SysStringLen(BSTR text) {
@@ -48,7 +58,13 @@ void VariantInit(VARIANT* v) {
 
 HRESULT VariantClear(VARIANT* v) {
   if (!v) return E_INVALIDARG;
-  if (v->vt == VT_BSTR) SysFreeString(v->bstrVal);
+  if (v->vt == VT_BSTR) {
+    SysFreeString(v->bstrVal);
+  } else if (v->vt == VT_UNKNOWN || v->vt == VT_DISPATCH) {
+    if (v->punkVal) v->punkVal->Release();
+  } else if (v->vt & VT_ARRAY) {
+    if (v->parray) SafeArrayDestroy(v->parray);
+  }
   VariantInit(v);
   return S_OK;
 }
@@ -60,6 +76,11 @@ HRESULT VariantCopy(VARIANT* destination, const VARIANT* source) {
   if (source->vt == VT_BSTR && source->bstrVal) {
     copy.bstrVal = SysAllocStringLen(source->bstrVal, SysStringLen(source->bstrVal));
     if (!copy.bstrVal) return E_OUTOFMEMORY;
+  } else if ((source->vt == VT_UNKNOWN || source->vt == VT_DISPATCH) && source->punkVal) {
+    source->punkVal->AddRef();
+  } else if ((source->vt & VT_ARRAY) && source->parray) {
+    HRESULT hr = SafeArrayCopy(source->parray, &copy.parray);
+    if (FAILED(hr)) return hr;
   }
   VariantClear(destination);
   *destination = copy;
@@ -96,6 +117,8 @@ double numberOf(const VARIANT& v) {
 }
 
 bool fits(double x, double low, double high) { return std::isfinite(x) && x >= low && x <= high; }
+
+bool isNumberTarget(VARTYPE t) { return t != VT_EMPTY && isNumberType(t); }
 
 // Stores a number as the type; false when it does not fit.
 bool storeNumber(VARIANT& v, double x, VARTYPE type) {
@@ -135,9 +158,22 @@ HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, unsigned 
   if (!destination || !source) return E_INVALIDARG;
   VARIANT result;
   VariantInit(&result);
+  const bool sourceIsInterface = source->vt == VT_UNKNOWN || source->vt == VT_DISPATCH;
   if (type == source->vt) {
     HRESULT hr = VariantCopy(&result, source);
     if (FAILED(hr)) return hr;
+  } else if (sourceIsInterface || type == VT_UNKNOWN || type == VT_DISPATCH) {
+    // No default-member evaluation: an interface converts only between the
+    // two interface types, through QueryInterface.
+    if (!sourceIsInterface || !(type == VT_UNKNOWN || type == VT_DISPATCH)) return DISP_E_TYPEMISMATCH;
+    if (!source->punkVal) return DISP_E_TYPEMISMATCH;
+    void* other = nullptr;
+    HRESULT hr = source->punkVal->QueryInterface(type == VT_DISPATCH ? IID_IDispatch : IID_IUnknown, &other);
+    if (FAILED(hr)) return DISP_E_TYPEMISMATCH;
+    result.vt = type;
+    result.punkVal = static_cast<IUnknown*>(other);
+  } else if ((source->vt & VT_ARRAY) || (type & VT_ARRAY) || source->vt == VT_NULL || type == VT_NULL) {
+    return DISP_E_TYPEMISMATCH;
   } else if (type == VT_BSTR) {
     if (!isNumberType(source->vt)) return DISP_E_TYPEMISMATCH;
     CString text = textOf(*source);
@@ -156,9 +192,11 @@ HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, unsigned 
       while (end && (*end == L' ' || *end == L'\t')) ++end;
       if (end == text || (end && *end)) return DISP_E_TYPEMISMATCH;
     }
-    if (!storeNumber(result, x, type)) return DISP_E_TYPEMISMATCH;
+    if (!isNumberTarget(type)) return DISP_E_TYPEMISMATCH;
+    if (!storeNumber(result, x, type)) return DISP_E_OVERFLOW;
   } else if (isNumberType(source->vt)) {
-    if (!storeNumber(result, numberOf(*source), type)) return DISP_E_TYPEMISMATCH;
+    if (!isNumberTarget(type)) return DISP_E_TYPEMISMATCH;
+    if (!storeNumber(result, numberOf(*source), type)) return DISP_E_OVERFLOW;
   } else {
     return DISP_E_TYPEMISMATCH;
   }

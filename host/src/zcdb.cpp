@@ -344,14 +344,25 @@ Zcad::ErrorStatus ZcDbBlockTableRecord::setName(const wchar_t* name) {
   return Zcad::eOk;
 }
 
+namespace {
+Zcad::ErrorStatus gAppendFailure = Zcad::eOk;
+}  // namespace
+
+void zchost::setAppendFailure(Zcad::ErrorStatus status) { gAppendFailure = status; }
+
 Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity) {
+  return appendZcDbEntity(id, entity, ZcDbHandle());
+}
+
+Zcad::ErrorStatus ZcDbBlockTableRecord::appendZcDbEntity(ZcDbObjectId& id, ZcDbEntity* entity, ZcDbHandle handle) {
   id = ZcDbObjectId::kNull;
+  if (gAppendFailure != Zcad::eOk) return gAppendFailure;
   if (!entity) return Zcad::eNullEntityPointer;
   if (!isWriteEnabled()) return Zcad::eNotOpenForWrite;
   if (!entity->isNewObject()) return Zcad::eInvalidInput;  // it belongs to a database already
   ZcDbDatabase* db = database();
   if (!db) return Zcad::eInvalidInput;  // a record outside a database has nowhere to put the entity
-  if (Zcad::ErrorStatus es = db->addZcDbObject(id, entity, objectId()); es != Zcad::eOk) return es;
+  if (Zcad::ErrorStatus es = db->addZcDbObject(id, entity, objectId(), handle); es != Zcad::eOk) return es;
   entities_.push_back(id);
   return Zcad::eOk;
 }
@@ -465,21 +476,73 @@ ZcDbObjectId ZcDbDatabase::modelSpaceId() const {
 }
 
 Zcad::ErrorStatus ZcDbDatabase::addZcDbObject(ZcDbObjectId& id, ZcDbObject* object, ZcDbObjectId ownerId) {
+  return addZcDbObject(id, object, ownerId, ZcDbHandle());
+}
+
+Zcad::ErrorStatus ZcDbDatabase::addZcDbObject(ZcDbObjectId& id, ZcDbObject* object, ZcDbObjectId ownerId,
+                                              ZcDbHandle handle) {
   id = ZcDbObjectId::kNull;
   if (!object) return Zcad::eNullEntityPointer;
   if (!object->isNewObject()) return Zcad::eInvalidInput;
+  if (handle.isNull()) handle = freeHandle();
+  const Adesk::UInt64 value = handle.value();
+  if (isHandleTaken(handle)) return Zcad::eDuplicateKey;
   auto stub = std::make_unique<zchost::ObjectStub>();
   stub->object = object;
-  stub->handle = ZcDbHandle(nextHandle_);
+  stub->handle = ZcDbHandle(value);
   stub->database = this;
   stub->erased = object->erased_;
   object->id_ = ZcDbObjectId(stub.get());
   if (!ownerId.isNull()) object->ownerId_ = ownerId;
-  stubs_.emplace(nextHandle_, std::move(stub));
-  ++nextHandle_;
+  stubs_.emplace(value, std::move(stub));
+  setHandseed(value + 1);
   id = object->id_;
   if (undoRecorder_) undoRecorder_->added(*object);
   return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbDatabase::setObjectHandle(ZcDbObjectId id, ZcDbHandle handle) {
+  zchost::ObjectStub* stub = id.stub();
+  if (!stub || stub->database != this || handle.isNull()) return Zcad::eInvalidInput;
+  if (stub->handle == handle) return Zcad::eOk;
+  if (isHandleTaken(handle)) return Zcad::eDuplicateKey;
+  auto node = stubs_.extract(stub->handle.value());
+  if (node.empty()) return Zcad::eInvalidInput;
+  node.key() = handle.value();
+  stub->handle = handle;
+  stubs_.insert(std::move(node));
+  setHandseed(handle.value() + 1);
+  return Zcad::eOk;
+}
+
+ZcDbHandle ZcDbDatabase::freeHandle() const {
+  // The seed lies above every handle given so far; only handles kept from a
+  // drawing at the very top of the range can be in its way.
+  Adesk::UInt64 value = nextHandle_;
+  while (value == 0 || isHandleTaken(ZcDbHandle(value))) ++value;
+  return ZcDbHandle(value);
+}
+
+bool ZcDbDatabase::isHandleTaken(ZcDbHandle handle) const {
+  return stubs_.count(handle.value()) > 0 || fileRecordHandles_.count(handle.value()) > 0;
+}
+
+ZcDbHandle ZcDbDatabase::fileRecordHandle(const std::wstring& name) {
+  auto it = fileRecords_.find(name);
+  if (it != fileRecords_.end()) return ZcDbHandle(it->second);
+  const ZcDbHandle handle = freeHandle();
+  fileRecords_.emplace(name, handle.value());
+  fileRecordHandles_.insert(handle.value());
+  setHandseed(handle.value() + 1);
+  return handle;
+}
+
+bool ZcDbDatabase::keepFileRecordHandle(const std::wstring& name, ZcDbHandle handle) {
+  if (handle.isNull() || isHandleTaken(handle) || fileRecords_.count(name)) return false;
+  fileRecords_.emplace(name, handle.value());
+  fileRecordHandles_.insert(handle.value());
+  setHandseed(handle.value() + 1);
+  return true;
 }
 
 ZcDbObjectId ZcDbDatabase::getObjectId(const ZcDbHandle& handle) const {
@@ -487,10 +550,10 @@ ZcDbObjectId ZcDbDatabase::getObjectId(const ZcDbHandle& handle) const {
   return it == stubs_.end() || !it->second->object ? ZcDbObjectId::kNull : ZcDbObjectId(it->second.get());
 }
 
-ZcDbObjectIdArray ZcDbDatabase::objectIds() const {
+ZcDbObjectIdArray ZcDbDatabase::objectIds(bool withErased) const {
   ZcDbObjectIdArray ids;
   for (const auto& [handle, stub] : stubs_)
-    if (stub->object && !stub->erased) ids.append(ZcDbObjectId(stub.get()));
+    if (stub->object && (withErased || !stub->erased)) ids.append(ZcDbObjectId(stub.get()));
   return ids;
 }
 

@@ -55,6 +55,13 @@ double normalizeAngle(double angle) {
   return a;
 }
 
+double dxfDegrees(double radians) {
+  constexpr double kSteps = 1e9;  // steps of the rounding in one degree
+  double degrees = std::round(normalizeAngle(radians) * (180.0 / kPi) * kSteps) / kSteps;
+  if (degrees >= 360.0 || degrees == 0.0) degrees = 0.0;  // a whole turn, and no negative zero
+  return degrees;
+}
+
 bool unitNormal(const ZcGeVector3d& v, ZcGeVector3d& unit) {
   if (!isFinite(v)) return false;
   double len = v.length();
@@ -685,8 +692,8 @@ Zcad::ErrorStatus ZcDbArc::dxfOutFields(ZcDbDxfFiler* filer) const {
   if (es != Zcad::eOk) return es;
   writeCircleDxf(filer);
   filer->writeString(ZcDb::kDxfSubclass, L"AcDbArc");
-  filer->writeDouble(50, start_ * kRadToDeg);
-  filer->writeDouble(51, end_ * kRadToDeg);
+  filer->writeDouble(50, dxfDegrees(start_));
+  filer->writeDouble(51, dxfDegrees(end_));
   return filer->filerStatus();
 }
 

@@ -23,6 +23,12 @@ inline bool isFinite(const ZcGePoint2d& p) { return isFinite(p.x) && isFinite(p.
 
 // An angle brought into [0, 2 pi); a non-finite one counts as 0.
 double normalizeAngle(double angle);
+// An angle as the DXF writer gives it: in degrees, in [0, 360), rounded to
+// 1e-9 degree (far below drawing precision). The conversion from radians
+// leaves 270 as 269.9999999999996 and a whole turn as 359.99999999999915;
+// readers that take such an angle literally draw the arc the long way
+// round, so every angle is written as the value it stands for.
+double dxfDegrees(double radians);
 // The unit vector of a normal; false for a zero or non-finite vector.
 bool unitNormal(const ZcGeVector3d& v, ZcGeVector3d& unit);
 

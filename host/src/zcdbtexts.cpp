@@ -232,7 +232,7 @@ Zcad::ErrorStatus ZcDbText::dxfOutFields(ZcDbDxfFiler* filer) const {
   filer->writePoint3d(10, zchost::worldToOcs(d_.normal, d_.position));
   filer->writeDouble(40, d_.height);
   filer->writeString(ZcDb::kDxfText, d_.text);
-  filer->writeDouble(50, d_.rotation * kRadToDeg);
+  filer->writeDouble(50, dxfDegrees(d_.rotation));
   filer->writeVector3d(210, d_.normal);
   // The second marker of the type opens its vertical-alignment data.
   filer->writeString(ZcDb::kDxfSubclass, L"AcDbText");

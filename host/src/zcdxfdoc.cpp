@@ -4,17 +4,25 @@
 // with the version and the handle seed, one CLASS record per custom entity
 // class that model space uses, the symbol tables with their standard
 // records, the model and paper space blocks, the entities of model space
-// and a root dictionary. Symbol-table records and blocks take handles above
-// the database's own, so every handle in the file is unique and the handle
-// seed lies above all of them.
+// and a root dictionary. Symbol-table records, blocks and dictionaries take
+// the handles the database keeps for them (given once, from its handle
+// seed), so every handle in the file is unique, the handle seed lies above
+// all of them, and every save of a drawing gives a record the same handle.
 //
-// The reader takes the CLASSES section (DXF name -> class name) and the
+// The reader takes the header (version, handle seed), the CLASSES section
+// (DXF name -> class name, and each CLASS record as it stands), the handles
+// of the records of the TABLES, BLOCKS and OBJECTS sections, and the
 // ENTITIES section. Each entity record becomes one entity of the class
-// registered for its DXF name, filled through its own dxfInFields; a record
-// that cannot be read is reported and left out, and the rest still loads.
+// registered for its DXF name, filled through its own dxfInFields, under
+// the record's handle; a record of a class no application defines, or that
+// its class refuses as written by a newer version, becomes a proxy; a
+// record that cannot be read is reported and left out, and the rest still
+// loads.
 
 #include "zcdxfdoc.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -27,8 +35,11 @@
 #include <set>
 #include <sstream>
 
+#include "zcdbproxy.h"
 #include "zceditor.h"
+#include "zcproxygraphics.h"
 #include "zcrx.h"
+#include "zcsafefile.h"
 
 namespace zchost {
 
@@ -137,11 +148,25 @@ std::string hexHandle(Adesk::UInt64 h) {
   return buf;
 }
 
+std::wstring upperAscii(std::wstring s) {
+  for (wchar_t& c : s)
+    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+  return s;
+}
+
+// The name the database keeps a file record's handle under: its type and
+// its name ("LAYER/0", "TABLE/LAYER", "BLOCK/*MODEL_SPACE").
+std::wstring fileRecordName(const std::wstring& type, const std::wstring& name) {
+  return upperAscii(type) + L"/" + upperAscii(name);
+}
+
+using DxfGroups = ZcDbProxyEntity::DxfGroups;
+
 // ---------------------------------------------------------------- writer
 
 class Writer {
  public:
-  Writer(std::ostream& out, Adesk::UInt64 firstFreeHandle) : out_(out), next_(firstFreeHandle) {}
+  Writer(std::ostream& out, ZcDbDatabase* db) : out_(out), db_(db) {}
 
   void pair(int code, const std::string& value) {
     char buf[16];
@@ -151,7 +176,13 @@ class Writer {
   void pair(int code, const char* value) { pair(code, std::string(value)); }
   void pair(int code, int value) { pair(code, std::to_string(value)); }
   void real(int code, double value) { pair(code, formatDxfReal(value)); }
-  std::string newHandle() { return hexHandle(next_++); }
+  void groups(const DxfGroups& groups) {
+    for (const auto& g : groups) pair(g.code, g.value);
+  }
+  // The handle of one of the file's own records: the same one at every save.
+  std::string handleOf(const std::wstring& type, const std::wstring& name) {
+    return db_ ? hexHandle(db_->fileRecordHandle(fileRecordName(type, name)).value()) : "0";
+  }
   // The start of a record: its type, its handle and its owner's handle.
   void record(const std::string& type, const std::string& handle, const std::string& owner) {
     pair(0, type);
@@ -162,7 +193,6 @@ class Writer {
     pair(0, "SECTION");
     pair(2, name);
   }
-  Adesk::UInt64 nextHandle() const { return next_; }
 
   void item(const ZcDbDxfItem& item) {
     const int code = item.code;
@@ -192,7 +222,7 @@ class Writer {
 
  private:
   std::ostream& out_;
-  Adesk::UInt64 next_;
+  ZcDbDatabase* db_;
 };
 
 struct ModelEntity {
@@ -200,9 +230,15 @@ struct ModelEntity {
   ZcString dxfName;
 };
 
+// The CLASS record of an application's class.
+DxfGroups classRecordOf(const ZcRxClass* cls) {
+  return {{1, encodeText(cls->dxfName())}, {2, encodeText(cls->name())},          {3, encodeText(cls->appName())},
+          {90, std::to_string(cls->proxyFlags())}, {280, "0"}, {281, "1"}};
+}
+
 void writeTable(Writer& w, const char* name, int count, const std::vector<std::function<void(const std::string&)>>& records,
                 const char* subclass = nullptr) {
-  std::string th = w.newHandle();
+  std::string th = w.handleOf(L"TABLE", fromUtf8(name));
   w.pair(0, "TABLE");
   w.pair(2, name);
   w.pair(5, th);
@@ -219,7 +255,7 @@ std::function<void(const std::string&)> symbolRecord(Writer& w, const char* kind
                                                      int handleCode = 5) {
   return [&w, kind, subclass, name, extra, handleCode](const std::string& owner) {
     w.pair(0, kind);
-    w.pair(handleCode, w.newHandle());
+    w.pair(handleCode, w.handleOf(fromUtf8(kind), fromUtf8(name)));
     w.pair(330, owner);
     w.pair(100, "AcDbSymbolTableRecord");
     w.pair(100, subclass);
@@ -227,6 +263,26 @@ std::function<void(const std::string&)> symbolRecord(Writer& w, const char* kind
     w.pair(70, 0);
     for (const auto& [c, v] : extra) w.pair(c, v);
   };
+}
+
+// The entity's proxy graphics go into its common part, where the DXF
+// reference places them: after the layer and colour index, before the true
+// colour and the next subclass.
+void addProxyGraphics(std::vector<ZcDbDxfItem>& items, const ProxyGraphics& graphics) {
+  if (graphics.empty()) return;
+  auto at = std::find_if(items.begin(), items.end(), [](const ZcDbDxfItem& item) {
+    const auto* s = std::get_if<ZcString>(&item.value);
+    return item.code == ZcDb::kDxfSubclass && s && *s == L"AcDbEntity";
+  });
+  if (at == items.end()) return;  // no common part: nowhere a reader looks
+  at = std::find_if(at + 1, items.end(), [](const ZcDbDxfItem& item) {
+    return item.code == ZcDb::kDxfSubclass || item.code == 420 || item.code == 430 || item.code == 440 ||
+           item.code == 390 || item.code == 284;
+  });
+  std::vector<ZcDbDxfItem> added;
+  added.push_back({92, static_cast<Adesk::Int32>(graphics.size())});
+  for (std::string& chunk : proxyGraphicsChunks(graphics)) added.push_back({310, ZcString(fromUtf8(chunk))});
+  items.insert(at, added.begin(), added.end());
 }
 
 }  // namespace
@@ -245,48 +301,53 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   table->close();
   if (modelId.isNull()) return Zcad::eKeyNotFound;
 
-  // What model space holds, and the custom classes it needs.
+  // What model space holds, and the CLASS records it needs: an
+  // application's class as registered, a proxy's as the drawing gave it;
+  // one per DXF name, in the order of first use.
   std::vector<ModelEntity> entities;
-  std::vector<ZcRxClass*> customClasses;
+  std::vector<DxfGroups> classRecords;
   {
     ZcDbBlockTableRecord* model = nullptr;
     es = zcdbOpenObject(model, modelId, ZcDb::kForRead);
     if (es != Zcad::eOk) return es;
     ZcDbObjectIdArray ids = model->entityIds();
     model->close();
-    std::set<ZcRxClass*> seen;
+    std::set<std::string> seen;
+    auto needClass = [&](DxfGroups record) {
+      const auto name = std::find_if(record.begin(), record.end(), [](const auto& g) { return g.code == 1; });
+      if (name != record.end() && seen.insert(name->value).second) classRecords.push_back(std::move(record));
+    };
     for (const ZcDbObjectId& id : ids) {
       ZcDbEntity* ent = nullptr;
       if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
       ZcRxClass* cls = ent->isA();
-      ent->close();
-      if (!cls || !cls->dxfName() || !*cls->dxfName()) {
+      if (const ZcDbProxyEntity* proxy = ZcDbProxyEntity::cast(ent)) {
+        entities.push_back({id, fromUtf8(proxy->recordType())});
+        needClass(proxy->classRecord());
+      } else if (!cls || !cls->dxfName() || !*cls->dxfName()) {
         if (skipped) ++*skipped;
-        continue;
+      } else {
+        entities.push_back({id, cls->dxfName()});
+        // Classes registered by an application (not the host's own) are custom.
+        if (isApplicationClass(cls)) needClass(classRecordOf(cls));
       }
-      entities.push_back({id, cls->dxfName()});
-      // Classes registered by an application (not the host's own) are custom.
-      if (isApplicationClass(cls) && seen.insert(cls).second) customClasses.push_back(cls);
+      ent->close();
     }
   }
 
-  // Handles of the file's own records start above the database's.
+  // The file's own records keep their handles from save to save.
   std::ostringstream body;
-  Writer w(body, db->handseed().value());
+  Writer w(body, db);
   const std::string bt = hexHandle(tableId.handle().value());
   const std::string ms = hexHandle(modelId.handle().value());
-  const std::string ps = paperId.isNull() ? w.newHandle() : hexHandle(paperId.handle().value());
+  const std::string ps = paperId.isNull() ? w.handleOf(L"BLOCK_RECORD", ZCDB_PAPER_SPACE)
+                                          : hexHandle(paperId.handle().value());
 
   // Classes.
   w.section("CLASSES");
-  for (ZcRxClass* cls : customClasses) {
+  for (const DxfGroups& record : classRecords) {
     w.pair(0, "CLASS");
-    w.pair(1, encodeText(cls->dxfName()));
-    w.pair(2, encodeText(cls->name()));
-    w.pair(3, encodeText(cls->appName()));
-    w.pair(90, cls->proxyFlags());
-    w.pair(280, 0);
-    w.pair(281, 1);
+    w.groups(record);
   }
   w.pair(0, "ENDSEC");
 
@@ -329,7 +390,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   // Blocks.
   w.section("BLOCKS");
   for (const auto& [h, n] : {std::pair{ms, "*Model_Space"}, std::pair{ps, "*Paper_Space"}}) {
-    w.record("BLOCK", w.newHandle(), h);
+    w.record("BLOCK", w.handleOf(L"BLOCK", fromUtf8(n)), h);
     w.pair(100, "AcDbEntity");
     w.pair(8, "0");
     w.pair(100, "AcDbBlockBegin");
@@ -340,35 +401,44 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
     w.real(30, 0.0);
     w.pair(3, n);
     w.pair(1, "");
-    w.record("ENDBLK", w.newHandle(), h);
+    w.record("ENDBLK", w.handleOf(L"ENDBLK", fromUtf8(n)), h);
     w.pair(100, "AcDbEntity");
     w.pair(8, "0");
     w.pair(100, "AcDbBlockEnd");
   }
   w.pair(0, "ENDSEC");
 
-  // Entities.
+  // Entities. A custom entity carries its proxy graphics; a proxy is
+  // written as the drawing gave it.
   w.section("ENTITIES");
   for (const ModelEntity& me : entities) {
     ZcDbEntity* ent = nullptr;
     if (zcdbOpenObject(ent, me.id, ZcDb::kForRead) != Zcad::eOk) continue;
+    const std::string handle = hexHandle(me.id.handle().value());
+    if (const ZcDbProxyEntity* proxy = ZcDbProxyEntity::cast(ent)) {
+      w.record(proxy->recordType(), handle, ms);
+      w.groups(proxy->record());
+      ent->close();
+      continue;
+    }
     ZcDbDxfFiler filer;
     filer.setFilerType(ZcDb::kFileFiler);
     Zcad::ErrorStatus fes = ent->dxfOutFields(&filer);
+    if (fes == Zcad::eOk && isApplicationClass(ent->isA())) addProxyGraphics(filer.items(), proxyGraphicsOf(ent));
     ent->close();
     if (fes != Zcad::eOk) {
       if (skipped) ++*skipped;
       continue;
     }
-    w.record(encodeText(me.dxfName.str()), hexHandle(me.id.handle().value()), ms);
+    w.record(encodeText(me.dxfName.str()), handle, ms);
     for (const ZcDbDxfItem& item : filer.items()) w.item(item);
   }
   w.pair(0, "ENDSEC");
 
   // Objects.
   w.section("OBJECTS");
-  const std::string root = w.newHandle();
-  const std::string groups = w.newHandle();
+  const std::string root = w.handleOf(L"DICTIONARY", L"");
+  const std::string groups = w.handleOf(L"DICTIONARY", L"ACAD_GROUP");
   w.record("DICTIONARY", root, "0");
   w.pair(100, "AcDbDictionary");
   w.pair(281, 1);
@@ -382,7 +452,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
 
   // The header comes last to be written, first in the file: its handle
   // seed lies above every handle used.
-  Writer header(out, 0);
+  Writer header(out, nullptr);
   header.section("HEADER");
   header.pair(9, "$ACADVER");
   header.pair(1, "AC1015");
@@ -391,19 +461,22 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   header.pair(9, "$INSUNITS");
   header.pair(70, 4);
   header.pair(9, "$HANDSEED");
-  header.pair(5, hexHandle(w.nextHandle()));
+  header.pair(5, hexHandle(db->handseed().value()));
   header.pair(0, "ENDSEC");
   out << body.str();
   return out ? Zcad::eOk : Zcad::eFilerError;
 }
 
 Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return Zcad::eFileNotFound;
-  Zcad::ErrorStatus es = writeDxfDrawing(db, out, skipped);
-  out.close();
-  if (es == Zcad::eOk && !out) es = Zcad::eFilerError;
-  return es;
+  std::ostringstream text;
+  Zcad::ErrorStatus es = writeDxfDrawing(db, text, skipped);
+  if (es != Zcad::eOk) return es;
+  // The drawing on disk is replaced only by a whole new one.
+  switch (replaceFileContents(path, text.str())) {
+    case 0: return Zcad::eOk;
+    case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EISDIR: case EROFS: return Zcad::eFileNotFound;
+    default: return Zcad::eFilerError;
+  }
 }
 
 // ---------------------------------------------------------------- reader
@@ -436,6 +509,17 @@ bool parseReal(const std::string& s, double& out) {
   if (t.empty()) return false;
   auto res = std::from_chars(t.data(), t.data() + t.size(), out);
   return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(out);
+}
+
+// A handle of the file: hex digits of a value a database can hold (handles
+// at the very top of the range would leave no room above them). Null when
+// the text is not one.
+ZcDbHandle parseHandle(const std::string& s) {
+  const std::string t = trimmed(s);
+  unsigned long long value = 0;
+  auto res = std::from_chars(t.data(), t.data() + t.size(), value, 16);
+  if (t.empty() || res.ec != std::errc() || res.ptr != t.data() + t.size() || value >= (1ull << 62)) return {};
+  return ZcDbHandle(value);
 }
 
 // Reads group-code/value pairs. Stops at a malformed group code (reported)
@@ -534,10 +618,17 @@ bool sawEofIn(const std::vector<Pair>& pairs) {
   return !pairs.empty() && pairs.back().code == 0 && trimmed(pairs.back().value) == "EOF";
 }
 
-ZcRxClass* classForDxfName(const std::wstring& dxfName, const std::map<std::wstring, std::wstring>& custom) {
+// The CLASS records of the drawing, by DXF name.
+struct ClassRecord {
+  std::wstring className;
+  DxfGroups groups;
+};
+using ClassRecords = std::map<std::wstring, ClassRecord>;
+
+ZcRxClass* classForDxfName(const std::wstring& dxfName, const ClassRecords& custom) {
   auto it = custom.find(dxfName);
   if (it != custom.end()) {
-    if (ZcRxClass* cls = zcrxFindZcRxClass(it->second.c_str())) return cls;
+    if (ZcRxClass* cls = zcrxFindZcRxClass(it->second.className.c_str())) return cls;
   }
   for (ZcRxClass* cls : zcrxRegisteredClasses()) {
     if (cls->dxfName() && dxfName == cls->dxfName() && cls->constructor()) return cls;
@@ -545,19 +636,77 @@ ZcRxClass* classForDxfName(const std::wstring& dxfName, const std::map<std::wstr
   return nullptr;
 }
 
-void readEntity(ZcDbDatabase* db, ZcDbObjectId modelId, const std::vector<Pair>& pairs, std::size_t begin,
-                std::size_t end, const std::map<std::wstring, std::wstring>& custom, DxfReadReport& report) {
-  const std::wstring type = decodeText(trimmed(pairs[begin].value));
+DxfGroups groupsOf(const std::vector<Pair>& pairs) {
+  DxfGroups groups;
+  groups.reserve(pairs.size());
+  for (const Pair& p : pairs) groups.push_back({p.code, p.value});
+  return groups;
+}
+
+// What the reader knows while it reads the entities.
+struct EntityReading {
+  ZcDbDatabase* db;
+  ZcDbObjectId modelId;
+  const ClassRecords& custom;
+  DxfReadReport& report;
+  // Entities kept as proxies because no application defines their class,
+  // by DXF name in the order first met (and where each name is in it).
+  std::vector<std::pair<std::wstring, int>> proxies;
+  std::map<std::wstring, std::size_t> proxyIndex;
+};
+
+// Adds the entity to model space under its handle in the file (a fresh one
+// when the file's is missing or taken). False (the entity deleted and the
+// problem reported) when it cannot be added.
+bool addToModelSpace(EntityReading& r, ZcDbEntity* ent, ZcDbHandle handle, const std::wstring& where) {
+  ZcDbBlockTableRecord* model = nullptr;
+  if (zcdbOpenObject(model, r.modelId, ZcDb::kForWrite) != Zcad::eOk) {
+    delete ent;
+    ++r.report.entitiesSkipped;
+    return false;
+  }
+  ZcDbObjectId id;
+  Zcad::ErrorStatus es = model->appendZcDbEntity(id, ent, handle);
+  if (es == Zcad::eDuplicateKey) es = model->appendZcDbEntity(id, ent);
+  model->close();
+  if (es != Zcad::eOk) {
+    delete ent;
+    r.report.errors.push_back(where + L": could not be added to model space; left out");
+    ++r.report.entitiesSkipped;
+    return false;
+  }
+  ent->close();
+  ++r.report.entitiesRead;
+  return true;
+}
+
+// A proxy of the record: its type, its class's CLASS record (as the file
+// gives it, or the registered class's own), its groups as read and the
+// common properties of its common part.
+ZcDbProxyEntity* makeProxy(const std::string& type, const DxfGroups& classRecord, const std::vector<Pair>& data,
+                           std::vector<ZcDbDxfItem> items) {
+  auto* proxy = new ZcDbProxyEntity(type, classRecord, groupsOf(data));
+  ZcDbDxfFiler filer(std::move(items));
+  filer.setFilerType(ZcDb::kFileFiler);
+  proxy->dxfInFields(&filer);  // a record without a common part keeps the defaults
+  return proxy;
+}
+
+void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t begin, std::size_t end) {
+  const std::string rawType = trimmed(pairs[begin].value);
+  const std::wstring type = decodeText(rawType);
   const std::wstring where = L"line " + std::to_wstring(pairs[begin].line) + L": " + type;
-  ZcRxClass* cls = classForDxfName(type, custom);
-  if (!cls) {
-    report.errors.push_back(where + L": no application defines this entity; left out");
-    ++report.entitiesSkipped;
+  const auto classRecord = r.custom.find(type);
+  ZcRxClass* cls = classForDxfName(type, r.custom);
+  if (!cls && classRecord == r.custom.end()) {
+    r.report.errors.push_back(where + L": no application defines this entity; left out");
+    ++r.report.entitiesSkipped;
     return;
   }
   // The file's own bookkeeping (handle, owner, reactor groups) is not
   // entity data.
   std::vector<Pair> data;
+  ZcDbHandle handle;
   int braces = 0;
   for (std::size_t i = begin + 1; i < end; ++i) {
     const Pair& p = pairs[i];
@@ -568,50 +717,128 @@ void readEntity(ZcDbDatabase* db, ZcDbObjectId modelId, const std::vector<Pair>&
       continue;
     }
     if (braces > 0) continue;
+    if (p.code == 5 && handle.isNull()) handle = parseHandle(p.value);
     if (p.code == 5 || p.code == 330 || p.code == 360) continue;
     data.push_back(p);
   }
   std::vector<ZcDbDxfItem> items;
   std::wstring problem;
   if (!toItems(data, 0, data.size(), items, problem)) {
-    report.errors.push_back(where + L": " + problem + L"; left out");
-    ++report.entitiesSkipped;
+    r.report.errors.push_back(where + L": " + problem + L"; left out");
+    ++r.report.entitiesSkipped;
+    return;
+  }
+  if (!cls) {
+    // A class no loaded application defines: the drawing keeps the entity.
+    if (!addToModelSpace(r, makeProxy(rawType, classRecord->second.groups, data, std::move(items)), handle, where))
+      return;
+    const auto [at, added] = r.proxyIndex.emplace(type, r.proxies.size());
+    if (added) r.proxies.emplace_back(type, 0);
+    ++r.proxies[at->second].second;
     return;
   }
   ZcRxObject* obj = cls->create();
   ZcDbEntity* ent = ZcDbEntity::cast(obj);
   if (!ent) {
     delete obj;
-    report.errors.push_back(where + L": not an entity class; left out");
-    ++report.entitiesSkipped;
+    r.report.errors.push_back(where + L": not an entity class; left out");
+    ++r.report.entitiesSkipped;
     return;
   }
-  ZcDbDxfFiler filer(std::move(items));
+  ZcDbDxfFiler filer(items);
   filer.setFilerType(ZcDb::kFileFiler);
   Zcad::ErrorStatus es = ent->dxfInFields(&filer);
+  if (es == Zcad::eMakeMeProxy) {
+    // Written by a newer version of its application: kept as it is.
+    delete ent;
+    const DxfGroups record = classRecord != r.custom.end() ? classRecord->second.groups : classRecordOf(cls);
+    if (addToModelSpace(r, makeProxy(rawType, record, data, std::move(items)), handle, where)) {
+      r.report.errors.push_back(where + L": the entity refused its data (status " +
+                                std::to_wstring(static_cast<int>(es)) +
+                                L", written by a newer version); kept as a proxy");
+    }
+    return;
+  }
   if (es != Zcad::eOk) {
     delete ent;
-    report.errors.push_back(where + L": the entity refused its data (status " + std::to_wstring(static_cast<int>(es)) +
-                            (es == Zcad::eMakeMeProxy ? L", written by a newer version" : L"") + L"); left out");
-    ++report.entitiesSkipped;
+    r.report.errors.push_back(where + L": the entity refused its data (status " + std::to_wstring(static_cast<int>(es)) +
+                              L"); left out");
+    ++r.report.entitiesSkipped;
     return;
   }
-  ZcDbBlockTableRecord* model = nullptr;
-  if (zcdbOpenObject(model, modelId, ZcDb::kForWrite) != Zcad::eOk) {
-    delete ent;
-    ++report.entitiesSkipped;
-    return;
+  addToModelSpace(r, ent, handle, where);
+}
+
+// The handles of the file's own records (symbol tables and their records,
+// blocks, dictionaries), by the names the writer gives them.
+void collectFileRecords(const std::vector<Pair>& pairs, std::size_t begin, std::size_t end, const std::string& section,
+                        std::vector<std::pair<std::wstring, ZcDbHandle>>& out) {
+  std::wstring lastBlock;
+  bool root = section == "OBJECTS";
+  for (std::size_t k = begin; k < end; ++k) {
+    if (pairs[k].code != 0) continue;
+    const std::wstring type = decodeText(trimmed(pairs[k].value));
+    std::wstring name;
+    ZcDbHandle handle;
+    std::vector<std::pair<std::wstring, ZcDbHandle>> entries;  // of the root dictionary
+    std::wstring entry;
+    for (std::size_t m = k + 1; m < end && pairs[m].code != 0; ++m) {
+      const Pair& p = pairs[m];
+      if ((p.code == 5 || p.code == 105) && handle.isNull()) handle = parseHandle(p.value);
+      if (p.code == 2 && name.empty()) name = decodeText(trimmed(p.value));
+      if (p.code == 3) entry = decodeText(trimmed(p.value));
+      if ((p.code == 350 || p.code == 360) && !entry.empty()) entries.emplace_back(entry, parseHandle(p.value));
+    }
+    if (type == L"ENDTAB" || type == L"ENDSEC") continue;
+    if (section == "BLOCKS") {
+      if (type == L"BLOCK") lastBlock = name;
+      if (type == L"ENDBLK") name = lastBlock;
+    }
+    if (section == "OBJECTS") {
+      if (!root) continue;
+      // The root dictionary, and the objects it names.
+      root = false;
+      if (type != L"DICTIONARY") continue;
+      out.emplace_back(fileRecordName(type, L""), handle);
+      for (const auto& [n, h] : entries) out.emplace_back(fileRecordName(type, n), h);
+      continue;
+    }
+    out.emplace_back(fileRecordName(type, name), handle);
   }
-  es = model->appendZcDbEntity(ent);
-  model->close();
-  if (es != Zcad::eOk) {
-    delete ent;
-    report.errors.push_back(where + L": could not be added to model space; left out");
-    ++report.entitiesSkipped;
-    return;
+}
+
+// Gives the database's own block table and spaces the file's handles, and
+// keeps the handles of the file's other records.
+void keepFileRecords(ZcDbDatabase* db, const std::vector<std::pair<std::wstring, ZcDbHandle>>& records,
+                     bool spaces) {
+  ZcDbObjectId paperId;
+  if (spaces) {
+    ZcDbBlockTable* table = nullptr;
+    if (db->getBlockTable(table, ZcDb::kForRead) == Zcad::eOk) {
+      table->getAt(ZCDB_PAPER_SPACE, paperId);
+      table->close();
+    }
   }
-  ent->close();
-  ++report.entitiesRead;
+  const std::pair<std::wstring, ZcDbObjectId> own[] = {
+      {fileRecordName(L"TABLE", L"BLOCK_RECORD"), db->blockTableId()},
+      {fileRecordName(L"BLOCK_RECORD", ZCDB_MODEL_SPACE), db->modelSpaceId()},
+      {fileRecordName(L"BLOCK_RECORD", ZCDB_PAPER_SPACE), paperId},
+  };
+  for (const auto& record : records) {
+    const std::wstring& name = record.first;
+    const ZcDbHandle handle = record.second;
+    const auto mine = std::find_if(std::begin(own), std::end(own), [&](const auto& o) { return o.first == name; });
+    if (mine == std::end(own)) {
+      if (!spaces) db->keepFileRecordHandle(name, handle);
+    } else if (spaces && !handle.isNull() && !mine->second.isNull()) {
+      db->setObjectHandle(mine->second, handle);  // a file whose handles clash keeps the database's
+    }
+  }
+}
+
+std::wstring proxyNote(const std::wstring& dxfName, int count) {
+  return std::to_wstring(count) + (count == 1 ? L" entity" : L" entities") + L" of class " + dxfName +
+         (count == 1 ? L" kept as a proxy" : L" kept as proxies") + L": no application defines it";
 }
 
 }  // namespace
@@ -627,15 +854,14 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
     return nullptr;
   }
 
-  auto db = std::make_unique<ZcDbDatabase>(true);
-  const DxfInNotice reading(db.get());  // the objects' readers run while it lives
-  ZcDbObjectId modelId = db->modelSpaceId();
-  std::map<std::wstring, std::wstring> custom;
-  std::wstring version;
+  // The sections, in the order the file gives them: [name, body begin, end).
+  struct Section {
+    std::string name;
+    std::size_t begin, end;
+  };
+  std::vector<Section> sections;
   bool sawEof = false;
-
-  std::size_t i = first;
-  while (i < pairs.size()) {
+  for (std::size_t i = first; i < pairs.size();) {
     if (pairs[i].code != 0) { ++i; continue; }
     std::string token = trimmed(pairs[i].value);
     if (token == "EOF") { sawEof = true; break; }
@@ -644,46 +870,68 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
     std::size_t end = i + 1;
     while (end < pairs.size() && !(pairs[end].code == 0 && trimmed(pairs[end].value) == "ENDSEC")) ++end;
     if (end >= pairs.size()) report.errors.push_back(L"section " + fromUtf8(name) + L" has no end");
-    std::size_t bodyBegin = i + 2;
-    if (name == "HEADER") {
-      for (std::size_t k = bodyBegin; k + 1 < end; ++k) {
+    sections.push_back({name, std::min(i + 2, end), end});
+    i = end + 1;
+  }
+
+  auto db = std::make_unique<ZcDbDatabase>(true);
+  const DxfInNotice readingFile(db.get());  // the objects' readers run while it lives
+  ClassRecords custom;
+  std::wstring version;
+  std::vector<std::pair<std::wstring, ZcDbHandle>> fileRecords;
+  for (const Section& s : sections) {
+    if (s.name == "HEADER") {
+      for (std::size_t k = s.begin; k + 1 < s.end; ++k) {
         if (pairs[k].code == 9 && trimmed(pairs[k].value) == "$ACADVER") version = fromUtf8(trimmed(pairs[k + 1].value));
         if (pairs[k].code == 9 && trimmed(pairs[k].value) == "$HANDSEED") {
-          unsigned long long seed = 0;
-          std::string hv = trimmed(pairs[k + 1].value);
-          auto res = std::from_chars(hv.data(), hv.data() + hv.size(), seed, 16);
-          if (res.ec == std::errc()) db->setHandseed(seed);
+          if (ZcDbHandle seed = parseHandle(pairs[k + 1].value); !seed.isNull()) db->setHandseed(seed.value());
         }
       }
-    } else if (name == "CLASSES") {
-      for (std::size_t k = bodyBegin; k < end; ++k) {
+    } else if (s.name == "CLASSES") {
+      for (std::size_t k = s.begin; k < s.end; ++k) {
         if (pairs[k].code != 0 || trimmed(pairs[k].value) != "CLASS") continue;
         std::wstring dxf, cls;
-        for (std::size_t m = k + 1; m < end && pairs[m].code != 0; ++m) {
+        std::vector<Pair> groups;
+        for (std::size_t m = k + 1; m < s.end && pairs[m].code != 0; ++m) {
           if (pairs[m].code == 1) dxf = decodeText(trimmed(pairs[m].value));
           if (pairs[m].code == 2) cls = decodeText(trimmed(pairs[m].value));
+          groups.push_back(pairs[m]);
         }
-        if (!dxf.empty() && !cls.empty()) custom[dxf] = cls;
+        if (!dxf.empty() && !cls.empty()) custom.emplace(dxf, ClassRecord{cls, groupsOf(groups)});
       }
-    } else if (name == "ENTITIES") {
-      std::size_t k = bodyBegin;
-      while (k < end) {
-        if (pairs[k].code != 0) { ++k; continue; }
-        std::size_t recEnd = k + 1;
-        while (recEnd < end && pairs[recEnd].code != 0) ++recEnd;
-        if (recEnd >= pairs.size() && (truncated || !sawEofIn(pairs))) {
-          // The text breaks off inside this entity: what there is of it is
-          // not the entity the file meant.
-          report.errors.push_back(L"line " + std::to_wstring(pairs[k].line) + L": " +
-                                  decodeText(trimmed(pairs[k].value)) + L": the drawing breaks off inside it; left out");
-          ++report.entitiesSkipped;
-          break;
-        }
-        readEntity(db.get(), modelId, pairs, k, recEnd, custom, report);
-        k = recEnd;
-      }
+    } else if (s.name == "TABLES" || s.name == "BLOCKS" || s.name == "OBJECTS") {
+      collectFileRecords(pairs, s.begin, s.end, s.name, fileRecords);
     }
-    i = end + 1;
+  }
+
+  // The block table and the spaces take the file's handles before any
+  // entity takes one; the other records' handles are kept after the
+  // entities', so that a file whose handles clash keeps its entities'.
+  keepFileRecords(db.get(), fileRecords, true);
+  EntityReading reading{db.get(), db->modelSpaceId(), custom, report, {}, {}};
+  for (const Section& s : sections) {
+    if (s.name != "ENTITIES") continue;
+    std::size_t k = s.begin;
+    while (k < s.end) {
+      if (pairs[k].code != 0) { ++k; continue; }
+      std::size_t recEnd = k + 1;
+      while (recEnd < s.end && pairs[recEnd].code != 0) ++recEnd;
+      if (recEnd >= pairs.size() && (truncated || !sawEofIn(pairs))) {
+        // The text breaks off inside this entity: what there is of it is
+        // not the entity the file meant.
+        report.errors.push_back(L"line " + std::to_wstring(pairs[k].line) + L": " +
+                                decodeText(trimmed(pairs[k].value)) + L": the drawing breaks off inside it; left out");
+        ++report.entitiesSkipped;
+        break;
+      }
+      readEntity(reading, pairs, k, recEnd);
+      k = recEnd;
+    }
+  }
+  keepFileRecords(db.get(), fileRecords, false);
+  for (const auto& [dxfName, count] : reading.proxies) {
+    report.notes.push_back(proxyNote(dxfName, count));
+    report.entitiesKeptAsProxies += count;
   }
   if (!version.empty() && version > L"AC1032") report.errors.push_back(L"drawing version " + version + L" is newer than this reader");
   if (!sawEof && !truncated) report.errors.push_back(L"the drawing ends early (no EOF)");

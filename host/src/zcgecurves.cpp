@@ -199,18 +199,18 @@ bool ZcGeLinearEnt3d::intersectWith(const ZcGeLinearEnt3d& other, ZcGePoint3d& p
   const ZcGeVector3d& d1 = direction_;
   const ZcGeVector3d& d2 = other.direction_;
   if (d1.isZeroLength(tol) || d2.isZeroLength(tol) || isParallelTo(other, tol)) return false;
-  // The closest points o1 + s d1 and o2 + t d2 of the two lines.
-  const ZcGeVector3d w = origin_ - other.origin_;
-  const double a = d1.dotProduct(d1), b = d1.dotProduct(d2), c = d2.dotProduct(d2);
-  const double d = d1.dotProduct(w), e = d2.dotProduct(w);
-  const double den = a * c - b * b;
-  if (den <= 0.0) return false;
-  const double s = (b * e - c * d) / den;
-  const double t = (a * e - b * d) / den;
-  const ZcGePoint3d q1 = origin_ + d1 * s;
-  const ZcGePoint3d q2 = other.origin_ + d2 * t;
-  if (!q1.isEqualTo(q2, tol)) return false;
-  point = q1;
+  // The lines meet when the distance between them along their common normal
+  // n is within the tolerance; the point is then o1 + s d1 with
+  // s = ((o2 - o1) x d2) . n / |n|^2. Both are measured with n itself, not
+  // through the two closest points, whose rounding grows with the distance
+  // of the meeting point: nearly parallel lines in one plane meet however far
+  // away.
+  const ZcGeVector3d n = d1.crossProduct(d2);
+  const double nn = n.lengthSqrd();
+  if (!(nn > 0.0)) return false;
+  const ZcGeVector3d w = other.origin_ - origin_;
+  if (std::fabs(w.dotProduct(n)) / std::sqrt(nn) > tol.equalPoint()) return false;
+  point = origin_ + d1 * (w.crossProduct(d2).dotProduct(n) / nn);
   return true;
 }
 

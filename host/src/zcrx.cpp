@@ -20,6 +20,7 @@ struct Registry {
   std::vector<ZcRxClass*> order;                 // registration order
   std::map<std::wstring, ZcRxClass*, std::less<>> byName;  // found by any text, no string made
   std::map<const ZcRxClass*, ZcRxClass**> slots;  // cache of a host class, cleared when it is deleted
+  std::uint64_t generation = 0;
 };
 
 Registry& registry() {
@@ -122,6 +123,7 @@ ZcRxClass* newZcRxClass(const wchar_t* className, const wchar_t* parentClassName
   cls->parent_ = findLocked(r, parentClassName);
   r.order.push_back(cls);
   r.byName.emplace(className, cls);
+  ++r.generation;
   return cls;
 }
 
@@ -146,7 +148,14 @@ void deleteZcRxClass(ZcRxClass* cls) {
   // Children keep their parent's name and find it again when it comes back.
   for (ZcRxClass* other : r.order)
     if (other->parent_ == cls) other->parent_ = nullptr;
+  ++r.generation;
   delete cls;
+}
+
+std::uint64_t zchost::classRegistryGeneration() {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  return r.generation;
 }
 
 bool zcrxBuildClassHierarchy() {
@@ -209,7 +218,14 @@ ZcRxAbortHandler zcrxSetAbortHandler(ZcRxAbortHandler handler) {
 
 // ------------------------------------------------------------- heap
 
+namespace {
+std::atomic<bool> gHeapFailing{false};
+}  // namespace
+
+void zchost::setHostHeapFailing(bool failing) { gHeapFailing = failing; }
+
 void* zcHeapAlloc(void* /*heap*/, std::size_t size) {
+  if (gHeapFailing) return nullptr;
   void* p = std::malloc(size ? size : 1);
   if (p) ++gLiveBlocks;
   return p;

@@ -13,36 +13,6 @@
 namespace cadhost_test {
 namespace {
 
-// The lines of the output that are values (GET and GRIPS print numbers
-// only); console messages of the plug-in are left out.
-std::vector<std::string> valueLines(const std::string& out) {
-  std::vector<std::string> values;
-  for (const std::string& line : linesOf(out)) {
-    if (line.empty()) continue;
-    std::istringstream words(line);
-    bool numeric = true;
-    for (std::string word; words >> word;) {
-      char* end = nullptr;
-      std::strtod(word.c_str(), &end);
-      if (end == word.c_str() || *end != '\0') numeric = false;
-    }
-    if (numeric) values.push_back(line);
-  }
-  return values;
-}
-
-bool hasErrorLine(const RunResult& r) {
-  for (const std::string& line : linesOf(r.err)) {
-    if (line.rfind("error: ", 0) == 0) return true;
-  }
-  return false;
-}
-
-std::string describe(const RunResult& r) {
-  return "status " + std::to_string(r.exitStatus) + (r.signalled ? " (signalled)" : "") +
-         (r.timedOut ? " (timed out)" : "") + "\n--- out\n" + r.out + "--- err\n" + r.err;
-}
-
 // A garment and the measurement keys it files.
 struct Garment {
   const char* className;
@@ -61,22 +31,24 @@ const std::vector<Garment>& garments() {
       {"QuarterCircle_Skirt", {"ot", "DS", "dk"}},
       {"Skirt_Banana", {"ZWo", "ot", "obt", "obt2", "DS.", "_dt1", "_dt2", "_dt3", "_dt4"}},
       {"Skirt_Bell", {"ZW", "ot", "ob", "dk1", "dk2", "_dt1", "_dt2", "_dt3", "_dt4"}},
+      {"BaseTrousers_Muller",
+       {"ot",  "ob.", "obp", "obt", "ZTv", "ZUo", "ND", "WT",  "WS",  "WD",  "DK1", "WPD", "MPP1", "MPP2", "MLT",
+        "GZP", "DT",  "DK3", "MLK", "ZP",  "LZT", "LBT", "DK4", "MPT", "GZT", "ZT",  "DK6", "Dt1",  "Dt2",  "Dt3"}},
+      {"BaseTrousers_Parafianowicz",
+       {"ZWo", "ot", "obt", "ZTv", "ZUo", "ZKo", "SN", "SP", "a", "ZP", "ZT", "DK", "dt1", "dt2", "dt3", "dt4", "dt5",
+        "dt6", "dt7", "dt8", "dt9", "dt10"}},
+      {"BlouseSimple",
+       {"ZWo", "opx", "ot", "obt", "RvRv", "RX1", "RvN", "SDR", "dK1", "dK2", "dK3", "dK4", "_dt1", "_dt2", "_dt3",
+        "_dt4", "_dt5", "_dt6", "_dt7", "_dt8", "_dt9", "_dt10", "_dt11", "_dt12", "_dt13", "_dt14", "_dt15", "_dt16",
+        "_dt17", "_dt18", "_dt19", "_dt20", "_dt21", "_dt22", "_dt23", "_dt24", "_dt25", "_dt26", "_dt27", "_dt28",
+        "_dt29", "_dt30"}},
+      {"BlouseBase",
+       {"ZWo", "ot", "obt", "opx", "SyTy", "SySvXp", "SySvXpTp", "os", "DB", "SZP", "SZT", "SWB", "ZPD", "ZTG", "ZTD",
+        "RvNv", "dKopx", "dKobt", "dKpp", "dK1", "dK3", "dK4", "dK5", "_dt1", "_dt2", "_dt3", "_dt4", "_dt5", "_dt6",
+        "_dt7", "_dt8", "_dt9", "_dt10", "_dt11", "_dt12", "_dt13", "_dt14", "_dt15", "_dt16", "_dt17", "_dt18",
+        "_dt19", "_dt20", "_dt21", "_dt22", "_dt23", "_dt24", "_dt25", "_dt26", "_dt27", "_dt28", "_dt29", "_dt30"}},
   };
   return list;
-}
-
-// A plausible body measurement for the key (millimetres), not a round
-// number, so that a value that does not come back exactly shows.
-std::string valueFor(const std::string& key, int index) {
-  double value = 20.0 + 7.125 * index + 1.0 / 3.0;
-  if (key == "ot") value = 700.1;
-  if (key == "ob" || key == "obt" || key == "obt2") value = 960.0 + 0.2 * index;
-  if (key == "ZW" || key == "ZWo") value = 1680.3;
-  if (key == "TD" || key == "DS" || key == "DS." || key == "CF" || key == "AC") value = 600.7;
-  if (key == "TB" || key == "AB") value = 200.45;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
 }
 
 // Creates every garment with its measurements set and prints them all
@@ -208,25 +180,12 @@ TEST(Cadhost, EveryGarmentOpensAgainWithEveryValueEqual) {
 }
 
 TEST(Cadhost, SavedDrawingsPassASecondReader) {
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
-  }
+  if (!ezdxfInstalled()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
   Workspace ws;
   const RunResult built = ws.runScript(buildScript() + "SAVEAS all.dxf\nEXPLODE\nSAVEAS exploded.dxf\n");
   ASSERT_TRUE(built.endedNormally()) << describe(built);
   ASSERT_EQ(built.exitStatus, 0) << describe(built);
-  writeAll(ws.path() / "check.py",
-           "import sys\n"
-           "from ezdxf import recover\n"
-           "doc, auditor = recover.readfile(sys.argv[1])\n"
-           "for e in auditor.errors: print('error:', e.message)\n"
-           "for f in auditor.fixes: print('fix:', f.message)\n"
-           "sys.exit(1 if auditor.has_errors or auditor.has_fixes else 0)\n");
-  for (const char* file : {"all.dxf", "exploded.dxf"}) {
-    const std::string command = "cd '" + ws.path().string() + "' && /usr/bin/python3 check.py " + file +
-                                " > check.out 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << file << "\n" << readAll(ws.path() / "check.out");
-  }
+  for (const char* file : {"all.dxf", "exploded.dxf"}) EXPECT_EQ(ezdxfProblems(ws, file), "") << file;
 }
 
 // ------------------------------------------------------------- bad drawings

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "arc_tools.h"
+#include "geometry.h"
 
 namespace {
 
@@ -50,6 +52,17 @@ TEST(ArcCalculator, FromStartEndTangentRunsCounterClockwiseFromStartToEnd) {
     expectNear(arc.startPoint(), c.start);
     expectNear(arc.endPoint(), c.end);
   }
+}
+
+// The end and the tangent point count at the start's height: the arc lies in
+// the XY plane through the start.
+TEST(ArcCalculator, FromStartEndTangentBuildsTheArcAtTheHeightOfTheStart) {
+  const ArcCalculator arc =
+      ArcCalculator::fromStartEndTangent(ZcGePoint3d(10, 0, 7.5), ZcGePoint3d(0, 10, 0), ZcGePoint3d(10, 10, -2));
+  expectNear(arc.centre(), ZcGePoint3d(0, 0, 7.5));
+  EXPECT_NEAR(arc.radius(), 10.0, 1e-12);
+  EXPECT_NEAR(arc.startAngle(), 0.0, 1e-12);
+  EXPECT_NEAR(arc.endAngle(), kPi / 2, 1e-12);
 }
 
 TEST(ArcCalculator, FromStartEndTangentThrowsStatusThreeWithoutACentre) {
@@ -148,6 +161,11 @@ TEST(ArcEndingPoint, FirstRadiusLongEnoughGivesTheTouchingPoint) {
   EXPECT_NEAR(further.y, 0.0, 1e-12);
   search.length = 1e9;  // no radius up to 100000 suffices
   EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin);
+  // A length that is not a number, or endless, is never reached either.
+  for (double length : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    search.length = length;
+    EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin) << length;
+  }
 }
 
 TEST(ArcEndingPoint, CandidateWithoutAngleIsPassedOver) {
@@ -297,4 +315,83 @@ TEST(SplineHolder, TangentAtADistanceIsTheTangentAtThePointThere) {
   }
   const SplineHolder empty(ZcGePoint3dArray(), ZcGeVector3d::kXAxis, ZcGeVector3d::kXAxis);
   EXPECT_TRUE(empty.tangentAtDistance(1.0).isEqualTo(ZcGeVector3d::kIdentity));
+}
+
+// ---------------------------------------------------------------- tangent arc end by length
+
+namespace {
+
+// The search tried step by step, as the constructions describe it: the
+// first radius h, h + 0.5, ... (up to the bound) whose arc is long enough.
+TangentArcEnd steppedReference(const ZcGePoint3d& P, const ZcGePoint3d& A, const ZcGePoint3d& B, double target) {
+  TangentArcEnd answer;
+  const double h = distanceToLine(P, A, B);
+  answer.distance = h;
+  if (!std::isfinite(target) || !(target - 1.5707963267948966 * h > 1e-5)) return answer;
+  const ZcGePoint3d F = perpendicularFoot(P, A, B);
+  const ZcGeVector3d u = unitVector(A, B);
+  for (long k = 0; h + 0.5 * static_cast<double>(k) <= 100000.0; ++k) {
+    const ZcGePoint3d E = F + (h + 0.5 * static_cast<double>(k)) * u;
+    ArcCalculator arc;
+    try {
+      arc = ArcCalculator::fromStartEndTangent(E, P, E + u);
+    } catch (Zcad::ErrorStatus) {
+      answer.outcome = TangentArcEnd::Outcome::kFailed;
+      return answer;
+    }
+    const ZcGeCircArc2d measured(P.convert2d(), arc.midPoint().convert2d(), E.convert2d());
+    const double L = curveLengthBetween(measured, E, P);
+    if (!(target - L > 1e-5)) {
+      answer.outcome = TangentArcEnd::Outcome::kFound;
+      answer.end = E;
+      answer.length = L;
+      return answer;
+    }
+  }
+  return answer;
+}
+
+}  // namespace
+
+TEST(TangentArcEndByLength, FindsTheFirstLongEnoughStepAsTheSteppedSearchDoes) {
+  const ZcGePoint3d A(0, 0, 0);
+  const ZcGePoint3d B(1, 0, 0);
+  const struct {
+    ZcGePoint3d fixed;
+    double target;
+  } kCases[] = {
+      {{0, -10.7, 0}, 50.0},  {{0, -10.7, 0}, 16.9},  {{5, -3, 0}, 1000.0}, {{0, 12, 0}, 30.0},
+      {{0, -0.5, 0}, 7.25},   {{-3, -40, 0}, 64.0},   {{0, -10, 0}, 5000.0},
+  };
+  for (const auto& c : kCases) {
+    const TangentArcEnd expected = steppedReference(c.fixed, A, B, c.target);
+    const TangentArcEnd found = tangentArcEndByLength(c.fixed, A, B, c.target);
+    ASSERT_EQ(found.outcome, expected.outcome) << c.target;
+    if (found.outcome != TangentArcEnd::Outcome::kFound) continue;
+    EXPECT_NEAR(found.end.x, expected.end.x, 1e-9) << c.target;
+    EXPECT_NEAR(found.end.y, expected.end.y, 1e-9);
+    EXPECT_NEAR(found.length, expected.length, 1e-9);
+    EXPECT_FALSE(c.target - found.length > 1e-5);
+  }
+}
+
+TEST(TangentArcEndByLength, MakesNoTrialForTheQuarterCircleANonFiniteTargetOrBeyondTheBound) {
+  const ZcGePoint3d A(0, 0, 0);
+  const ZcGePoint3d B(1, 0, 0);
+  const ZcGePoint3d P(0, -10, 0);
+  for (const double target : {15.7, 1.0, std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity()}) {
+    const TangentArcEnd found = tangentArcEndByLength(P, A, B, target);
+    EXPECT_EQ(found.outcome, TangentArcEnd::Outcome::kNoTrial) << target;
+    EXPECT_EQ(found.end, ZcGePoint3d::kOrigin);
+    EXPECT_DOUBLE_EQ(found.distance, 10.0);
+  }
+  // A target no radius up to the bound reaches.
+  EXPECT_EQ(tangentArcEndByLength(ZcGePoint3d(0, -40000, 0), A, B, 1e12).outcome, TangentArcEnd::Outcome::kNoTrial);
+  // Far out the arc of a near point has no centre any more: the search stops there.
+  EXPECT_EQ(tangentArcEndByLength(P, A, B, 1e12).outcome,
+            steppedReference(P, A, B, 1e12).outcome);
+  // The fixed point on the line: no arc can be built.
+  EXPECT_EQ(tangentArcEndByLength(ZcGePoint3d(2, 0, 0), A, B, 50.0).outcome, TangentArcEnd::Outcome::kFailed);
+  EXPECT_EQ(tangentArcEndByLength(P, A, A, 50.0).outcome, TangentArcEnd::Outcome::kNoTrial);
 }

@@ -12,6 +12,7 @@
 
 #include "grid_calculator.h"
 #include "point_test_support.h"
+#include "slot_test_support.h"
 
 namespace {
 
@@ -54,20 +55,9 @@ class RecordingCalculator : public CountingCalculator {
 
 // ---------------------------------------------------------------- order of the virtual operations
 
-#if defined(__GNUC__) && !defined(_WIN32)
+#ifdef VELMORA_SLOT_TESTS
 // Garment and placeholder calculators override by position, so the slots of
-// the virtual operations are part of the interface. Under the Itanium C++ ABI
-// a pointer to a virtual member holds 1 + the slot's byte offset.
-template <typename Member>
-std::ptrdiff_t slotOf(Member member) {
-  struct Representation {
-    std::uintptr_t ptr;
-    std::ptrdiff_t adjustment;
-  } representation;
-  static_assert(sizeof(Member) == sizeof(Representation));
-  std::memcpy(&representation, &member, sizeof representation);
-  return static_cast<std::ptrdiff_t>(representation.ptr - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
+// the virtual operations are part of the interface.
 
 TEST(GridCalculatorLayout, VirtualOperationsKeepTheirOrder) {
   using G = GridCalculator;

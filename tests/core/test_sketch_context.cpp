@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 
 #include "sketch_context.h"
 #include "zcdbents.h"
@@ -201,6 +202,53 @@ TEST_F(EntityBackEndTest, EllipticalArcWiderAcrossThanAlongIsTheSameFigure) {
   EXPECT_EQ(entities.length(), 1);
 }
 
+// Every ellipse handed on has its ratio in (0, 1], as a reader of the drawing
+// requires; its points lie on the figure asked for, the radius along X and
+// the one along Y whichever is the larger, from the start to the end angle.
+TEST_F(EntityBackEndTest, EllipticalArcsHandedOnHoldARatioReadersAccept) {
+  struct Case {
+    double alongY, alongX, start, end;
+  };
+  const Case cases[] = {{8.0, 5.0, 0.0, kPi / 2}, {5.0, 8.0, 0.0, kPi / 2}, {20.0, 70.0, kPi, 3 * kPi / 2},
+                        {70.0, 20.0, kPi, 3 * kPi / 2}, {3.0, 3.0, 0.5, 2.5}};
+  for (const Case& c : cases) {
+    entities.removeAll();
+    ASSERT_TRUE(backEnd.ellipticalArc(ZcGePoint3d(1, 2, 0), c.start, c.end, c.alongY, c.alongX)) << c.alongY;
+    ZcDbEllipse* ellipse = appended<ZcDbEllipse>(0);
+    ASSERT_NE(ellipse, nullptr);
+    ZcDbDxfFiler filer;
+    ASSERT_EQ(ellipse->dxfOutFields(&filer), Zcad::eOk);
+    for (const ZcDbDxfItem& item : filer.items()) {
+      if (item.code != 40) continue;
+      EXPECT_GT(std::get<double>(item.value), 0.0);
+      EXPECT_LE(std::get<double>(item.value), 1.0);
+    }
+    double from = 0.0, to = 0.0;
+    ellipse->getStartParam(from);
+    ellipse->getEndParam(to);
+    for (int k = 0; k <= 8; ++k) {
+      ZcGePoint3d p;
+      ASSERT_EQ(ellipse->getPointAtParam(from + (to - from) * k / 8.0, p), Zcad::eOk);
+      const double u = (p.x - 1) / c.alongX;
+      const double v = (p.y - 2) / c.alongY;
+      EXPECT_NEAR(u * u + v * v, 1.0, 1e-9) << c.alongY << " " << k;
+    }
+    ZcGePoint3d start, end;
+    ellipse->getStartPoint(start);
+    ellipse->getEndPoint(end);
+    EXPECT_NEAR(start.distanceTo({1 + c.alongX * std::cos(c.start), 2 + c.alongY * std::sin(c.start), 0}), 0, 1e-9);
+    EXPECT_NEAR(end.distanceTo({1 + c.alongX * std::cos(c.end), 2 + c.alongY * std::sin(c.end), 0}), 0, 1e-9);
+    delete ellipse;
+  }
+  entities.removeAll();
+  // Radii that make no ellipse, or one whose ratio rounds to 0: nothing.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double radii[][2] = {{0.0, 5.0},  {5.0, 0.0},  {-1.0, 5.0}, {5.0, -1.0},    {inf, 5.0},
+                             {5.0, inf},  {kNaN, 5.0}, {5.0, kNaN}, {1e-300, 1e300}, {1e300, 1e-300}};
+  for (const auto& r : radii) EXPECT_FALSE(backEnd.ellipticalArc(ZcGePoint3d(0, 0, 0), 0.0, 1.0, r[0], r[1])) << r[0];
+  EXPECT_EQ(entities.length(), 0);
+}
+
 TEST_F(EntityBackEndTest, EllipseKeepsItsArgumentsAndRefusesOnesTheHostCannotHold) {
   EXPECT_TRUE(backEnd.ellipse(ZcGePoint3d(1, 1, 0), ZcGeVector3d::kZAxis, ZcGeVector3d(0, 4, 0), 0.5, 0.0, kPi));
   ZcDbEllipse* ellipse = appended<ZcDbEllipse>(0);
@@ -248,6 +296,20 @@ TEST_F(WorldDrawBackEndTest, DegenerateFiguresAreCheckedBeforeTheyReachTheGeomet
   EXPECT_EQ(chord.kind, Kind::kPolyline);
   ASSERT_EQ(chord.points.length(), 2);
   EXPECT_EQ(chord.points[1], ZcGePoint3d(10, 0, 0));
+}
+
+// The world draw gets the same figure: 5 along X and 8 along Y, from angle 0
+// to a quarter turn.
+TEST_F(WorldDrawBackEndTest, EllipticalArcWiderAcrossThanAlongDrawsTheFigureAskedFor) {
+  EXPECT_TRUE(backEnd.ellipticalArc(ZcGePoint3d(0, 0, 0), 0.0, kPi / 2, 8.0, 5.0));
+  ASSERT_EQ(worldDraw.primitives().size(), 1u);
+  const ZcGePoint3dArray& points = worldDraw.primitives()[0].points;
+  ASSERT_GE(points.length(), 2);
+  for (const ZcGePoint3d& p : points) EXPECT_NEAR(p.x * p.x / 25 + p.y * p.y / 64, 1.0, 1e-9);
+  EXPECT_NEAR(points[0].distanceTo(ZcGePoint3d(5, 0, 0)), 0.0, 1e-9);
+  EXPECT_NEAR(points[points.length() - 1].distanceTo(ZcGePoint3d(0, 8, 0)), 0.0, 1e-9);
+  EXPECT_FALSE(backEnd.ellipticalArc(ZcGePoint3d(0, 0, 0), 0.0, 1.0, 1e300, 1e-300));
+  EXPECT_EQ(worldDraw.primitives().size(), 1u);
 }
 
 TEST_F(WorldDrawBackEndTest, EntitiesDrawThemselvesAndAreGone) {

@@ -1,7 +1,8 @@
 // What every garment does alike, over one table per family: identity and
 // registration, the layout of both records with the keys in filing order,
 // filing round trips in both formats, where the readers start, the refusals
-// 301 and 52, a failed write, grips, snap, empty garments and the listing.
+// 301 and 52, a failed write, grips, snap, copies and assignments, empty
+// garments, finite drawings for any measurement set and the listing.
 //
 // The behaviours are the GarmentFamily tests (test_garment_family.cpp); each
 // family gives its rows (what its garments' descriptions say of them) and
@@ -59,10 +60,16 @@ struct GarmentRow {
   // A single measurement draws every figure; false where the figures about
   // points that one value leaves coinciding are not drawn.
   bool oneValueDrawsAll = true;
+  // The first key alone draws something; false where the construction
+  // cannot finish from that one value and its garment then draws nothing.
+  bool firstValueDraws = true;
   // The DXF reader starts from the calculator's current set, not the defaults.
   bool dxfReadsOverCurrentSet = false;
   // The garment has an object snap of its own: the family's snap is not checked.
   bool ownSnap = false;
+  // The construction works in the drawing plane (its intersections and arcs
+  // give points at z 0): a grip drag within the plane moves the whole grid.
+  bool pointsInDrawingPlane = false;
 
   ZcRxObject* (*make)() = nullptr;  // the garment's pseudo-constructor
   // Filled in by garmentRow from the class.
@@ -72,6 +79,10 @@ struct GarmentRow {
   std::span<const wchar_t* const> (*filingKeys)() = nullptr;
   Measurements (*defaults)() = nullptr;
   bool (*ownsItsCalculator)(const DynamicGridEnt&) = nullptr;
+  // The constructor from another grid entity and the assignment, for a
+  // garment that has them; null otherwise.
+  std::unique_ptr<DynamicGridEnt> (*copyOf)(const DynamicGridEnt& source) = nullptr;
+  void (*assign)(DynamicGridEnt& target, const DynamicGridEnt& source) = nullptr;
 };
 
 // The row of garment C: the description's values (its pseudo-constructor
@@ -86,6 +97,15 @@ GarmentRow garmentRow(GarmentRow row) {
   row.ownsItsCalculator = [](const DynamicGridEnt& e) {
     return dynamic_cast<const typename C::GarmentCalculator*>(e.calculator()) != nullptr;
   };
+  if constexpr (requires(C& target, const DynamicGridEnt& source) {
+                  C(source);
+                  target = source;
+                }) {
+    row.copyOf = [](const DynamicGridEnt& source) -> std::unique_ptr<DynamicGridEnt> {
+      return std::make_unique<C>(source);
+    };
+    row.assign = [](DynamicGridEnt& target, const DynamicGridEnt& source) { static_cast<C&>(target) = source; };
+  }
   return row;
 }
 

@@ -1,18 +1,26 @@
 // What the garment tests share: section defaults installed for a test, the
 // construction fixture and the check of a worked example's points, drawing a
-// sketch with chosen layers and checking its labels, garments made from a list
-// of values, filing an entity out and reading it back in either format, and
-// the primitives a world draw or an explode produced, counted by kind.
+// sketch with chosen layers and checking its labels, the figures a drawing
+// received in order and the entities a sketch explodes into, garments made
+// from a list of values, filing an entity out and reading it back in either
+// format, the primitives a world draw or an explode produced (counted by
+// kind, in their order, the arcs among them, per layer), the fit data of the
+// splines an explode created, and the check that every figure drawn or
+// exploded is made of finite numbers.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "dynamic_grid.h"
@@ -83,6 +91,14 @@ std::unique_ptr<C> garmentWith(std::span<const KeyValue> values, const ZcGePoint
 template <class C>
 std::unique_ptr<C> garmentWith(std::initializer_list<KeyValue> values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
   return garmentWith<C>(std::span<const KeyValue>(values.begin(), values.size()), base);
+}
+// The same with the values of a set, set one by one in name order.
+template <class C>
+std::unique_ptr<C> garmentWith(const Measurements& values, const ZcGePoint3d& base = ZcGePoint3d::kOrigin) {
+  auto garment = std::make_unique<C>();
+  garment->setBasePoint(base);
+  for (const auto& [key, value] : values) garment->setMeasurement(key, value);
+  return garment;
 }
 
 // A point of a worked example: its name and its place relative to the base point.
@@ -174,6 +190,78 @@ void expectPointLabels(Measurements set, const std::vector<std::wstring>& names)
     EXPECT_EQ(labels[i].text, ZcString(names[i].c_str()));
     EXPECT_EQ(labels[i].points[0], sketch.calculator()->storedPoint(names[i].c_str())) << names[i];
   }
+}
+
+// What the recording received, one letter per figure in drawing order: a
+// line (L), a three-point arc (A), a curve sampled into a polyline (C: a
+// spline or an elliptical arc), a circle (O), a centre-form arc (R), a text (T).
+inline std::string figuresOf(const std::vector<ZcGiRecordedPrimitive>& primitives) {
+  using Kind = ZcGiRecordedPrimitive::Kind;
+  std::string figures;
+  for (const ZcGiRecordedPrimitive& p : primitives) {
+    switch (p.kind) {
+      case Kind::kPolyline: figures += p.points.length() == 2 ? 'L' : 'C'; break;
+      case Kind::kArc3Points: figures += 'A'; break;
+      case Kind::kCircle: figures += 'O'; break;
+      case Kind::kArcCenter: figures += 'R'; break;
+      case Kind::kText: figures += 'T'; break;
+    }
+  }
+  return figures;
+}
+
+// The centre of the circle through three points of the XY plane (z 0).
+inline ZcGePoint3d circumcentre(const ZcGePoint3d& a, const ZcGePoint3d& b, const ZcGePoint3d& c) {
+  const double d = 2.0 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+  const double a2 = a.x * a.x + a.y * a.y;
+  const double b2 = b.x * b.x + b.y * b.y;
+  const double c2 = c.x * c.x + c.y * c.y;
+  return {(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
+          (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d, 0.0};
+}
+
+// The entities a sketch of the class creates over the explode back-end from
+// the set with the layers shown; deleted with the holder.
+class SketchedEntities {
+ public:
+  template <class Sketch>
+  static SketchedEntities of(Measurements set, Layers layers = {}) {
+    SketchedEntities held;
+    ZcDbVoidPtrArray entities;
+    {
+      Sketch sketch(entities);
+      sketch.setMeasurements(std::move(set));
+      sketch.setLayer1Visible(layers.layer1 ? 1 : 0);
+      sketch.setLayer2Visible(layers.layer2 ? 1 : 0);
+      sketch.setLayer3Visible(layers.layer3 ? 1 : 0);
+      sketch.draw();
+    }
+    for (void* item : entities) held.owned_.emplace_back(static_cast<ZcDbEntity*>(item));
+    return held;
+  }
+  // The first entity of the class E; null when there is none.
+  template <class E>
+  const E* first() const {
+    for (const auto& entity : owned_) {
+      if (const E* found = E::cast(entity.get())) return found;
+    }
+    return nullptr;
+  }
+  std::size_t size() const { return owned_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<ZcDbEntity>> owned_;
+};
+
+// The curve runs from the start point to the end point (to the tolerance).
+inline void expectRunsFromTo(const ZcDbCurve& curve, const ZcGePoint3d& start, const ZcGePoint3d& end,
+                             double tolerance = 1e-4) {
+  ZcGePoint3d first;
+  ZcGePoint3d last;
+  ASSERT_EQ(curve.getStartPoint(first), Zcad::eOk);
+  ASSERT_EQ(curve.getEndPoint(last), Zcad::eOk);
+  EXPECT_NEAR(first.distanceTo(start), 0.0, tolerance);
+  EXPECT_NEAR(last.distanceTo(end), 0.0, tolerance);
 }
 
 // True when every end point of the lines is shared by an even number of line
@@ -274,6 +362,15 @@ inline Counts drawnBy(ZcDbEntity& entity) {
   return countsOf(draw);
 }
 
+// The entities an explode of the entity created, in their order; the caller owns them.
+inline std::vector<std::unique_ptr<ZcDbEntity>> explodedEntities(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<std::unique_ptr<ZcDbEntity>> created;
+  for (void* item : exploded) created.emplace_back(static_cast<ZcDbEntity*>(item));
+  return created;
+}
+
 // Explodes the entity, counts the created entities by kind and deletes them.
 // The status of the explode goes to status when given.
 inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = nullptr) {
@@ -292,6 +389,158 @@ inline Counts explodedBy(const ZcDbEntity& entity, Zcad::ErrorStatus* status = n
     delete created;
   }
   return counts;
+}
+
+// What a garment made by make shows with each layer alone and with none:
+// the explode creates the layer's figures (perLayer[0] to [2] for layers 1
+// to 3; nothing without a layer), the world draw gets the same figures (a
+// spline as one polyline), and with every layer shown each layer's figures
+// arrive in that layer's colour.
+inline void expectLayerContents(const std::function<std::unique_ptr<DynamicGridEnt>()>& make,
+                                const std::array<Counts, 3>& perLayer) {
+  for (int layer = 0; layer <= 3; ++layer) {
+    SCOPED_TRACE("layer " + std::to_string(layer));
+    auto garment = make();
+    garment->setLayer1Visible(layer == 1 ? 1 : 0);
+    garment->setLayer2Visible(layer == 2 ? 1 : 0);
+    garment->setLayer3Visible(layer == 3 ? 1 : 0);
+    const Counts expected = layer == 0 ? Counts{} : perLayer[layer - 1];
+    EXPECT_EQ(explodedBy(*garment), expected);
+    Counts drawn = expected;
+    drawn.lines += drawn.splines;
+    drawn.splines = 0;
+    EXPECT_EQ(drawnBy(*garment), drawn);
+  }
+  std::map<int, int> byColour;
+  for (int layer = 1; layer <= 3; ++layer) {
+    if (perLayer[layer - 1].total() > 0) byColour[layer] = perLayer[layer - 1].total();
+  }
+  auto garment = make();
+  EXPECT_EQ(primitivesPerLayerColour(*garment), byColour);
+}
+
+// A spline an explode created: its fit points and end tangents.
+struct ExplodedSpline {
+  std::vector<ZcGePoint3d> fitPoints;
+  ZcGeVector3d startTangent;
+  ZcGeVector3d endTangent;
+};
+
+// Explodes the entity: the fit data of every spline it created, in order
+// (the created entities are deleted).
+inline std::vector<ExplodedSpline> splinesExplodedBy(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<ExplodedSpline> splines;
+  for (void* item : exploded) {
+    auto* created = static_cast<ZcDbEntity*>(item);
+    if (const ZcDbSpline* spline = ZcDbSpline::cast(created)) {
+      ExplodedSpline data;
+      for (int i = 0; i < spline->numFitPoints(); ++i) {
+        ZcGePoint3d fit;
+        spline->getFitPointAt(i, fit);
+        data.fitPoints.push_back(fit);
+      }
+      spline->getFitTangents(data.startTangent, data.endTangent);
+      splines.push_back(std::move(data));
+    }
+    delete created;
+  }
+  return splines;
+}
+
+// The kinds of the entities an explode appends, in their order: L line
+// (polyline), A arc, C circle, S spline, E ellipse, T text, ? another; the
+// entities are deleted.
+inline std::string explodedKinds(const ZcDbEntity& entity) {
+  ZcDbVoidPtrArray exploded;
+  EXPECT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::string kinds;
+  for (void* item : exploded) {
+    auto* e = static_cast<ZcDbEntity*>(item);
+    kinds += ZcDbPolyline::cast(e) ? 'L' : ZcDbArc::cast(e) ? 'A' : ZcDbCircle::cast(e) ? 'C'
+             : ZcDbSpline::cast(e) ? 'S' : ZcDbEllipse::cast(e) ? 'E' : ZcDbMText::cast(e) ? 'T' : '?';
+    delete e;
+  }
+  return kinds;
+}
+
+// An arc of a drawing: from start to end, leaving start along the direction,
+// or (without a direction) passing through the point.
+struct ExpectedArc {
+  ZcGePoint3d start, end;
+  ZcGeVector3d direction;
+  ZcGePoint3d through = ZcGePoint3d::kOrigin;
+};
+
+// The circular arcs the entity explodes into are the expected ones, in their
+// order: each runs from its start to its end, with its centre on the normal
+// to its direction at the start (or at its radius from its point).
+inline void expectExplodedArcs(const ZcDbEntity& entity, std::span<const ExpectedArc> expected) {
+  ZcDbVoidPtrArray exploded;
+  ASSERT_EQ(entity.explode(exploded), Zcad::eOk);
+  std::vector<std::pair<ZcGePoint3d, double>> arcs;
+  for (void* item : exploded) {
+    if (const ZcDbArc* arc = ZcDbArc::cast(static_cast<ZcDbEntity*>(item))) {
+      arcs.emplace_back(arc->center(), arc->radius());
+    }
+    delete static_cast<ZcDbEntity*>(item);
+  }
+  ASSERT_EQ(arcs.size(), expected.size());
+  for (std::size_t i = 0; i < arcs.size(); ++i) {
+    const auto& [centre, radius] = arcs[i];
+    const ExpectedArc& e = expected[i];
+    EXPECT_NEAR(centre.distanceTo(e.start), radius, 1e-6) << "arc " << i;
+    EXPECT_NEAR(centre.distanceTo(e.end), radius, 1e-6) << "arc " << i;
+    if (e.direction.isZeroLength()) {
+      EXPECT_NEAR(centre.distanceTo(e.through), radius, 1e-6) << "arc " << i;
+    } else {
+      EXPECT_NEAR((centre - e.start).dotProduct(e.direction.normal()), 0.0, 1e-6) << "arc " << i;
+    }
+  }
+}
+
+// ------------------------------------------------------------- finite figures
+
+inline bool isFinitePoint(const ZcGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Every point, radius and sweep the world draw received is made of finite numbers.
+inline bool drawsOnlyFinite(const ZcGiRecordingWorldDraw& draw) {
+  for (const ZcGiRecordedPrimitive& p : draw.primitives()) {
+    for (const ZcGePoint3d& q : p.points) {
+      if (!isFinitePoint(q)) return false;
+    }
+    if (!std::isfinite(p.radius) || !std::isfinite(p.sweep)) return false;
+  }
+  return true;
+}
+
+// Every real and point the entity files (in DXF) is a finite number.
+inline bool filesOnlyFinite(const ZcDbEntity& entity) {
+  for (const ZcDbDxfItem& item : dxfItemsOf(entity)) {
+    if (const auto* real = std::get_if<double>(&item.value); real && !std::isfinite(*real)) return false;
+    if (const auto* point = std::get_if<ZcGePoint3d>(&item.value); point && !isFinitePoint(*point)) return false;
+  }
+  return true;
+}
+
+// Draws and explodes the garment: true when both went through and every
+// figure of either is made of finite numbers (the exploded entities are
+// deleted).
+inline bool drawsAndExplodesOnlyFinite(ZcDbEntity& entity) {
+  ZcGiRecordingWorldDraw draw;
+  entity.worldDraw(&draw);
+  bool finite = drawsOnlyFinite(draw);
+  ZcDbVoidPtrArray exploded;
+  entity.explode(exploded);
+  for (void* item : exploded) {
+    auto* created = static_cast<ZcDbEntity*>(item);
+    finite = filesOnlyFinite(*created) && finite;
+    delete created;
+  }
+  return finite;
 }
 
 }  // namespace garmenttest

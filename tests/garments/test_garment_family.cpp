@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
+#include <limits>
 
 #include "base_skirt.h"
 #include "base_trousers.h"
@@ -399,7 +401,8 @@ TEST_P(GarmentFamily, RefusesNewerDataAndAnotherMarkerKeepingItsMeasurements) {
 // nearest named point in every mode, or nothing.
 TEST_P(GarmentFamily, AnyGripMovesTheWholeGridAndSnapFollowsTheFamily) {
   const GarmentRow& g = GetParam();
-  auto garment = measured();
+  const double z = g.pointsInDrawingPlane ? 0.0 : 1.0;
+  auto garment = measured({3.5, -7.25, 0.5 * z});
   const NamedPoints before = pointsOf(*garment);
   ZcGePoint3dArray grips;
   ZcDbIntArray modes;
@@ -409,7 +412,7 @@ TEST_P(GarmentFamily, AnyGripMovesTheWholeGridAndSnapFollowsTheFamily) {
 
   ZcDbIntArray dragged;
   dragged.append(grips.length() - 1);
-  const ZcGeVector3d offset(12.5, -40.0, 2.0);
+  const ZcGeVector3d offset(12.5, -40.0, 2.0 * z);
   ASSERT_EQ(garment->moveGripPointsAt(dragged, offset), Zcad::eOk);
   const NamedPoints after = pointsOf(*garment);
   EXPECT_EQ(after.size(), before.size());
@@ -431,6 +434,47 @@ TEST_P(GarmentFamily, AnyGripMovesTheWholeGridAndSnapFollowsTheFamily) {
   }
 }
 
+// ------------------------------------------------------------- copies
+
+// A copy takes the source's measurements (and, as the garment says, its base
+// point), an assignment the measurements only, keeping the target's base
+// point; either way the garment's own calculator stands at the entity's base
+// point, so the named points (snap, grips) lie where the grid is drawn.
+TEST_P(GarmentFamily, CopiesAndAssignmentsCalculateAtTheEntitysBasePoint) {
+  const GarmentRow& g = GetParam();
+  if (!g.copyOf) return;
+  const auto source = measured({40, -30, 0});
+  const auto expectPointsAtItsBase = [&](const DynamicGridEnt& garment) {
+    EXPECT_TRUE(g.ownsItsCalculator(garment));
+    EXPECT_NE(garment.calculator(), source->calculator());
+    expectSameMeasurements(garment, *source);
+    EXPECT_EQ(garment.calculator()->basePoint(), garment.basePoint());
+    const NamedPoints expected = pointsOf(*measured(garment.basePoint()));
+    const NamedPoints actual = pointsOf(garment);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (const auto& [name, at] : expected) expectSamePoint(actual.point(name), at, name);
+  };
+
+  const auto copy = g.copyOf(*source);
+  EXPECT_EQ(copy->name(), ZcString(g.nameString));
+  expectPointsAtItsBase(*copy);
+
+  auto target = fresh();
+  target->setBasePoint({-50, 5, 0});
+  target->setMeasurement(g.keys[0], 1.0);
+  target->setLayer2Visible(0);
+  const GridCalculator* replaced = target->calculator();
+  g.assign(*target, *source);
+  EXPECT_NE(target->calculator(), replaced);
+  EXPECT_EQ(target->basePoint(), ZcGePoint3d(-50, 5, 0));
+  EXPECT_EQ(target->layer2Visible(), 0);
+  expectPointsAtItsBase(*target);
+
+  const GridCalculator* current = target->calculator();
+  g.assign(*target, *target);  // assigning a garment to itself changes nothing
+  EXPECT_EQ(target->calculator(), current);
+}
+
 // ------------------------------------------------------------- drawing
 
 // A new garment draws and explodes into nothing; its first measurement makes
@@ -447,7 +491,7 @@ TEST_P(GarmentFamily, DrawsNothingUntilMeasured) {
   EXPECT_GT(whole, 0);
   garment->setMeasurement(GetParam().keys[0], typicalValue(GetParam().keys[0], 0));
   const int drawn = garmenttest::drawnBy(*garment).total();
-  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(drawn > 0, GetParam().firstValueDraws);
   if (GetParam().oneValueDrawsAll) {
     EXPECT_EQ(drawn, whole);
   }
@@ -458,6 +502,7 @@ TEST_P(GarmentFamily, DrawsNothingUntilMeasured) {
   auto reference = measured();
   expectSameMeasurements(*garment, *reference);
 }
+
 
 // ------------------------------------------------------------- listing
 

@@ -236,6 +236,10 @@ TEST(CurveLine3d, IntersectionAndClosestPoint) {
   // Passing within the tolerance still meets; the point is on this line.
   EXPECT_TRUE(xLine.intersectWith(ZcGeLine3d(P3(5, -5, 5e-11), P3(5, 5, 5e-11)), p));
   EXPECT_EQ(p.z, 0.0);
+  // Nearly parallel lines of one plane meet far away (here at x = 1e4).
+  EXPECT_TRUE(xLine.intersectWith(ZcGeLine3d(P3(0, -3e-3, 0), P3(10, -3e-3 + 3e-6, 0)), p));
+  EXPECT_NEAR(p.x, 1e4, 1e-5);
+  EXPECT_NEAR(p.y, 0.0, 1e-9);
   p = P3(99, 99, 99);
   EXPECT_FALSE(xLine.intersectWith(ZcGeLine3d(P3(5, -5, 1), P3(5, 5, 1)), p));  // skew
   EXPECT_FALSE(xLine.intersectWith(ZcGeLine3d(P3(0, 1, 0), P3(3, 1, 0)), p));   // parallel

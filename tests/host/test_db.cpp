@@ -90,6 +90,51 @@ TEST_F(DbTest, AppendGivesTheEntityAnIdAndKeepsItOpenForWrite) {
   ms->close();
 }
 
+TEST_F(DbTest, ObjectsAndFileRecordsKeepTheHandlesADrawingGivesThem) {
+  // An entity under the handle a drawing gives it; the seed moves above it.
+  ZcDbBlockTableRecord* ms = openModelSpace(ZcDb::kForWrite);
+  auto* kept = new ZcDbEntity();
+  ZcDbObjectId id;
+  ASSERT_EQ(ms->appendZcDbEntity(id, kept, ZcDbHandle(0x40)), Zcad::eOk);
+  kept->close();
+  EXPECT_EQ(id.handle().value(), 0x40u);
+  EXPECT_EQ(db.handseed().value(), 0x41u);
+  auto* clash = new ZcDbEntity();
+  EXPECT_EQ(ms->appendZcDbEntity(id, clash, ZcDbHandle(0x40)), Zcad::eDuplicateKey);
+  EXPECT_EQ(ms->appendZcDbEntity(id, clash, ZcDbHandle(2)), Zcad::eDuplicateKey);  // model space's
+  ASSERT_EQ(ms->appendZcDbEntity(id, clash), Zcad::eOk);  // the next free one
+  clash->close();
+  EXPECT_EQ(id.handle().value(), 0x41u);
+  ms->close();
+
+  // Model space takes another handle; its id stays the same.
+  const ZcDbObjectId model = db.modelSpaceId();
+  EXPECT_EQ(db.setObjectHandle(model, ZcDbHandle(0x41)), Zcad::eDuplicateKey);
+  EXPECT_EQ(db.setObjectHandle(model, ZcDbHandle()), Zcad::eInvalidInput);
+  ASSERT_EQ(db.setObjectHandle(model, ZcDbHandle(0x1F)), Zcad::eOk);
+  EXPECT_EQ(model.handle().value(), 0x1Fu);
+  EXPECT_EQ(db.getObjectId(ZcDbHandle(0x1F)), model);
+  EXPECT_TRUE(db.getObjectId(ZcDbHandle(2)).isNull());
+  EXPECT_EQ(db.modelSpaceId(), model);
+
+  // File records: kept as given, or given once from the seed and then the same.
+  EXPECT_TRUE(db.keepFileRecordHandle(L"LAYER/0", ZcDbHandle(0x10)));
+  EXPECT_FALSE(db.keepFileRecordHandle(L"LAYER/1", ZcDbHandle(0x40)));  // an entity's
+  EXPECT_FALSE(db.keepFileRecordHandle(L"LAYER/0", ZcDbHandle(0x11)));  // has one
+  EXPECT_EQ(db.fileRecordHandle(L"LAYER/0").value(), 0x10u);
+  const ZcDbHandle table = db.fileRecordHandle(L"TABLE/LAYER");
+  EXPECT_EQ(table.value(), 0x42u);
+  EXPECT_EQ(db.fileRecordHandle(L"TABLE/LAYER"), table);
+  EXPECT_TRUE(db.isHandleTaken(table));
+  // A new object never takes a record's handle.
+  ms = openModelSpace(ZcDb::kForWrite);
+  auto* after = new ZcDbEntity();
+  ASSERT_EQ(ms->appendZcDbEntity(id, after), Zcad::eOk);
+  after->close();
+  ms->close();
+  EXPECT_EQ(id.handle().value(), 0x43u);
+}
+
 TEST_F(DbTest, OpenModesClashAsTheProtocolSays) {
   ZcDbObjectId id = appendEntity();
   ZcDbEntity *a = nullptr, *b = nullptr, *c = nullptr;

@@ -2,31 +2,22 @@
 // it, and how the reader copes with damaged files.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "dxf_test_util.h"
 #include "zcdbents.h"
 #include "zcdxfdoc.h"
 
 namespace {
 
-ZcDbObjectIdArray modelSpace(ZcDbDatabase* db) {
-  ZcDbBlockTableRecord* model = nullptr;
-  EXPECT_EQ(zcdbOpenObject(model, db->modelSpaceId(), ZcDb::kForRead), Zcad::eOk);
-  ZcDbObjectIdArray ids = model->entityIds();
-  model->close();
-  return ids;
-}
-
-void append(ZcDbDatabase* db, ZcDbEntity* ent) {
-  ZcDbBlockTableRecord* model = nullptr;
-  ASSERT_EQ(zcdbOpenObject(model, db->modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
-  ASSERT_EQ(model->appendZcDbEntity(ent), Zcad::eOk);
-  model->close();
-  ent->close();
-}
+using dxftest::append;
+using dxftest::modelSpace;
+using dxftest::read;
+using dxftest::write;
 
 template <typename T>
 T* openAt(ZcDbDatabase* db, int index) {
@@ -35,17 +26,6 @@ T* openAt(ZcDbDatabase* db, int index) {
   T* ent = nullptr;
   if (zcdbOpenObject(ent, ids[index], ZcDb::kForRead) != Zcad::eOk) return nullptr;
   return ent;
-}
-
-std::string write(ZcDbDatabase* db) {
-  std::ostringstream out;
-  EXPECT_EQ(zchost::writeDxfDrawing(db, out), Zcad::eOk);
-  return out.str();
-}
-
-std::unique_ptr<ZcDbDatabase> read(const std::string& text, zchost::DxfReadReport& report) {
-  std::istringstream in(text);
-  return zchost::readDxfDrawing(in, report);
 }
 
 // A drawing with a line and a circle whose coordinates need every digit.
@@ -151,7 +131,7 @@ TEST(DxfDrawing, DamagedFilesReportAndKeepWhatCanBeRead) {
 
 TEST(DxfDrawing, SecondReaderOpensTheFileWithoutRepairs) {
   if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "ezdxf not installed";
-  const std::string path = ::testing::TempDir() + "dxfdoc_check.dxf";
+  const std::string path = ::testing::TempDir() + "dxfdoc_check_" + std::to_string(::getpid()) + ".dxf";
   {
     std::ofstream out(path, std::ios::binary);
     out << sampleDrawing();

@@ -79,16 +79,6 @@ std::vector<ZcGiRecordedPrimitive> drawn(int onlyLayer) {
   return garmenttest::sketched<BaseSkirt_Apuzo_sketch>(workedExample(), garmenttest::onlyLayer(onlyLayer));
 }
 
-// The centre of the circle through three points (XY plane).
-ZcGePoint3d centreThrough(const ZcGePoint3d& a, const ZcGePoint3d& b, const ZcGePoint3d& c) {
-  const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
-  const double a2 = a.x * a.x + a.y * a.y;
-  const double b2 = b.x * b.x + b.y * b.y;
-  const double c2 = c.x * c.x + c.y * c.y;
-  return {(a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
-          (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d, 0.0};
-}
-
 }  // namespace
 
 TEST(ApuzoDrawing, ArcsRunBetweenTheirPointsLeavingTheStartInTheGivenDirection) {
@@ -117,7 +107,7 @@ TEST(ApuzoDrawing, ArcsRunBetweenTheirPointsLeavingTheStartInTheGivenDirection) 
     EXPECT_EQ(arc.points[2], c.end);
     // Tangent at the start: the centre lies on the normal through the start,
     // and the arc sets off toward the direction, not away from it.
-    const ZcGePoint3d centre = centreThrough(arc.points[0], arc.points[1], arc.points[2]);
+    const ZcGePoint3d centre = garmenttest::circumcentre(arc.points[0], arc.points[1], arc.points[2]);
     EXPECT_NEAR((centre - c.start).dotProduct(c.direction), 0.0, 1e-6);
     EXPECT_GT((arc.points[1] - c.start).dotProduct(c.direction), 0.0);
   }

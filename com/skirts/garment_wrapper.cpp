@@ -1,0 +1,355 @@
+// What every garment wrapper does: see garment_wrapper.h.
+#include "garment_wrapper.h"
+
+#include <cwchar>
+
+#include "palette_text.h"
+
+namespace velmora::com {
+
+namespace {
+
+// The entity of the wrapper, opened as a DynamicGridEnt (any garment) for
+// the life of the object; erased entities open too.
+using GridEntity = ZcDbObjectPointer<DynamicGridEnt>;
+
+// A failure that leaves no error information (the visibility accessors'):
+// nothing of an earlier failure may describe it either.
+HRESULT bareFailure() {
+  SetErrorInfo(0, nullptr);
+  return E_FAIL;
+}
+
+bool locked(const ZcAxDocLock& lock) { return lock.lockStatus() == Zcad::eOk; }
+
+int visibleOf(const DynamicGridEnt& e, EntitySlot slot) {
+  switch (slot) {
+    case EntitySlot::kLayer1: return e.layer1Visible();
+    case EntitySlot::kLayer2: return e.layer2Visible();
+    case EntitySlot::kLayer3: return e.layer3Visible();
+    case EntitySlot::kNone: break;
+  }
+  return 0;
+}
+
+void setVisibleOf(DynamicGridEnt& e, EntitySlot slot, int flag) {
+  switch (slot) {
+    case EntitySlot::kLayer1: e.setLayer1Visible(flag); break;
+    case EntitySlot::kLayer2: e.setLayer2Visible(flag); break;
+    case EntitySlot::kLayer3: e.setLayer3Visible(flag); break;
+    case EntitySlot::kNone: break;
+  }
+}
+
+ZcCmColor colorOf(const DynamicGridEnt& e, EntitySlot slot) {
+  switch (slot) {
+    case EntitySlot::kLayer1: return e.layer1Color();
+    case EntitySlot::kLayer2: return e.layer2Color();
+    case EntitySlot::kLayer3: return e.layer3Color();
+    case EntitySlot::kNone: break;
+  }
+  return ZcCmColor();
+}
+
+void setColorOf(DynamicGridEnt& e, EntitySlot slot, const ZcCmColor& color) {
+  switch (slot) {
+    case EntitySlot::kLayer1: e.setLayer1Color(color); break;
+    case EntitySlot::kLayer2: e.setLayer2Color(color); break;
+    case EntitySlot::kLayer3: e.setLayer3Color(color); break;
+    case EntitySlot::kNone: break;
+  }
+}
+
+constexpr ZcGePoint3d kNormal(0.0, 0.0, 1.0);
+
+// The text of an id as a new string.
+BSTR textOf(int id) { return SysAllocString(loadModuleText(id).GetString()); }
+
+// Two task-memory arrays of count strings and cookies.
+HRESULT allocateLists(ULONG count, CALPOLESTR* strings, CADWORD* cookies) {
+  strings->pElems = static_cast<LPOLESTR*>(CoTaskMemAlloc(count * sizeof(LPOLESTR)));
+  cookies->pElems = static_cast<DWORD*>(CoTaskMemAlloc(count * sizeof(DWORD)));
+  if (!strings->pElems || !cookies->pElems) {
+    CoTaskMemFree(strings->pElems);
+    CoTaskMemFree(cookies->pElems);
+    *strings = CALPOLESTR{};
+    *cookies = CADWORD{};
+    return E_OUTOFMEMORY;
+  }
+  strings->cElems = cookies->cElems = count;
+  return S_OK;
+}
+
+bool foldsOut(DISPID dispid) { return dispid == 1 || dispid == 2; }
+
+}  // namespace
+
+HRESULT reportError(const WrapperIdentity& identity, const wchar_t* message, HRESULT code) {
+  return AtlReportError(*identity.clsid, message, *identity.iid, code);
+}
+
+HRESULT createGarment(const WrapperIdentity& identity, ZcRxClass* runtimeClass, ZcDbObjectId& objectId,
+                      const ZcDbObjectId& ownerId) {
+  const auto failed = [&] { return reportError(identity, identity.creationMessage, E_FAIL); };
+  ZcAxDocLock lock(ownerId);
+  if (!locked(lock) || !runtimeClass) return failed();
+  ZcRxObject* made = runtimeClass->create();
+  ZcDbEntity* entity = ZcDbEntity::cast(made);
+  if (!entity) {
+    delete made;
+    return failed();
+  }
+  entity->setDatabaseDefaults(ownerId.database());
+  ZcDbBlockTableRecord* owner = nullptr;
+  if (zcdbOpenObject(owner, ownerId, ZcDb::kForWrite, false) != Zcad::eOk) {
+    delete entity;
+    return failed();
+  }
+  ZcDbObjectId appended;
+  if (owner->appendZcDbEntity(appended, entity) != Zcad::eOk) {
+    owner->close();
+    delete entity;
+    return failed();
+  }
+  entity->close();
+  owner->close();
+  objectId = appended;
+  return S_OK;
+}
+
+HRESULT makeColorObject(const ZcCmColor& color, IZcadZcCmColor** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  CComPtr<IZcadZcCmColor> made;
+  HRESULT hr = CoCreateInstance(CLSID_ZcadZcCmColor, nullptr, CLSCTX_ALL, IID_IZcadZcCmColor,
+                                reinterpret_cast<void**>(&made));
+  if (FAILED(hr)) return hr;
+  hr = made->put_EntityColor(static_cast<LONG>(color.color()));
+  if (FAILED(hr)) return hr;
+  CComBSTR colorName(color.colorName()), bookName(color.bookName());
+  hr = made->SetNames(colorName, bookName);
+  if (FAILED(hr)) return hr;
+  *object = made.Detach();
+  return S_OK;
+}
+
+HRESULT colorFromObject(IZcadZcCmColor* object, ZcCmColor& color) {
+  if (!object) return E_POINTER;
+  LONG value = 0;
+  CComBSTR colorName, bookName;
+  HRESULT hr = object->get_EntityColor(&value);
+  if (SUCCEEDED(hr)) hr = object->get_ColorName(&colorName);
+  if (SUCCEEDED(hr)) hr = object->get_BookName(&bookName);
+  if (FAILED(hr)) return hr;
+  ZcCmColor made;
+  // A value that is no colour of the host is refused as the host refuses it.
+  if (made.setColor(static_cast<Adesk::UInt32>(value)) != Zcad::eOk) return E_INVALIDARG;
+  made.setNames(colorName.m_str ? colorName.m_str : L"", bookName.m_str ? bookName.m_str : L"");
+  color = made;
+  return S_OK;
+}
+
+// ---------------------------------------------------------------------------
+// The accessors.
+
+HRESULT GarmentAccess::getMeasurement(const wchar_t* key, double scale, double* value) const {
+  if (!value) return E_POINTER;
+  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  if (!entity.object()) return fail(kOpenFailed, E_FAIL);
+  *value = entity->measurementValue(CString(key)) * scale;
+  return S_OK;
+}
+
+HRESULT GarmentAccess::putMeasurement(const wchar_t* key, double scale, double value) const {
+  ZcAxDocLock lock(objectId_);
+  if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  if (!entity.object()) return fail(kOpenFailed, E_FAIL);
+  entity->setMeasurement(CString(key), value / scale);
+  return S_OK;
+}
+
+HRESULT GarmentAccess::getBase(VARIANT* value) const { return getPoint(true, value); }
+HRESULT GarmentAccess::getNormal(VARIANT* value) const { return getPoint(false, value); }
+HRESULT GarmentAccess::putBase(const VARIANT& value) const { return putPoint(true, value); }
+HRESULT GarmentAccess::putNormal(const VARIANT& value) const { return putPoint(false, value); }
+
+// The normal reads 0, 0, 1 from any garment that opens, without a value of
+// the entity's, and a put of it stores nothing.
+HRESULT GarmentAccess::getPoint(bool base, VARIANT* value) const {
+  if (!value) return E_POINTER;
+  VariantInit(value);
+  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  if (!entity.object()) return fail(kOpenFailed, E_FAIL);
+  HRESULT hr = ZcAxPoint3d(base ? entity->basePoint() : kNormal).setVariant(value);
+  return FAILED(hr) ? fail(kInvalidArgument, hr) : S_OK;
+}
+
+HRESULT GarmentAccess::putPoint(bool base, const VARIANT& value) const {
+  ZcAxPoint3d point;
+  HRESULT hr = point.fromVariant(value);
+  if (FAILED(hr)) return fail(kInvalidArgument, hr);
+  ZcAxDocLock lock(objectId_);
+  if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  if (!entity.object()) return fail(kOpenFailed, E_FAIL);
+  if (base) entity->setBasePoint(point);
+  return S_OK;
+}
+
+HRESULT GarmentAccess::getVisible(EntitySlot slot, VARIANT_BOOL* value) const {
+  if (!value) return E_POINTER;
+  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  if (!entity.object()) return bareFailure();
+  *value = visibleOf(*entity.object(), slot) == 1 ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT GarmentAccess::putVisible(EntitySlot slot, VARIANT_BOOL value) const {
+  ZcAxDocLock lock(objectId_);
+  if (!locked(lock)) return bareFailure();
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  if (!entity.object()) return bareFailure();
+  setVisibleOf(*entity.object(), slot, value == VARIANT_TRUE ? 1 : 0);
+  return S_OK;
+}
+
+HRESULT GarmentAccess::getColor(EntitySlot slot, IZcadZcCmColor** value) const {
+  if (!value) return E_POINTER;
+  *value = nullptr;
+  ZcAxDocLock lock(objectId_);
+  if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
+  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  if (!entity.object()) return fail(kOpenFailed, E_FAIL);
+  HRESULT hr = makeColorObject(colorOf(*entity.object(), slot), value);
+  return FAILED(hr) ? fail(kInvalidArgument, hr) : S_OK;
+}
+
+HRESULT GarmentAccess::putColor(EntitySlot slot, IZcadZcCmColor* value) const {
+  if (!value) return E_POINTER;
+  ZcAxDocLock lock(objectId_);
+  if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  if (!entity.object()) return fail(kOpenFailed, E_FAIL);
+  ZcCmColor color;
+  HRESULT hr = colorFromObject(value, color);
+  if (FAILED(hr)) return fail(kInvalidArgument, hr);
+  setColorOf(*entity.object(), slot, color);
+  return S_OK;
+}
+
+HRESULT GarmentAccess::getElementValue(DISPID dispid, DWORD cookie, VARIANT* value) const {
+  if (!value) return E_POINTER;
+  if (!foldsOut(dispid)) return E_NOTIMPL;
+  if (cookie > 2) return fail(kElementOpenFailed, E_FAIL);
+  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
+  const ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
+  VariantInit(value);
+  value->vt = VT_R8;
+  value->dblVal = point[static_cast<int>(cookie)];
+  return S_OK;
+}
+
+HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIANT& value) const {
+  if (!foldsOut(dispid)) return S_OK;
+  if (cookie > 2) return fail(kElementOpenFailed, E_FAIL);
+  // What the palette hands over is converted to a real; anything that does
+  // not convert is refused before the entity is touched.
+  VARIANT real;
+  VariantInit(&real);
+  HRESULT hr = VariantChangeType(&real, &value, 0, VT_R8);
+  if (FAILED(hr)) return fail(kInvalidArgument, hr);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
+  ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
+  point[static_cast<int>(cookie)] = real.dblVal;
+  if (dispid == 1) entity->setBasePoint(point);
+  return S_OK;
+}
+
+// ---------------------------------------------------------------------------
+// The palette.
+
+HRESULT categoryName(PROPCAT category, BSTR* name) {
+  static constexpr int kIds[] = {47201, 47202, 47007, 47203};
+  if (category < 1 || category > 4) return S_FALSE;
+  if (!name) return E_POINTER;
+  *name = textOf(kIds[category - 1]);
+  return S_OK;
+}
+
+HRESULT displayName(DISPID dispid, BSTR* name) {
+  struct Named {
+    DISPID dispid;
+    int text;
+  };
+  static constexpr Named kNames[] = {{101, 47212}, {102, 47213}, {103, 47214},
+                                     {111, 47215}, {112, 47216}, {113, 47217}};
+  for (const Named& n : kNames) {
+    if (n.dispid != dispid) continue;
+    if (!name) return E_POINTER;
+    *name = textOf(n.text);
+    return S_OK;
+  }
+  return S_FALSE;
+}
+
+namespace {
+bool isVisibility(DISPID dispid) { return dispid >= 101 && dispid <= 103; }
+}  // namespace
+
+HRESULT visibilityChoices(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) {
+  if (!isVisibility(dispid)) return E_NOTIMPL;
+  if (!strings || !cookies) return E_POINTER;
+  HRESULT hr = allocateLists(2, strings, cookies);
+  if (FAILED(hr)) return hr;
+  strings->pElems[0] = textOf(47204);
+  cookies->pElems[0] = 1;
+  strings->pElems[1] = textOf(47205);
+  cookies->pElems[1] = 0;
+  return S_OK;
+}
+
+HRESULT visibilityValue(DISPID dispid, DWORD cookie, VARIANT* value) {
+  if (!isVisibility(dispid)) return E_NOTIMPL;
+  if (!value) return E_POINTER;
+  VariantInit(value);  // a cookie of no choice gives an empty value
+  if (cookie == 0 || cookie == 1) {
+    value->vt = VT_I4;
+    value->lVal = static_cast<LONG>(cookie);
+  }
+  return S_OK;
+}
+
+HRESULT elementStrings(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) {
+  if (!strings || !cookies) return E_POINTER;
+  *strings = CALPOLESTR{};
+  *cookies = CADWORD{};
+  if (!foldsOut(dispid)) return S_OK;  // no elements
+  HRESULT hr = allocateLists(3, strings, cookies);
+  if (FAILED(hr)) return hr;
+  static constexpr const wchar_t* kNames[2][3] = {{L"Base X", L"Base Y", L"Base Z"},
+                                                  {L"Normal X", L"Normal Y", L"Normal Z"}};
+  for (DWORD i = 0; i < 3; ++i) {
+    strings->pElems[i] = SysAllocString(kNames[dispid - 1][i]);
+    cookies->pElems[i] = i;
+  }
+  return S_OK;
+}
+
+HRESULT elementGrouping(DISPID dispid, short* grouping) {
+  if (!foldsOut(dispid)) return E_NOTIMPL;
+  if (!grouping) return E_POINTER;
+  *grouping = 0;
+  return S_OK;
+}
+
+HRESULT groupCount(DISPID dispid, long* count) {
+  if (!foldsOut(dispid)) return E_NOTIMPL;
+  if (!count) return E_POINTER;
+  *count = 3;
+  return S_OK;
+}
+
+}  // namespace velmora::com

@@ -1,0 +1,67 @@
+// What the tops' sketches and constructions share beyond the family base:
+// guarded steps, drawing tables of named lines and the extra parts a top
+// draws after its layers.
+//
+// Guarded steps. A top's construction and most of its drawing operations
+// (a layer, an extra part) run as one guarded step: an exception raised in
+// the step ends it, "true" is printed on the command line, and what the step
+// stored or drew before stays; the construction or the drawing goes on with
+// the next step. Nothing of it ever leaves the entity.
+//
+// Extra parts (a sleeve, a collar, a cuff) are drawn after the layers in
+// fixed colours whatever the layer flags say, but only when the drawing went
+// ahead: a top without measurements draws and explodes into nothing.
+//
+//   class Demo_sketch : public TopSketch<Demo_calculator> {
+//    public:
+//     using GarmentSketch::GarmentSketch;
+//     void draw() override {
+//       DynamicGrid_sketch::draw();
+//       if (drawsGrid()) guarded([&] { drawSleeve(); });
+//     }
+//   };
+#pragma once
+
+#include <span>
+#include <utility>
+
+#include "garment.h"
+#include "grid_sketch.h"
+#include "printer.h"
+
+// Runs the step; an exception it raises ends it with "true" on the command line.
+template <class Step>
+void guarded(Step&& step) {
+  try {
+    std::forward<Step>(step)();
+  } catch (...) {
+    printBool(true);
+  }
+}
+
+// A line of a top's drawing: from the point of one name to that of another.
+struct TopLine {
+  const wchar_t* from;
+  const wchar_t* to;
+};
+
+// The sketch base of a top with drawing tables and extra parts.
+class TopSketchBase : public DynamicGrid_sketch {
+ public:
+  using DynamicGrid_sketch::DynamicGrid_sketch;
+
+  // drawLineBetween for each line, in the given order.
+  void drawLinesBetween(std::span<const TopLine> lines);
+  // drawPointName for each name, in the given order.
+  void drawPointNamesOf(std::span<const wchar_t* const> names);
+  // Whether the layer loop of draw goes ahead: the sketch has a back-end and
+  // its calculator holds measurements. A top's extra parts are drawn only then.
+  bool drawsGrid() const;
+  // Sets the colour index on the back-end for what is drawn after it.
+  void useColorIndex(Adesk::UInt16 index);
+};
+
+// The sketch of a top: both back-end constructors, each with a fresh
+// calculator of the garment owned by the sketch.
+template <class Calculator>
+using TopSketch = GarmentSketch<TopSketchBase, Calculator>;

@@ -1,0 +1,132 @@
+// End to end: the plug-in sets up its automation server in the host, and an
+// automation client and the Properties palette reach a banana skirt through
+// its wrapper (CREATE, PROPGET, PROPSET, PROPERTIES, PROPELEMENT, UCS,
+// REGQUERY).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cadhost_runner.h"
+
+namespace cadhost_test {
+namespace {
+
+// The output lines that a command printed (the plug-in's console lines left out).
+std::vector<std::string> lines(const RunResult& r) {
+  std::vector<std::string> kept;
+  for (const std::string& line : linesOf(r.out)) {
+    if (!line.empty()) kept.push_back(line);
+  }
+  return kept;
+}
+
+TEST(AutomationCommands, ThePluginRegistersItsServerPerUserAndTheProgIdsResolve) {
+  Workspace ws;
+  const RunResult r = ws.runScript(
+      "REGQUERY HKEY_CLASSES_ROOT\\banana_skirt.entity\n"
+      "REGQUERY HKLM\\SOFTWARE\\Classes\n"
+      "REGQUERY HKCU\\Software\\Classes\\Bell_Skirt.Entity\n");
+  ASSERT_TRUE(r.endedNormally()) << describe(r);
+  EXPECT_EQ(r.exitStatus, 1) << describe(r);  // the bell skirt's wrapper is not built yet
+  EXPECT_EQ(lines(r), (std::vector<std::string>{
+                          "HKEY_CLASSES_ROOT\\Banana_Skirt.Entity\\(default) = Banana_Skirt.Entity Class",
+                          "HKEY_CLASSES_ROOT\\Banana_Skirt.Entity\\CurVer\\(default) = Banana_Skirt.Entity.1",
+                          "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes"}))
+      << describe(r);
+  EXPECT_EQ(linesOf(r.err),
+            std::vector<std::string>{"error: REGQUERY: no key HKCU\\Software\\Classes\\Bell_Skirt.Entity"});
+}
+
+TEST(AutomationCommands, AClientCreatesABananaSkirtAndThePaletteShowsIt) {
+  Workspace ws;
+  const RunResult r = ws.runScript(
+      "CREATE Banana_Skirt.Entity 10 20 0\n"
+      "LIST\n"
+      "PROPSET DS 650.5\n"
+      "PROPSET ot 700\n"
+      "PROPSET VisFront False\n"
+      "PROPSET FrontColor 3\n"
+      "PROPSET ConstructionColor 10,20,30\n"
+      "GET DS.\n"
+      "GET DS\n"
+      "PROPGET DS\n"
+      "PROPELEMENT Base \"Base Y\" 25.5\n"
+      "PROPERTIES\n");
+  ASSERT_TRUE(r.endedNormally()) << describe(r);
+  EXPECT_EQ(r.exitStatus, 0) << describe(r);
+  EXPECT_NE(r.out.find("Skirt_Banana"), std::string::npos) << describe(r);
+  const std::vector<std::string> expected{
+      "650.5", "0.0", "650.5",
+      "Placement",
+      "  1 Base = 10.0 25.5 0.0",
+      "    Base X = 10.0",
+      "    Base Y = 25.5",
+      "    Base Z = 0.0",
+      "  2 Normal = 0.0 0.0 1.0",
+      "    Normal X = 0.0",
+      "    Normal Y = 0.0",
+      "    Normal Z = 1.0",
+      "Measurements",
+      "  3 ZWo = 0.0",
+      "  4 ot = 700.0",
+      "  5 obt = 0.0",
+      "  6 obt2 = 0.0",
+      "  7 DS = 650.5",
+      "Layers",
+      "  101 Construction = True",
+      "  102 Front = False",
+      "  111 Construction colour = 10,20,30",
+      "  112 Front colour = 3",
+  };
+  std::vector<std::string> printed = lines(r);
+  // The listing comes first; what the commands printed follows it.
+  ASSERT_GE(printed.size(), expected.size()) << describe(r);
+  printed.erase(printed.begin(), printed.end() - static_cast<std::ptrdiff_t>(expected.size()));
+  EXPECT_EQ(printed, expected) << describe(r);
+}
+
+TEST(AutomationCommands, FailuresPrintTheCodeAndTheDescription) {
+  Workspace ws;
+  const RunResult r = ws.runScript(
+      "PROPGET DS\n"
+      "CREATE Bell_Skirt.Entity\n"
+      "CREATE Banana_Skirt.Entity\n"
+      "PROPGET VisBack\n"
+      "PROPSET Normal 7\n"
+      "PROPELEMENT Base \"Base X\" far\n"
+      "PROPSET Base 1 2 3\n"
+      "PROPGET Base\n"
+      "NEW BaseSkirt\n"
+      "PROPGET DS\n"
+      "UCS 0 0 0 1 0 0 2 0 0\n");
+  ASSERT_TRUE(r.endedNormally()) << describe(r);
+  EXPECT_EQ(r.exitStatus, 1) << describe(r);
+  EXPECT_EQ(lines(r), std::vector<std::string>{"1.0 2.0 3.0"}) << describe(r);
+  EXPECT_EQ(linesOf(r.err), (std::vector<std::string>{
+                                "error: PROPGET: no current entity",
+                                "error: 0x800401F3 CREATE: Bell_Skirt.Entity is not registered",
+                                "error: 0x80020006 PROPGET: no property VisBack",
+                                "error: 0x80020005 Invalid argument.",
+                                "error: 0x80020005 Invalid argument.",
+                                "error: 0x80040154 PROPGET: BaseSkirt has no automation class",
+                                "error: UCS: the axes are zero or parallel",
+                            }))
+      << describe(r);
+}
+
+TEST(AutomationCommands, AGarmentSavedAndOpenedAgainIsReachedThroughItsClassId) {
+  Workspace ws;
+  const RunResult first = ws.runScript("CREATE Banana_Skirt.Entity\nPROPSET obt2 940.25\nSAVEAS banana.dxf\n",
+                                       {"--registry", ws.file("registry.txt")});
+  ASSERT_EQ(first.exitStatus, 0) << describe(first);
+  const RunResult second =
+      ws.runScript("OPEN banana.dxf\nPROPGET obt2\nPROPGET obt\n", {"--registry", ws.file("registry.txt")});
+  ASSERT_EQ(second.exitStatus, 0) << describe(second);
+  const std::vector<std::string> printed = lines(second);
+  ASSERT_GE(printed.size(), 2u) << describe(second);
+  EXPECT_EQ(printed[printed.size() - 2], "940.25") << describe(second);
+}
+
+}  // namespace
+}  // namespace cadhost_test

@@ -1,0 +1,220 @@
+// What the server's tests share: the server loaded as a host loads it and
+// registered for the current user, the plug-in's classes registered by the
+// test itself, a drawing, the plug-in's demand-load record (so the palette
+// finds the language pack beside it), calls by name through IDispatch, and
+// the live counts checked when the server is gone again.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "atl_registrar.h"
+#include "banana_skirt.h"
+#include "base_skirt.h"
+#include "dynamic_grid.h"
+#include "zcax.h"
+#include "zcopm.h"
+#include "zcrxrt.h"
+
+namespace comtest {
+
+inline std::wstring serverPath() { return zchost::fromUtf8(VELMORA_COM_SERVER_PATH); }
+// The folder of the server, the language pack and the plug-in module.
+inline std::wstring binFolder() {
+  const std::wstring pack = zchost::fromUtf8(VELMORA_LANGUAGE_PACK_PATH);
+  return pack.substr(0, pack.find_last_of(L'/') + 1);
+}
+
+inline std::wstring guidText(REFGUID guid) {
+  wchar_t text[40];
+  StringFromGUID2(guid, text, 40);
+  return text;
+}
+
+inline std::vector<std::wstring> listing(const std::wstring& key) {
+  std::vector<std::wstring> lines;
+  if (!zchost::registryListing(key, lines)) lines.push_back(L"<absent>");
+  return lines;
+}
+
+// Writes the plug-in's demand-load record with this module path.
+inline void writePluginRecord(const std::wstring& modulePath) {
+  ZcadAppInfo record;
+  record.setAppName(L"VelmoraGridsDB");
+  record.setModuleName(modulePath.c_str());
+  record.setAppDesc(L"Wevanta Dynamic grids DB");
+  record.setLoadReason(static_cast<ZcadApp::LoadReasons>(9));
+  record.writeToRegistry();
+}
+
+// The live counts when constructed; expectNoneLeft checks they are back.
+struct LiveCounts {
+  long bstrs = zchost::liveBstrCount();
+  long blocks = zchost::liveTaskMemoryCount();
+  long arrays = zchost::liveSafeArrayCount();
+  long objects = zchost::liveComObjectCount();
+  std::size_t heap = zcHeapLiveBlocks();
+  void expectNoneLeft(bool heapToo = true) const {
+    EXPECT_EQ(zchost::liveBstrCount(), bstrs) << "strings";
+    EXPECT_EQ(zchost::liveTaskMemoryCount(), blocks) << "task memory";
+    EXPECT_EQ(zchost::liveSafeArrayCount(), arrays) << "arrays";
+    EXPECT_EQ(zchost::liveComObjectCount(), objects) << "objects";
+    if (heapToo) {
+      EXPECT_EQ(zcHeapLiveBlocks(), heap) << "host heap";
+    }
+  }
+};
+
+// The server loaded and set up as the plug-in does (per user), with the
+// plug-in's classes and a drawing.
+class ServerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    zchost::registryReset();
+    AtlSetPerUserRegistration(false);
+    DynamicGridEnt::rxInit();
+    BaseSkirt::rxInit();
+    Skirt_Banana::rxInit();
+    zcrxBuildClassHierarchy();
+    writePluginRecord(binFolder() + L"VelmoraDB.zrx");
+    db_ = new ZcDbDatabase(true);
+    zcdbHostApplicationServices()->setWorkingDatabase(db_);
+    counts_ = LiveCounts();
+    server_ = LoadLibraryW(serverPath().c_str());
+    ASSERT_NE(server_, nullptr);
+    ASSERT_EQ(exported<DllRegisterServerFunc>("SetUp")(), S_OK);
+  }
+  void TearDown() override {
+    CoUninitialize();
+    if (server_) {
+      EXPECT_EQ(exported<DllCanUnloadNowFunc>("DllCanUnloadNow")(), S_OK);
+      FreeLibrary(server_);
+    }
+    EXPECT_EQ(GetModuleHandleW(serverPath().c_str()), nullptr) << "the server is unloaded";
+    // ... by the system too, its objects gone with it.
+    void* still = dlopen(VELMORA_COM_SERVER_PATH, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(still, nullptr) << "the server's file is still mapped";
+    if (still) dlclose(still);
+    EXPECT_EQ(zchost::documentLocksHeld(), 0);
+    zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    delete db_;
+    counts_.expectNoneLeft(false);
+    zchost::setDocumentLockStatus(Zcad::eOk);
+    zchost::setAppendFailure(Zcad::eOk);
+    zchost::setHostHeapFailing(false);
+    zchost::setColorObjectFailure(S_OK);
+    zchost::setPointConversionFailure(S_OK);
+    AtlSetPerUserRegistration(false);
+    zchost::registryReset();
+  }
+
+  template <class Func>
+  Func exported(const char* name) const {
+    return reinterpret_cast<Func>(GetProcAddress(server_, name));
+  }
+
+  // A new wrapper of the class (not attached).
+  template <class I>
+  I* newWrapper(REFCLSID clsid, REFIID iid) const {
+    I* object = nullptr;
+    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(&object)), S_OK);
+    return object;
+  }
+
+  ZcDbObjectIdArray modelSpace() const {
+    ZcDbBlockTableRecord* model = nullptr;
+    ZcDbObjectIdArray ids;
+    if (zcdbOpenObject(model, db_->modelSpaceId(), ZcDb::kForRead) != Zcad::eOk) return ids;
+    ids = model->entityIds();
+    model->close();
+    return ids;
+  }
+
+  ZcDbDatabase* db_ = nullptr;
+  HMODULE server_ = nullptr;
+  LiveCounts counts_;
+};
+
+// Calls by name, as an automation client calls.
+inline DISPID dispidOf(IDispatch* object, const wchar_t* name, HRESULT* result = nullptr) {
+  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+  DISPID id = DISPID_UNKNOWN;
+  HRESULT hr = object->GetIDsOfNames(GUID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  if (result) *result = hr;
+  return id;
+}
+
+// The outcome of a call through IDispatch: its code and, on failure, what
+// the exception said.
+struct Outcome {
+  HRESULT hr = S_OK;
+  HRESULT scode = S_OK;
+  std::wstring description;
+  std::wstring source;
+};
+
+inline Outcome takeException(HRESULT hr, EXCEPINFO& e) {
+  Outcome o{hr, e.scode, e.bstrDescription ? e.bstrDescription : L"", e.bstrSource ? e.bstrSource : L""};
+  SysFreeString(e.bstrDescription);
+  SysFreeString(e.bstrSource);
+  SysFreeString(e.bstrHelpFile);
+  return o;
+}
+
+inline Outcome putByName(IDispatch* object, const wchar_t* name, VARIANT value) {
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS params{&value, &named, 1, 1};
+  EXCEPINFO e;
+  HRESULT hr = object->Invoke(dispidOf(object, name), GUID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params,
+                              nullptr, &e, nullptr);
+  return takeException(hr, e);
+}
+
+inline Outcome getByName(IDispatch* object, const wchar_t* name, VARIANT* result) {
+  DISPPARAMS none{};
+  EXCEPINFO e;
+  VariantInit(result);
+  HRESULT hr = object->Invoke(dispidOf(object, name), GUID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                              result, &e, nullptr);
+  return takeException(hr, e);
+}
+
+inline VARIANT real(double value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_R8;
+  v.dblVal = value;
+  return v;
+}
+
+// The thread's error information: its description and interface (empty
+// when there is none), taken.
+struct ErrorInfo {
+  bool present = false;
+  std::wstring description;
+  std::wstring source;
+  GUID iid{};
+};
+inline ErrorInfo takeErrorInfo() {
+  ErrorInfo out;
+  IErrorInfo* info = nullptr;
+  if (GetErrorInfo(0, &info) != S_OK) return out;
+  out.present = true;
+  BSTR description = nullptr, source = nullptr;
+  info->GetDescription(&description);
+  info->GetSource(&source);
+  info->GetGUID(&out.iid);
+  out.description = description ? description : L"";
+  out.source = source ? source : L"";
+  SysFreeString(description);
+  SysFreeString(source);
+  info->Release();
+  return out;
+}
+
+}  // namespace comtest
