@@ -199,21 +199,30 @@ ZcGeVector2d GridCalculator::vectorBetweenNames(GridName a, GridName b) const {
 
 // ---------------------------------------------------------------- perpendiculars
 
+ZcGePoint3d GridCalculator::perpendicularOffset(const ZcGePoint3d& A, const ZcGePoint3d& B, const ZcGePoint3d& C,
+                                                double d) const {
+  const ZcGeVector3d n = unitVector(A, B).perpVector();
+  return pointAlong(C, C + n, d);
+}
+
 ZcGePoint3d GridCalculator::perpendicularOffsetPoint(CString a, CString b, CString c, double d) {
   const ZcGePoint3d A = point(std::move(a));
   const ZcGePoint3d B = point(std::move(b));
   const ZcGePoint3d C = point(std::move(c));
-  const ZcGeVector3d n = unitVector(A, B).perpVector();
-  return pointAlong(C, C + n, d);
+  return perpendicularOffset(A, B, C, d);
+}
+
+ZcGePoint3d GridCalculator::perpendicularFromMidpointOf(const ZcGePoint3d& A, const ZcGePoint3d& B, double d) {
+  const ZcGePoint3d M = ::midPoint(A, B);  // A itself when the points coincide
+  ZcGeVector3d n = (B - A).perpVector();
+  n.normalize(ZcGeContext::gTol);
+  return M + n * d;
 }
 
 ZcGePoint3d GridCalculator::perpendicularFromMidpoint(CString a, CString b, double d) {
   const ZcGePoint3d A = point(std::move(a));
   const ZcGePoint3d B = point(std::move(b));
-  const ZcGePoint3d M = ::midPoint(A, B);  // A itself when the points coincide
-  ZcGeVector3d n = (B - A).perpVector();
-  n.normalize(ZcGeContext::gTol);
-  return M + n * d;
+  return perpendicularFromMidpointOf(A, B, d);
 }
 
 // ---------------------------------------------------------------- line intersections
@@ -294,6 +303,11 @@ ZcGePoint3d GridCalculator::circleCircleIntersection(CString a, double ra, CStri
   const ZcGePoint2d R = reference;
   const ZcGePoint3d A = point(std::move(a));
   const ZcGePoint3d B = point(std::move(b));
+  return circlesMeeting(A, ra, B, rb, R);
+}
+
+ZcGePoint3d GridCalculator::circlesMeeting(const ZcGePoint3d& A, double ra, const ZcGePoint3d& B, double rb,
+                                           const ZcGePoint2d& R) {
   const ZcGeCircArc2d first(A.convert2d(), ra);
   const ZcGeCircArc2d second(B.convert2d(), rb);
   int count = 0;
@@ -324,7 +338,115 @@ double GridCalculator::distance(CString a, CString b) {
 double GridCalculator::curveLengthBetweenNames(ZcGeCircArc2d arc, CString a, CString b) {
   const ZcGePoint3d A = point(std::move(a));
   const ZcGePoint3d B = point(std::move(b));
+  return arcLengthBetween(arc, A, B);
+}
+
+double GridCalculator::arcLengthBetween(const ZcGeCircArc2d& arc, const ZcGePoint3d& A, const ZcGePoint3d& B) {
   const double tA = arc.paramOf(A.convert2d(), ZcGeContext::gTol);
   const double tB = arc.paramOf(B.convert2d(), ZcGeContext::gTol);
   return arc.length(tA, tB, ZcGeContext::gTol.equalPoint());
+}
+
+// ---------------------------------------------------------------- the operations with names read in place
+//
+// Each reads the names as its virtual operation does (the same lookups, in
+// the same order) when the calculator takes the fast paths, and otherwise
+// calls the virtual operation.
+
+ZcGePoint3d GridCalculator::InPlace::arcArcIntersectionByName(ZcGeCircArc2d first, ZcGeCircArc2d second,
+                                                              GridName reference) {
+  if (!fast()) return c_.arcArcIntersectionByName(std::move(first), std::move(second), reference.toString());
+  const ZcGePoint3d R = c_.lookUpPoint(reference);
+  return c_.arcArcIntersection(std::move(first), std::move(second), R);
+}
+
+ZcGePoint3d GridCalculator::InPlace::arcLineIntersectionByName(ZcGeCircArc2d arc, ZcGeLine2d line,
+                                                               GridName reference) {
+  if (!fast()) return c_.arcLineIntersectionByName(std::move(arc), std::move(line), reference.toString());
+  const ZcGePoint3d R = c_.lookUpPoint(reference);
+  return c_.arcLineIntersection(std::move(arc), std::move(line), R);
+}
+
+ZcGePoint3d GridCalculator::InPlace::lineIntersectionNamesPoints(GridName a, GridName b, const ZcGePoint3d& p,
+                                                                 const ZcGePoint3d& q) const {
+  if (!fast()) return c_.lineIntersectionNamesPoints(a.toString(), b.toString(), p, q);
+  return c_.lineIntersection(c_.storedPoint(a), c_.storedPoint(b), p, q);
+}
+
+ZcGePoint3d GridCalculator::InPlace::lineIntersectionNames(GridName a, GridName b, GridName c, GridName d) const {
+  if (!fast()) return c_.lineIntersectionNames(a.toString(), b.toString(), c.toString(), d.toString());
+  return c_.lineIntersection(c_.storedPoint(a), c_.storedPoint(b), c_.storedPoint(c), c_.storedPoint(d));
+}
+
+ZcGePoint3d GridCalculator::InPlace::lineIntersectionNamesPoint(GridName a, GridName b, GridName c,
+                                                                const ZcGePoint3d& p) const {
+  if (!fast()) return c_.lineIntersectionNamesPoint(a.toString(), b.toString(), c.toString(), p);
+  return c_.lineIntersection(c_.storedPoint(a), c_.storedPoint(b), c_.storedPoint(c), p);
+}
+
+double GridCalculator::InPlace::measurement(GridName name) const {
+  if (!fast()) return c_.measurement(name.toString());
+  return c_.measurements_.get(name);
+}
+
+double GridCalculator::InPlace::distance(GridName a, GridName b) {
+  if (!fast()) return c_.distance(a.toString(), b.toString());
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  return A.distanceTo(B);
+}
+
+ZcGePoint3d GridCalculator::InPlace::pointByDistances(GridName a, double ra, GridName b, double rb,
+                                                      const ZcGePoint3d& reference) {
+  if (!fast()) return c_.pointByDistances(a.toString(), ra, b.toString(), rb, reference);
+  return circleCircleIntersection(a, ra, b, rb, ZcGePoint2d(reference.x, reference.y));
+}
+
+ZcGePoint3d GridCalculator::InPlace::circleCircleIntersection(GridName a, double ra, GridName b, double rb,
+                                                              const ZcGePoint2d& reference) {
+  if (!fast()) return c_.circleCircleIntersection(a.toString(), ra, b.toString(), rb, reference);
+  const ZcGePoint2d R = reference;
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  return circlesMeeting(A, ra, B, rb, R);
+}
+
+ZcGePoint3d GridCalculator::InPlace::pointByDistancesByName(GridName a, double ra, GridName b, double rb,
+                                                            GridName reference) {
+  if (!fast()) return c_.pointByDistancesByName(a.toString(), ra, b.toString(), rb, reference.toString());
+  const ZcGePoint3d R = c_.lookUpPoint(reference);
+  return pointByDistances(a, ra, b, rb, R);
+}
+
+ZcGePoint3d GridCalculator::InPlace::perpendicularOffsetPoint(GridName a, GridName b, GridName c, double d) {
+  if (!fast()) return c_.perpendicularOffsetPoint(a.toString(), b.toString(), c.toString(), d);
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  const ZcGePoint3d C = c_.lookUpPoint(c);
+  return c_.perpendicularOffset(A, B, C, d);
+}
+
+ZcGePoint3d GridCalculator::InPlace::offsetNamedPoint(GridName name, ZcGeVector2d direction, double d) const {
+  if (!fast()) return c_.offsetNamedPoint(name.toString(), direction, d);
+  const ZcGePoint3d p = c_.storedPoint(name);
+  return c_.pointAlong(p, p + ZcGeVector3d(direction.x, direction.y, 0.0), d);
+}
+
+ZcGePoint3d GridCalculator::InPlace::pointAlongNames(GridName a, GridName b, double d) const {
+  if (!fast()) return c_.pointAlongNames(a.toString(), b.toString(), d);
+  return c_.pointAlong(c_.storedPoint(a), c_.storedPoint(b), d);
+}
+
+ZcGePoint3d GridCalculator::InPlace::perpendicularFromMidpoint(GridName a, GridName b, double d) {
+  if (!fast()) return c_.perpendicularFromMidpoint(a.toString(), b.toString(), d);
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  return perpendicularFromMidpointOf(A, B, d);
+}
+
+double GridCalculator::InPlace::curveLengthBetweenNames(ZcGeCircArc2d arc, GridName a, GridName b) {
+  if (!fast()) return c_.curveLengthBetweenNames(std::move(arc), a.toString(), b.toString());
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  return arcLengthBetween(arc, A, B);
 }

@@ -70,19 +70,42 @@ class GridCalculator {
     calculator->baseOperations_ = keepsBaseOperations<C>();
     return calculator;
   }
-  // True when C inherits point, measurementValue, setMeasurements and
-  // measurementsInto from this base unchanged.
+  // True when C inherits from this base unchanged point, measurementValue,
+  // setMeasurements, measurementsInto and every virtual operation that takes
+  // a name (the ones InPlace below reads in place).
   template <class C>
   static constexpr bool keepsBaseOperations() {
     return requires {
-      requires std::is_same_v<decltype(&C::point), decltype(&GridCalculator::point)>;
-      requires std::is_same_v<decltype(&C::measurementValue), decltype(&GridCalculator::measurementValue)>;
-      requires std::is_same_v<decltype(&C::setMeasurements), decltype(&GridCalculator::setMeasurements)>;
-      requires std::is_same_v<decltype(&C::measurementsInto), decltype(&GridCalculator::measurementsInto)>;
+      requires keeps(&C::point, &GridCalculator::point);
+      requires keeps(&C::measurementValue, &GridCalculator::measurementValue);
+      requires keeps(&C::setMeasurements, &GridCalculator::setMeasurements);
+      requires keeps(&C::measurementsInto, &GridCalculator::measurementsInto);
+      requires keeps(&C::measurement, &GridCalculator::measurement);
+      requires keeps(&C::distance, &GridCalculator::distance);
+      requires keeps(&C::arcArcIntersectionByName, &GridCalculator::arcArcIntersectionByName);
+      requires keeps(&C::arcLineIntersectionByName, &GridCalculator::arcLineIntersectionByName);
+      requires keeps(&C::lineIntersectionNamesPoints, &GridCalculator::lineIntersectionNamesPoints);
+      requires keeps(&C::lineIntersectionNames, &GridCalculator::lineIntersectionNames);
+      requires keeps(&C::lineIntersectionNamesPoint, &GridCalculator::lineIntersectionNamesPoint);
+      requires keeps(&C::pointByDistances, &GridCalculator::pointByDistances);
+      requires keeps(&C::circleCircleIntersection, &GridCalculator::circleCircleIntersection);
+      requires keeps(&C::pointByDistancesByName, &GridCalculator::pointByDistancesByName);
+      requires keeps(&C::perpendicularOffsetPoint, &GridCalculator::perpendicularOffsetPoint);
+      requires keeps(&C::offsetNamedPoint, &GridCalculator::offsetNamedPoint);
+      requires keeps(&C::pointAlongNames, &GridCalculator::pointAlongNames);
+      requires keeps(&C::perpendicularFromMidpoint, &GridCalculator::perpendicularFromMidpoint);
+      requires keeps(&C::curveLengthBetweenNames, &GridCalculator::curveLengthBetweenNames);
     };
   }
   // This calculator's class is known to keep them (see create).
   bool hasBaseOperations() const { return baseOperations_; }
+
+  class InPlace;
+  // The virtual operations that take names, with the names as GridName:
+  // inPlace().distance(L"P13", L"R2pp") answers what distance(L"P13",
+  // L"R2pp") answers, without building a string when the calculator takes
+  // the fast paths (through the virtual operation otherwise).
+  InPlace inPlace();
 
   // ---- The virtual operations, in their fixed order (garment and
   // placeholder calculators override by this order).
@@ -249,6 +272,19 @@ class GridCalculator {
   void storeMeasurement(GridName name, double value) { measurements_.store(name, value); }
 
  private:
+  // A pointer to the member of a class that is the base's own member.
+  template <typename Member, typename Base>
+  static constexpr bool keeps(Member, Base) {
+    return std::is_same_v<Member, Base>;
+  }
+  // The constructions of the virtual operations, from the points looked up.
+  ZcGePoint3d perpendicularOffset(const ZcGePoint3d& A, const ZcGePoint3d& B, const ZcGePoint3d& C,
+                                  double d) const;
+  static ZcGePoint3d perpendicularFromMidpointOf(const ZcGePoint3d& A, const ZcGePoint3d& B, double d);
+  static ZcGePoint3d circlesMeeting(const ZcGePoint3d& A, double ra, const ZcGePoint3d& B, double rb,
+                                    const ZcGePoint2d& reference);
+  static double arcLengthBetween(const ZcGeCircArc2d& arc, const ZcGePoint3d& A, const ZcGePoint3d& B);
+
   // Runs calculate unless a calculation is already running.
   void runCalculation();
   // Runs calculate when no point is stored (and none is running).
@@ -262,3 +298,33 @@ class GridCalculator {
   bool calculating_ = false;     // a calculation started by the base is running
   bool baseOperations_ = false;  // made by create for a class that keeps the base's operations
 };
+
+class GridCalculator::InPlace {
+ public:
+  explicit InPlace(GridCalculator& calculator) : c_(calculator) {}
+
+  ZcGePoint3d arcArcIntersectionByName(ZcGeCircArc2d first, ZcGeCircArc2d second, GridName reference);
+  ZcGePoint3d arcLineIntersectionByName(ZcGeCircArc2d arc, ZcGeLine2d line, GridName reference);
+  ZcGePoint3d lineIntersectionNamesPoints(GridName a, GridName b, const ZcGePoint3d& p, const ZcGePoint3d& q) const;
+  ZcGePoint3d lineIntersectionNames(GridName a, GridName b, GridName c, GridName d) const;
+  ZcGePoint3d lineIntersectionNamesPoint(GridName a, GridName b, GridName c, const ZcGePoint3d& p) const;
+  double measurementValue(GridName name) const { return c_.lookUpMeasurement(name); }
+  ZcGePoint3d point(GridName name) { return c_.lookUpPoint(name); }
+  double measurement(GridName name) const;
+  double distance(GridName a, GridName b);
+  ZcGePoint3d pointByDistances(GridName a, double ra, GridName b, double rb, const ZcGePoint3d& reference);
+  ZcGePoint3d circleCircleIntersection(GridName a, double ra, GridName b, double rb, const ZcGePoint2d& reference);
+  ZcGePoint3d pointByDistancesByName(GridName a, double ra, GridName b, double rb, GridName reference);
+  ZcGePoint3d perpendicularOffsetPoint(GridName a, GridName b, GridName c, double d);
+  ZcGePoint3d offsetNamedPoint(GridName name, ZcGeVector2d direction, double d) const;
+  ZcGePoint3d pointAlongNames(GridName a, GridName b, double d) const;
+  ZcGePoint3d perpendicularFromMidpoint(GridName a, GridName b, double d);
+  double curveLengthBetweenNames(ZcGeCircArc2d arc, GridName a, GridName b);
+
+ private:
+  bool fast() const { return c_.baseOperations_; }
+
+  GridCalculator& c_;
+};
+
+inline GridCalculator::InPlace GridCalculator::inPlace() { return InPlace(*this); }

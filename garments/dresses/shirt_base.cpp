@@ -114,11 +114,11 @@ double ShirtBase_calculator::distT4T8() { return distance(L"T4", L"T8"); }
 double ShirtBase_calculator::distT1T9() { return distance(L"T1", L"T9"); }
 double ShirtBase_calculator::distB6B8() { return distance(L"B6", L"B8"); }
 double ShirtBase_calculator::distB4B8() { return distance(L"B4", L"B8"); }
-double ShirtBase_calculator::distP13R2pp() { return distance(L"P13", L"R2pp"); }
+double ShirtBase_calculator::distP13R2pp() { return inPlace().distance(L"P13", L"R2pp"); }
 double ShirtBase_calculator::distP5R3p() { return distance(L"P5", L"R3p"); }
-double ShirtBase_calculator::distP5ppP15() { return distance(L"P5pp", L"P15"); }
+double ShirtBase_calculator::distP5ppP15() { return inPlace().distance(L"P5pp", L"P15"); }
 double ShirtBase_calculator::halfP5ppP15PlusDt33() { return distP5ppP15() * 0.5 + m(L"_dt33"); }
-double ShirtBase_calculator::halfP5ppN1PlusDt29() { return distance(L"P5pp", L"N1") * 0.5 + m(L"_dt29"); }
+double ShirtBase_calculator::halfP5ppN1PlusDt29() { return inPlace().distance(L"P5pp", L"N1") * 0.5 + m(L"_dt29"); }
 double ShirtBase_calculator::distR7R8() { return distance(L"R7", L"R8"); }
 double ShirtBase_calculator::halfR7R8PlusDt31() { return distR7R8() * 0.5 + m(L"_dt31"); }
 
@@ -144,11 +144,8 @@ double ShirtBase_calculator::backNecklineLength() {
   const ZcGePoint3d D1 = point(L"D1");
   const ZcGePoint3d S3 = point(L"S3");
   const ZcGePoint3d S3a = point(L"S3a");
-  ZcGePoint3dArray fit;
-  fit.append(S);
-  fit.append(S3);
-  fit.append(S3a);
-  SplineHolder spline = makeFitSpline(fit, vectorBetween(D1, S).perpVector(), S3a - S3);
+  const ZcGePoint3d fit[] = {S, S3, S3a};
+  SplineHolder spline(fit, vectorBetween(D1, S).perpVector(), S3a - S3);
   const double length = spline.length();
   spline.releaseHeldEntity();
   return length;
@@ -188,12 +185,8 @@ double ShirtBase_calculator::arcP3P10Cb() {
 
 double ShirtBase_calculator::splineR3pP12() {
   const ZcGePoint3d R3p = point(L"R3p");
-  ZcGePoint3dArray fit;
-  fit.append(R3p);
-  fit.append(point(L"R5"));
-  fit.append(point(L"P11"));
-  fit.append(point(L"P12"));
-  SplineHolder spline = makeFitSpline(fit, R3p - point(L"R3"), -kUp);
+  const ZcGePoint3d fit[] = {R3p, point(L"R5"), point(L"P11"), point(L"P12")};
+  SplineHolder spline(fit, R3p - point(L"R3"), -kUp);
   const double length = spline.length();
   spline.releaseHeldEntity();
   return length;
@@ -286,7 +279,7 @@ ZcGePoint3d ShirtBase_calculator::computeB12p() {
 
 ZcGePoint3d ShirtBase_calculator::computeB13p() {
   const ZcGePoint3d B13 = point(L"B13");
-  const ZcGePoint3d B12p = point(L"B12p");
+  const ZcGePoint3d B12p = lookUpPoint(L"B12p");
   return lineIntersection(B13, B13 + kUp, B12p, B12p + kRight);
 }
 
@@ -370,7 +363,7 @@ void ShirtBase_calculator::calculate() {
     setPoint(L"Cp", computeCp());
     computeCaCb();
     setPoint(L"R2pp", computeR2pp());
-    setPoint(L"P13", lineIntersectionNamesPoint(L"P2", L"P3", L"R2pp", storedPoint(L"R2pp") + kUp));
+    setPoint(L"P13", inPlace().lineIntersectionNamesPoint(L"P2", L"P3", L"R2pp", storedPoint(L"R2pp") + kUp));
     setPoint(L"S4", pointAbove(L"T7", frontHeightAboveWaist()));
     setPoint(L"S5", pointAbove(L"T6", frontHeightAboveWaist()));
     setPoint(L"S6", pointRightOf(L"S5", twentiethOpxPlusDt11()));
@@ -448,7 +441,7 @@ ZcGePoint3d ShirtBase_calculator::computeN2() {
 }
 
 void ShirtBase_calculator::computeSleevePoints() {
-  setPoint(L"P5pp", pointRightOf(L"P", measurement(L"_dt42")));
+  setPoint(L"P5pp", pointRightOf(L"P", inPlace().measurement(L"_dt42")));
   setPoint(L"R6", pointAbove(L"P5pp", 0.5 * (distP13R2pp() + distP5R3p())));
   setPoint(L"R7", pointBelow(L"R6", fifthEighthOpxPlusDt27()));
   setPoint(L"P14", pointAbove(L"P5pp", distance(L"P5", L"P12")));
@@ -602,11 +595,7 @@ void ShirtBase_sketch::drawLayer2() {
     ShirtBase_calculator* calc = shirtCalculator();
     if (!calc) return;
     const ZcGePoint3d R3p = point(L"R3p");
-    ZcGePoint3dArray fit;
-    fit.append(R3p);
-    fit.append(point(L"R5"));
-    fit.append(point(L"P11"));
-    fit.append(point(L"P12"));
+    const ZcGePoint3d fit[] = {R3p, point(L"R5"), point(L"P11"), point(L"P12")};
     sketchSpline(*this, fit, R3p - point(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0));
     const ZcGePoint3d P4 = point(L"P4");
     sketchTangentArc(*this, P4, point(L"P12"), P4 + kLeftward);
@@ -640,10 +629,7 @@ void ShirtBase_sketch::drawBackNeckline() {
   const ZcGePoint3d S = point(L"S");
   const ZcGePoint3d S3 = point(L"S3");
   const ZcGePoint3d S3a = point(L"S3a");
-  ZcGePoint3dArray fit;
-  fit.append(S);
-  fit.append(S3);
-  fit.append(S3a);
+  const ZcGePoint3d fit[] = {S, S3, S3a};
   sketchSpline(*this, fit, vectorBetween(point(L"D1"), S).perpVector(), S3a - S3);
 }
 
