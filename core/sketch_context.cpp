@@ -170,29 +170,38 @@ ZcDbSpline* buildSpline(const ZcGePoint3dArray& fitPoints, const ZcGeVector3d& s
 // same figure is the ellipse whose major axis runs along Y, its angles
 // measured from there. Radii whose ratio the host cannot hold (it rounds to
 // 0) give null: no ellipse leaves here that a reader of the drawing refuses.
+//
+// shapeEllipticalArc makes it of an ellipse as built below (about the centre,
+// its major axis the unit X axis, ratio 0.5, the full turn); false when the
+// host cannot hold it.
+bool shapeEllipticalArc(ZcDbEllipse& ellipse, const ZcGePoint3d& centre, double startAngle, double endAngle,
+                        double minorRadius, double majorRadius) {
+  bool held = false;
+  if (minorRadius > majorRadius) {
+    held = ellipse.set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kYAxis * minorRadius, majorRadius / minorRadius,
+                       startAngle - kHalfPi, endAngle - kHalfPi) == Zcad::eOk;
+  } else {
+    held = ellipse.setCenter(centre) == Zcad::eOk && ellipse.setStartAngle(startAngle) == Zcad::eOk &&
+           ellipse.setEndAngle(endAngle) == Zcad::eOk;
+    // The host refuses a minor radius above the current major one (and a
+    // major radius below the current minor one): set the radii in the order
+    // the current ellipse accepts, so that both end as asked.
+    if (held && minorRadius > ellipse.majorRadius()) {
+      held = ellipse.setMajorRadius(majorRadius) == Zcad::eOk && ellipse.setMinorRadius(minorRadius) == Zcad::eOk;
+    } else if (held) {
+      held = ellipse.setMinorRadius(minorRadius) == Zcad::eOk && ellipse.setMajorRadius(majorRadius) == Zcad::eOk;
+    }
+  }
+  const double ratio = ellipse.radiusRatio();
+  return held && ratio > 0.0 && ratio <= 1.0;
+}
+
 ZcDbEllipse* buildEllipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
                                 double majorRadius, const ZcCmColor* colour) {
   auto* ellipse = new ZcDbEllipse(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 0.5, 0.0, kTwoPi);
   ellipse->setDatabaseDefaults();
   if (colour) ellipse->setColor(*colour, true);
-  bool held = false;
-  if (minorRadius > majorRadius) {
-    held = ellipse->set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kYAxis * minorRadius, majorRadius / minorRadius,
-                        startAngle - kHalfPi, endAngle - kHalfPi) == Zcad::eOk;
-  } else {
-    held = ellipse->setCenter(centre) == Zcad::eOk && ellipse->setStartAngle(startAngle) == Zcad::eOk &&
-           ellipse->setEndAngle(endAngle) == Zcad::eOk;
-    // The host refuses a minor radius above the current major one (and a
-    // major radius below the current minor one): set the radii in the order
-    // the current ellipse accepts, so that both end as asked.
-    if (held && minorRadius > ellipse->majorRadius()) {
-      held = ellipse->setMajorRadius(majorRadius) == Zcad::eOk && ellipse->setMinorRadius(minorRadius) == Zcad::eOk;
-    } else if (held) {
-      held = ellipse->setMinorRadius(minorRadius) == Zcad::eOk && ellipse->setMajorRadius(majorRadius) == Zcad::eOk;
-    }
-  }
-  const double ratio = ellipse->radiusRatio();
-  if (!held || !(ratio > 0.0 && ratio <= 1.0)) {
+  if (!shapeEllipticalArc(*ellipse, centre, startAngle, endAngle, minorRadius, majorRadius)) {
     delete ellipse;
     return nullptr;
   }
@@ -213,14 +222,34 @@ ZcDbEllipse* buildEllipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal,
   return ellipse;
 }
 
+// The circle's centre, radius and normal: for a drawable circle all of what
+// it draws, each taken by the host.
+void shapeCircle(ZcDbCircle& circle, const ZcGePoint3d& centre, double radius) {
+  circle.setCenter(centre);
+  circle.setRadius(radius);
+  circle.setNormal(ZcGeVector3d::kZAxis);
+}
+
 ZcDbCircle* buildCircle(const ZcGePoint3d& centre, double radius, const ZcCmColor* colour) {
   auto* circle = new ZcDbCircle();
   circle->setDatabaseDefaults();
   if (colour) circle->setColor(*colour, true);
-  circle->setCenter(centre);
-  circle->setRadius(radius);
-  circle->setNormal(ZcGeVector3d::kZAxis);
+  shapeCircle(*circle, centre, radius);
   return circle;
+}
+
+// The world draw draws its circles and ellipses with one kept entity of each,
+// shaped afresh for each figure: what they draw depends on their curve only,
+// not on the entity properties (layer, colour) a built one would carry. The
+// host's thread only.
+ZcDbCircle& keptCircle() {
+  static ZcDbCircle circle;
+  return circle;
+}
+
+ZcDbEllipse& keptEllipse() {
+  static ZcDbEllipse ellipse;
+  return ellipse;
 }
 
 }  // namespace
@@ -331,6 +360,34 @@ bool Grid_sketch_wordlDraw::drawSpline(std::span<const ZcGePoint3d> fitPoints, c
   for (const ZcGePoint3d& p : fitPoints) points.append(p);
   return deliver(buildSpline(points, startTangent, endTangent, entityColour()));
 }
+
+bool Grid_sketch_wordlDraw::ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle,
+                                          double minorRadius, double majorRadius) {
+  if (!drawableEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius)) return false;
+  ZcDbEllipse& ellipse = keptEllipse();
+  // The curve of a new one: set replaces all of it when it takes the values.
+  if (ellipse.set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 0.5, 0.0, kTwoPi) != Zcad::eOk) {
+    return Grid_sketch_builtFigures::ellipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius);
+  }
+  return shapeEllipticalArc(ellipse, centre, startAngle, endAngle, minorRadius, majorRadius) && drawKept(ellipse);
+}
+
+bool Grid_sketch_wordlDraw::ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal,
+                                    const ZcGeVector3d& majorAxis, double radiusRatio, double startAngle,
+                                    double endAngle) {
+  if (!drawableEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle)) return false;
+  ZcDbEllipse& ellipse = keptEllipse();
+  return ellipse.set(centre, normal, majorAxis, radiusRatio, startAngle, endAngle) == Zcad::eOk && drawKept(ellipse);
+}
+
+bool Grid_sketch_wordlDraw::circle(const ZcGePoint3d& centre, double radius) {
+  if (!drawableCircle(centre, radius)) return false;
+  ZcDbCircle& circle = keptCircle();
+  shapeCircle(circle, centre, radius);
+  return drawKept(circle);
+}
+
+bool Grid_sketch_wordlDraw::drawKept(ZcDbEntity& entity) { return worldDraw_ && entity.worldDraw(worldDraw_); }
 
 void Grid_sketch_wordlDraw::setColor(const ZcCmEntityColor& colour) {
   if (worldDraw_) worldDraw_->subEntityTraits().setTrueColor(colour);

@@ -99,6 +99,13 @@ class Grid_sketch_wordlDraw : public Grid_sketch_builtFigures<Grid_sketch_wordlD
   // The same for fit points where the caller has them.
   bool drawSpline(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
                   const ZcGeVector3d& endTangent);
+  // The figures the built entity would draw, drawn by a kept entity shaped
+  // as that one would be.
+  bool ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
+                     double majorRadius) override;
+  bool ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal, const ZcGeVector3d& majorAxis,
+               double radiusRatio, double startAngle, double endAngle) override;
+  bool circle(const ZcGePoint3d& centre, double radius) override;
   // polyline for points where the caller has them.
   bool drawPolyline(const ZcGePoint3d* points, std::size_t count);
 
@@ -110,6 +117,8 @@ class Grid_sketch_wordlDraw : public Grid_sketch_builtFigures<Grid_sketch_wordlD
   static const ZcCmColor* entityColour() { return nullptr; }
   // Lets the temporary entity draw itself, then deletes it; null draws nothing.
   bool deliver(ZcDbEntity* entity);
+  // Lets the kept entity draw itself.
+  bool drawKept(ZcDbEntity& entity);
 
   ZcGiWorldDraw* worldDraw_;
 };

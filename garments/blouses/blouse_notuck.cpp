@@ -403,10 +403,7 @@ void BlouseNoTuck_sketch::drawLayer3() {
     const ZcGePoint3d underarm = point(L"9");
     sketchTangentArc(*this, underarm, point(L"25"), underarm + kAlongX);
     sketchArc3Points(*this, point(L"25"), point(L"18"), point(L"18p"));
-    ZcGePoint3dArray neckline;
-    neckline.append(point(L"1"));
-    neckline.append(point(L"15"));
-    neckline.append(point(L"15p"));
+    const ZcGePoint3d neckline[] = {point(L"1"), point(L"15"), point(L"15p")};
     sketchSpline(*this, neckline, -kAlongX, vectorBetween(point(L"15"), point(L"15p")));
   });
 }

@@ -1,7 +1,10 @@
 #include "aldrich_trousers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "appdata.h"
 #include "arc_tools.h"
@@ -232,8 +235,11 @@ void BaseTrousers_Aldrich_sketch::drawLayer3Extra() { drawLinesBetween(kBackDart
 void BaseTrousers_Aldrich_sketch::drawPointNames() { drawPointNamesOf(kLabels); }
 
 void BaseTrousers_Aldrich_sketch::drawSeamDown(std::initializer_list<const wchar_t*> names) {
-  ZcGePoint3dArray points;
-  for (const wchar_t* name : names) points.append(point(name));
+  std::array<ZcGePoint3d, 8> room;  // a seam runs through six points at most
+  std::vector<ZcGePoint3d> more(names.size() > room.size() ? names.size() : 0);
+  const std::span<ZcGePoint3d> points(more.empty() ? room.data() : more.data(), names.size());
+  std::size_t i = 0;
+  for (const wchar_t* name : names) points[i++] = point(name);
   sketchSpline(*this, points, unitVector(points[0], points[1]), kDown);
 }
 

@@ -31,7 +31,5 @@ void BaseTrousers_sketch::drawPointNamesOf(std::span<const wchar_t* const> names
 
 void BaseTrousers_sketch::drawSplineThrough(std::initializer_list<ZcGePoint3d> fitPoints,
                                             const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
-  ZcGePoint3dArray points;
-  for (const ZcGePoint3d& p : fitPoints) points.append(p);
-  sketchSpline(*this, points, startTangent, endTangent);
+  sketchSpline(*this, std::span<const ZcGePoint3d>(fitPoints.begin(), fitPoints.size()), startTangent, endTangent);
 }

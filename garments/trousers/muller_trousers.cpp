@@ -192,9 +192,10 @@ void drawLines(DynamicGrid_sketch& sketch, std::span<const Line> lines) {
 
 // The spline through the named points, leaving the first towards the second
 // and ending along the given direction.
-void drawSeam(DynamicGrid_sketch& sketch, std::initializer_list<const wchar_t*> names, const ZcGeVector3d& endTangent) {
-  ZcGePoint3dArray fit;
-  for (const wchar_t* name : names) fit.append(sketch.point(name));
+template <std::size_t N>
+void drawSeam(DynamicGrid_sketch& sketch, const wchar_t* const (&names)[N], const ZcGeVector3d& endTangent) {
+  ZcGePoint3d fit[N];
+  for (std::size_t i = 0; i < N; ++i) fit[i] = sketch.point(names[i]);
   const ZcGeVector3d startTangent = unitVector(fit[0], fit[1]);
   sketchSpline(sketch, fit, startTangent, endTangent);
 }
@@ -240,7 +241,7 @@ void BaseTrousers_Muller_sketch::drawFrontCrotchCurve() {
   const ZcGePoint3d dt1 = point(L"dt1");
   const ZcGePoint3d guide = point(L"8b");
   const ZcGePoint3d crotch = point(L"17");
-  const ZcGePoint3dArray fit{top, ::midPoint(top, dt1), dt1, ::midPoint(guide, ::midPoint(dt1, crotch)), crotch};
+  const ZcGePoint3d fit[] = {top, ::midPoint(top, dt1), dt1, ::midPoint(guide, ::midPoint(dt1, crotch)), crotch};
   sketchSpline(*this, fit, unitVector(top, dt1), unitVector(guide, crotch));
 }
 
@@ -249,7 +250,7 @@ void BaseTrousers_Muller_sketch::drawBackCrotchCurve() {
   const ZcGePoint3d hip = point(L"28");
   const ZcGePoint3d end = point(L"39");
   const ZcGePoint3d x = garmentCalculator()->lineIntersectionNames(L"36", L"28", L"10", L"8");
-  const ZcGePoint3dArray fit{top, ::midPoint(top, hip), hip, ::midPoint(point(L"8"), x),
+  const ZcGePoint3d fit[] = {top, ::midPoint(top, hip), hip, ::midPoint(point(L"8"), x),
                              ::midPoint(point(L"8a"), end), end};
   sketchSpline(*this, fit, unitVector(top, hip), kRight);
 }

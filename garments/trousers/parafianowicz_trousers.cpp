@@ -181,7 +181,7 @@ void BaseTrousers_Parafianowicz_sketch::drawFrontCrotchCurve() {
   const ZcGePoint3d crotch = point(L"U1");
   const ZcGeVector3d down = unitVector(waist, b4);
   const double reach = crotch.distanceTo(point(L"U1'")) * 0.5;
-  const ZcGePoint3dArray fit{waist,  ::midPoint(waist, b4), b4, b4 + down * 2.0,
+  const ZcGePoint3d fit[] = {waist, ::midPoint(waist, b4), b4, b4 + down * 2.0,
                              polarPointXY(crotch, kFifteenDegrees, reach), crotch};
   sketchSpline(*this, fit, down, kLeft);
 }
@@ -190,7 +190,7 @@ void BaseTrousers_Parafianowicz_sketch::drawBackCrotchCurve() {
   const ZcGePoint3d waist = point(L"T8");
   const ZcGePoint3d b6 = point(L"B6");
   const ZcGeVector3d down = unitVector(waist, b6);
-  const ZcGePoint3dArray fit{waist, ::midPoint(waist, b6), waist + down * (0.8 * waist.distanceTo(b6)),
+  const ZcGePoint3d fit[] = {waist, ::midPoint(waist, b6), waist + down * (0.8 * waist.distanceTo(b6)),
                              backCrotchCurvePoint(), point(L"U3")};
   sketchSpline(*this, fit, down, kLeft);
 }
