@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "host_fixtures.h"
-#include "garment_fixtures.h"
 #include "script.h"
 #include "zcgs.h"
 
@@ -139,7 +138,6 @@ void BM_HostScript(benchmark::State& state) {
 BENCHMARK(BM_HostScript)->RangeMultiplier(4)->Range(625, 10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 const bool kRegistered = [] {
-  garmentbench::prepareHost();  // the garments' defaults: the shipped settings, each section read once
   for (const Garment& garment : hostbench::garments()) {
     benchmark::RegisterBenchmark(("BM_HostRegenerate/" + garment.label).c_str(), &BM_HostRegenerate, &garment)
         ->Unit(benchmark::kMicrosecond);

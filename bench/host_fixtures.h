@@ -2,12 +2,13 @@
 // plug-in's class table (a built class that is no other class's parent), each
 // made by its registered class and measured as a drawing would measure it.
 //
-// A garment is given its measurements the way a drawing that holds only its
-// base point gives them (examples/skirts.dxf): its own DXF data cut after the
-// base point is read back into it, so its reader starts from the defaults of
-// its settings-file section (from whatever defaults provider is installed). A
-// garment without a section takes values given here inline. New garment
-// classes join when their rows of the class table are built.
+// A garment is given the measurements the garments' table of the benchmarks
+// gives it (garment_fixtures.h: the defaults of its settings-file section,
+// or values inline). A garment class the table does not list yet is given
+// them the way a drawing that holds only its base point gives them: its own
+// DXF data cut after the base point is read back into it, so its reader
+// starts from its defaults. New garment classes join when their rows of the
+// class table are built.
 //
 // The benchmarks and the allocation tests share this header.
 #pragma once
@@ -20,6 +21,7 @@
 
 #include "class_table.h"
 #include "dynamic_grid.h"
+#include "garment_fixtures.h"
 #include "grid_calculator.h"
 #include "zcdb.h"
 
@@ -30,9 +32,11 @@ struct Garment {
   std::string label;  // the class name
 };
 
-// Registers every built class of the table, once; the garments, in table order.
+// Registers every built class of the table, once (the garments' table's
+// defaults provider installed); the garments, in table order.
 inline const std::vector<Garment>& garments() {
   static const std::vector<Garment> list = [] {
+    garmentbench::prepareHost();
     initAllGridClasses();
     zcrxBuildClassHierarchy();
     std::vector<Garment> found;
@@ -48,21 +52,12 @@ inline const std::vector<Garment>& garments() {
   return list;
 }
 
-// One measurement given inline.
-struct Value {
-  const wchar_t* key;
-  double value;
-};
-
-// The values of the garments without a settings-file section (the circle
-// skirts: a 700 mm waist with 10 mm allowance, a 600 mm skirt); none for the
-// others.
-inline std::span<const Value> inlineValuesOf(const wchar_t* className) {
-  static constexpr Value kCircle[] = {{L"ot", 700.0}, {L"DS", 600.0}, {L"dk", 10.0}};
-  for (const wchar_t* circle : {L"FullCircle_Skirt", L"HalfCircle_Skirt", L"QuarterCircle_Skirt"}) {
-    if (std::wstring(className) == circle) return kCircle;
+// The row of the garments' table for the class; null when it lists none.
+inline const garmentbench::GarmentKind* kindOf(const ZcRxClass* cls) {
+  for (const garmentbench::GarmentKind& kind : garmentbench::kGarments) {
+    if (kind.rxInit() == cls) return &kind;
   }
-  return {};
+  return nullptr;
 }
 
 // A garment of the row's class, made by its registered class and measured as
@@ -76,18 +71,21 @@ inline DynamicGridEnt* measuredGarment(const Garment& garment, const ZcGePoint3d
     delete made;
     return nullptr;
   }
-  ZcDbDxfFiler filer;
-  grid->dxfOutFields(&filer);
-  std::vector<ZcDbDxfItem>& items = filer.items();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].code == ZcDb::kDxfXCoord) {
-      items.resize(i + 1);
-      break;
+  if (const garmentbench::GarmentKind* kind = kindOf(cls)) {
+    static_cast<DynamicGrid*>(grid)->setMeasurements(garmentbench::measurementsFor(*kind));
+  } else {
+    ZcDbDxfFiler filer;
+    grid->dxfOutFields(&filer);
+    std::vector<ZcDbDxfItem>& items = filer.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].code == ZcDb::kDxfXCoord) {
+        items.resize(i + 1);
+        break;
+      }
     }
+    filer.rewind();
+    grid->dxfInFields(&filer);
   }
-  filer.rewind();
-  grid->dxfInFields(&filer);
-  for (const Value& v : inlineValuesOf(garment.row->className)) grid->setMeasurement(v.key, v.value);
   static_cast<DynamicGrid*>(grid)->setBasePoint(base);
   return grid;
 }

@@ -1,12 +1,10 @@
 // Every garment of the plug-in's class table, measured from the shipped
-// settings file through the plug-in's own settings provider (the
-// benchmarks' host fixtures, bench/host_fixtures.h).
+// settings file (the benchmarks' host fixtures, bench/host_fixtures.h).
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "garment_filing.h"
 #include "host_fixtures.h"
 
 #ifndef VELMORA_SETTINGS_FILE
@@ -17,16 +15,7 @@ namespace allocfixtures {
 
 using hostbench::Garment;
 
-// The garments, with the plug-in's settings provider reading the shipped file.
-inline const std::vector<Garment>& garments() {
-  static const bool prepared = [] {
-    moduleDefaultsPath() = ZcString(L"" VELMORA_SETTINGS_FILE);
-    setDefaultsProvider(&settingsFileDefaults);
-    return true;
-  }();
-  (void)prepared;
-  return hostbench::garments();
-}
+inline const std::vector<Garment>& garments() { return hostbench::garments(); }
 
 inline DynamicGridEnt* measuredGarment(const Garment& garment, const ZcGePoint3d& base) {
   garments();

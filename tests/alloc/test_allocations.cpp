@@ -12,6 +12,13 @@
 #include "alloc_fixtures.h"
 #include "zcgs.h"
 
+// The replacements below allocate with malloc and free with free; GCC, which
+// takes a pointer from operator new as never given to free, warns where it
+// sees the two meet.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 std::atomic<long> gAllocations{0};
 
