@@ -61,9 +61,11 @@ struct PropertyRow {
   const wchar_t* helpPut;
 };
 
-// How creation adds the new entity to its owner record: in CreateNewObject
-// itself, or in the separate step addNewEntityToOwner (same order, same
-// result).
+// How a member's description has its creation add the new entity to the
+// owner record: in CreateNewObject itself, or in the separate step
+// addNewEntityToOwner. Both are the same steps in the same order with the
+// same result, so every member's creation runs the one step
+// addNewEntityToOwner.
 enum class OwnerAppend { kInCreation, kSeparateStep };
 
 struct WrapperIdentity {

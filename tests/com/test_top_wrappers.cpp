@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "aldrich_trousers.h"
 #include "base_trousers.h"
@@ -572,15 +573,12 @@ class GarmentWrapper : public comtest::ServerTest {
     if (wrapper_) wrapper_->Release();
     comtest::ServerTest::TearDown();
   }
-  // A new wrapper of the class attached to a new garment, as an automation client creates one.
+  // A new garment created through a wrapper of the class, and a wrapper on it.
   void create(const Wrapper& w) {
-    IZcadBaseObject* base = newWrapper<IZcadBaseObject>(*w.clsid, IID_IZcadBaseObject);
-    ASSERT_NE(base, nullptr);
-    ZcDbObjectId none;
-    ASSERT_EQ(base->SetObjectId(none, db_->modelSpaceId(), nullptr), S_OK);
-    base->GetObjectId(&id_);
-    ASSERT_EQ(base->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&wrapper_)), S_OK);
-    base->Release();
+    HRESULT hr = E_FAIL;
+    std::tie(hr, id_) = createThrough(*w.clsid);
+    ASSERT_EQ(hr, S_OK);
+    wrapper_ = attachedTo(w, id_);
   }
   // The entity, opened for read for the length of a look.
   template <class Fn>
@@ -599,10 +597,12 @@ class GarmentWrapper : public comtest::ServerTest {
     fn(*entity);
     entity->close();
   }
-  // A wrapper of the class on the object (no creation).
+  // A wrapper of the class on the object; with the null id, one on nothing.
   IDispatch* attachedTo(const Wrapper& w, ZcDbObjectId id) {
     IZcadBaseObject* base = newWrapper<IZcadBaseObject>(*w.clsid, IID_IZcadBaseObject);
-    base->SetObjectId(id, ZcDbObjectId::kNull, nullptr);
+    if (!id.isNull()) {
+      EXPECT_EQ(base->SetObjectId(id, ZcDbObjectId::kNull, nullptr), S_OK);
+    }
     IDispatch* dispatch = nullptr;
     base->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
     base->Release();
@@ -934,12 +934,7 @@ TEST_P(EachWrapper, ThePaletteShowsTheTablesCategoriesNamesAndChoices) {
 
 TEST_P(EachWrapper, FailuresNameTheWrappersInterface) {
   const Wrapper& w = GetParam();
-  IDispatch* unattached = nullptr;
-  {
-    IZcadBaseObject* base = newWrapper<IZcadBaseObject>(*w.clsid, IID_IZcadBaseObject);
-    base->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&unattached));
-    base->Release();
-  }
+  IDispatch* unattached = attachedTo(w, ZcDbObjectId::kNull);
   ISupportErrorInfo* support = as<ISupportErrorInfo>(IID_ISupportErrorInfo);
   EXPECT_EQ(support->InterfaceSupportsErrorInfo(*w.iid), S_OK);
   EXPECT_EQ(support->InterfaceSupportsErrorInfo(IID_IDispatch), S_FALSE);
@@ -977,40 +972,26 @@ TEST_P(EachWrapper, FailuresNameTheWrappersInterface) {
 
 TEST_P(EachWrapper, CreationFailsWithItsMessageAndFindsItsClassAgainOnceRegistered) {
   const Wrapper& w = GetParam();
-  auto createOne = [&]() {
-    IZcadBaseObject* base = newWrapper<IZcadBaseObject>(*w.clsid, IID_IZcadBaseObject);
-    ZcDbObjectId made;
-    HRESULT hr = base->SetObjectId(made, db_->modelSpaceId(), nullptr);
-    ZcDbObjectId attached;
-    base->GetObjectId(&attached);
-    base->Release();
-    return std::pair{hr, attached};
-  };
-  auto expectCreationFailure = [&](const char* what) {
+  auto expectFailure = [&](const char* what) {
     SCOPED_TRACE(what);
-    const std::size_t heap = zcHeapLiveBlocks();
-    const auto [hr, attached] = createOne();
-    EXPECT_EQ(hr, E_FAIL);
-    EXPECT_TRUE(attached.isNull());
-    const comtest::ErrorInfo info = comtest::takeErrorInfo();
-    EXPECT_EQ(info.description, w.creationMessage);
-    EXPECT_EQ(info.iid, *w.iid);
-    EXPECT_EQ(modelSpace().length(), 1);
-    EXPECT_EQ(zcHeapLiveBlocks(), heap);  // no entity left behind
+    expectCreationFailure(*w.clsid, *w.iid, w.creationMessage);
   };
   zchost::setHostHeapFailing(true);
-  expectCreationFailure("no instance");
+  expectFailure("no instance");
   zchost::setHostHeapFailing(false);
   zchost::setAppendFailure(Zcad::eOutOfMemory);
-  expectCreationFailure("append failed");
+  expectFailure("append failed");
   zchost::setAppendFailure(Zcad::eOk);
+  zchost::setDocumentLockStatus(Zcad::eNotApplicable);
+  expectFailure("document lock denied");
+  zchost::setDocumentLockStatus(Zcad::eOk);
   // The plug-in's class gone: creation fails; registered again, the next
   // creation looks it up again and succeeds.
   deleteZcRxClass(zcrxFindZcRxClass(w.runtimeClass));
-  expectCreationFailure("runtime class not registered");
+  expectFailure("runtime class not registered");
   w.registerClass();
   zcrxBuildClassHierarchy();
-  const auto [hr, attached] = createOne();
+  const auto [hr, attached] = createThrough(*w.clsid);
   ASSERT_EQ(hr, S_OK);
   EXPECT_EQ(modelSpace().length(), 2);
   DynamicGridEnt* fresh = nullptr;
@@ -1097,16 +1078,9 @@ TEST_F(GarmentWrapper, TheSleeveOpensOnlyItsOwnGarmentAndItsGetSaysWhyItFailed) 
   create(wrapperNamed("BlouseBase"));
   // A base blouse's wrapper on a simple blouse: the layers open (any grid
   // entity does), the sleeve does not (not a base blouse).
-  IDispatch* simple = nullptr;
-  {
-    IZcadBaseObject* base = newWrapper<IZcadBaseObject>(CLSID_BlouseSimpleEntity, IID_IZcadBaseObject);
-    ZcDbObjectId none;
-    ASSERT_EQ(base->SetObjectId(none, db_->modelSpaceId(), nullptr), S_OK);
-    ZcDbObjectId simpleId;
-    base->GetObjectId(&simpleId);
-    base->Release();
-    simple = attachedTo(wrapperNamed("BlouseBase"), simpleId);
-  }
+  const auto [made, simpleId] = createThrough(CLSID_BlouseSimpleEntity);
+  ASSERT_EQ(made, S_OK);
+  IDispatch* simple = attachedTo(wrapperNamed("BlouseBase"), simpleId);
   VARIANT value;
   EXPECT_EQ(getByName(simple, L"VisConstruction", &value).hr, S_OK);
   Outcome o = getByName(simple, L"VisSleeve", &value);
