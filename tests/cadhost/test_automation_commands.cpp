@@ -114,9 +114,10 @@ TEST(AutomationCommands, EveryTrouserAndTopIsCreatedSetAndReadThroughItsWrapper)
   expected.insert(expected.end(), {"0.07", "7.000000000000001"});
   // The simple blouse's sleeve in the palette, after the three layers.
   script += "CREATE BlouseSimple.Entity\nPROPSET VisSleeve False\nPROPSET SleeveColor 3\nPROPERTIES\n";
-  expected.insert(expected.end(), {"Layers", "  101 Construction = True", "  102 Front = True", "  103 Back = True",
-                                   "  104 VisSleeve = False", "  111 Construction colour = 0", "  112 Front colour = 41",
-                                   "  113 Back colour = 142", "  114 SleeveColor = 3"});
+  expected.insert(expected.end(),
+                  {"Layers", "  101 Construction = True", "  102 Front = True", "  103 Back = True",
+                   "  104 VisSleeve = False", "  111 Construction colour = 0", "  112 Front colour = 41",
+                   "  113 Back colour = 142", "  114 SleeveColor = 3"});
   Workspace ws;
   const RunResult r = ws.runScript(script);
   ASSERT_TRUE(r.endedNormally()) << describe(r);

@@ -524,10 +524,9 @@ std::wstring packText(int id) {
   }
 }
 
-// Every visibility and colour property of the family, and where each reaches.
-const std::pair<const wchar_t*, Layer> kFamilyLayers[] = {
-    {L"VisConstruction", kLayer1},   {L"VisFront", kLayer2},   {L"VisBack", kLayer3},   {L"VisSleeve", kSleeve},
-    {L"ConstructionColor", kLayer1}, {L"FrontColor", kLayer2}, {L"BackColor", kLayer3}, {L"SleeveColor", kSleeve}};
+// Every visibility and colour property the family has.
+const wchar_t* const kFamilyLayers[] = {L"VisConstruction",   L"VisFront",   L"VisBack",   L"VisSleeve",
+                                        L"ConstructionColor", L"FrontColor", L"BackColor", L"SleeveColor"};
 
 // The blouse tops' fourth layer as the plug-in has it.
 using SleeveTop = FourthLayerGrid<Blouse>;
@@ -668,7 +667,7 @@ TEST_P(EachWrapper, NamesGiveTheTablesDispidsAndNothingElse) {
   for (const Property& p : w.properties) {
     if (p.key && !named(p.key)) absent.push_back(p.key);
   }
-  for (const auto& [name, layer] : kFamilyLayers) {
+  for (const wchar_t* name : kFamilyLayers) {
     if (!named(name)) absent.push_back(name);
   }
   absent.push_back(L"_dt1");
@@ -869,6 +868,46 @@ TEST_P(EachWrapper, EachVisibilityAndColourReachesItsOwnLayerOnly) {
   }
 }
 
+TEST_P(EachWrapper, TheInterfacesTheClassIdAndThePlacementAreTheFamilys) {
+  const Wrapper& w = GetParam();
+  const IID answered[] = {*w.iid, IID_IDispatch, IID_ISupportErrorInfo, IID_IZcadBaseObject, IID_IZcadObject,
+                          IID_IZcadEntity, IID_IRetrieveApplication, IID_IConnectionPointContainer,
+                          IID_IOPMPropertyExtension, IID_ICategorizeProperties, IID_IPerPropertyBrowsing,
+                          IID_IOPMPropertyExpander, IID_IDynamicProperty};
+  for (const IID& iid : answered) {
+    IUnknown* p = nullptr;
+    EXPECT_EQ(wrapper_->QueryInterface(iid, reinterpret_cast<void**>(&p)), S_OK)
+        << zchost::toUtf8(comtest::guidText(iid));
+    if (p) p->Release();
+  }
+  IUnknown* none = nullptr;
+  EXPECT_EQ(wrapper_->QueryInterface(IID_IZcadBaseObject2, reinterpret_cast<void**>(&none)), E_NOINTERFACE);
+  IZcadBaseObject* base = as<IZcadBaseObject>(IID_IZcadBaseObject);
+  CLSID clsid{};
+  base->GetClassID(clsid);
+  EXPECT_EQ(clsid, *w.clsid);
+  base->Release();
+  // Base moves the garment, Normal is always up; the palette folds both out.
+  VARIANT point;
+  VariantInit(&point);
+  ZcAxPoint3d(10, 20, 5).setVariant(&point);
+  ASSERT_EQ(putByName(wrapper_, L"Base", point).hr, S_OK);
+  ASSERT_EQ(putByName(wrapper_, L"Normal", point).hr, S_OK);
+  VariantClear(&point);
+  IOPMPropertyExpander* expander = as<IOPMPropertyExpander>(IID_IOPMPropertyExpander);
+  ASSERT_EQ(expander->SetElementValue(1, 1, real(25.5)), S_OK);
+  EXPECT_EQ(withEntity([](DynamicGridEnt& e) { return e.basePoint(); }), ZcGePoint3d(10, 25.5, 5));
+  VARIANT normal;
+  ASSERT_EQ(getByName(wrapper_, L"Normal", &normal).hr, S_OK);
+  ZcAxPoint3d read;
+  ASSERT_EQ(read.fromVariant(normal), S_OK);
+  EXPECT_EQ(read, ZcGePoint3d(0, 0, 1));
+  VariantClear(&normal);
+  ASSERT_EQ(expander->GetElementValue(2, 2, &normal), S_OK);
+  EXPECT_EQ(normal.dblVal, 1.0);
+  expander->Release();
+}
+
 TEST_P(EachWrapper, ThePaletteShowsTheTablesCategoriesNamesAndChoices) {
   const Wrapper& w = GetParam();
   ICategorizeProperties* categorize = as<ICategorizeProperties>(IID_ICategorizeProperties);
@@ -909,7 +948,7 @@ TEST_P(EachWrapper, ThePaletteShowsTheTablesCategoriesNamesAndChoices) {
     EXPECT_EQ(extension->GetDisplayName(dispid, &name), S_OK);
   }
   PROPCAT category = 0;
-  for (const auto& [name, layer] : kFamilyLayers) {
+  for (const wchar_t* name : kFamilyLayers) {
     HRESULT found = S_OK;
     DISPID dispid = comtest::dispidOf(wrapper_, name, &found);
     if (found != S_OK) {
