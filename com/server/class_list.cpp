@@ -3,6 +3,18 @@
 #include <array>
 
 #include "banana_skirt_entity.h"
+#include "blouse_base_entity.h"
+#include "blouse_simple_entity.h"
+#include "dress_base_entity.h"
+#include "kimono_entity.h"
+#include "muller_trousers_entity.h"
+#include "notuck_entity.h"
+#include "princesse_entity.h"
+#include "shirt_base_entity.h"
+#include "trousers_aldrich_entity.h"
+#include "trousers_jeans_entity.h"
+#include "trousers_leggins_entity.h"
+#include "trousers_parafianowicz_entity.h"
 
 namespace velmora::com {
 
@@ -17,21 +29,21 @@ const std::array<ServerClassRow, 23> kClassList{{
     {L"CBaseSkirtParafianowiczEntity", nullptr},
     {L"CBaseSkirt_Entity", nullptr},
     {L"CBellSkirtEntity", nullptr},
-    {L"CBlouseBaseEntity", nullptr},
-    {L"CBlouseSimpleEntity", nullptr},
-    {L"CDressBaseEntity", nullptr},
+    {L"CBlouseBaseEntity", &wrapperClassOf<CBlouseBaseEntity>},
+    {L"CBlouseSimpleEntity", &wrapperClassOf<CBlouseSimpleEntity>},
+    {L"CDressBaseEntity", &wrapperClassOf<CDressBaseEntity>},
     {L"CFullCircleSkirtEntity", nullptr},
     {L"CHalfCircleSkirtEntity", nullptr},
-    {L"CKimonoEntity", nullptr},
-    {L"CMullerTrousersEntity", nullptr},
-    {L"CNoTuckEntity", nullptr},
-    {L"CPrincesseEntity", nullptr},
+    {L"CKimonoEntity", &wrapperClassOf<CKimonoEntity>},
+    {L"CMullerTrousersEntity", &wrapperClassOf<CMullerTrousersEntity>},
+    {L"CNoTuckEntity", &wrapperClassOf<CNoTuckEntity>},
+    {L"CPrincesseEntity", &wrapperClassOf<CPrincesseEntity>},
     {L"CQuarterCircleSkirtEntity", nullptr},
-    {L"CShirtBaseEntity", nullptr},
-    {L"CTrousersAldrichEntity", nullptr},
-    {L"CTrousersJeansEntity", nullptr},
-    {L"CTrousersLegginsEntity", nullptr},
-    {L"CTrousersParafianowiczEntity", nullptr},
+    {L"CShirtBaseEntity", &wrapperClassOf<CShirtBaseEntity>},
+    {L"CTrousersAldrichEntity", &wrapperClassOf<CTrousersAldrichEntity>},
+    {L"CTrousersJeansEntity", &wrapperClassOf<CTrousersJeansEntity>},
+    {L"CTrousersLegginsEntity", &wrapperClassOf<CTrousersLegginsEntity>},
+    {L"CTrousersParafianowiczEntity", &wrapperClassOf<CTrousersParafianowiczEntity>},
 }};
 
 constexpr std::array<UINT, 23> kTypeLibraryOrder{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008,

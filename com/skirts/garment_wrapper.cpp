@@ -2,6 +2,7 @@
 #include "garment_wrapper.h"
 
 #include <cwchar>
+#include <optional>
 
 #include "palette_text.h"
 
@@ -12,6 +13,16 @@ namespace {
 // The entity of the wrapper, opened as a DynamicGridEnt (any garment) for
 // the life of the object; erased entities open too.
 using GridEntity = ZcDbObjectPointer<DynamicGridEnt>;
+// The grid of a top with a fourth layer: its family adds no operation to
+// DynamicGridEnt's, so the layer's four operations stand at the same places
+// as in this form of it. Only an entity that opened as the garment's own
+// class is seen so.
+using FourthLayerEntity = FourthLayerGrid<DynamicGridEnt>;
+FourthLayerEntity& fourthLayerOf(DynamicGridEnt& e) { return static_cast<FourthLayerEntity&>(e); }
+const FourthLayerEntity& fourthLayerOf(const DynamicGridEnt& e) { return static_cast<const FourthLayerEntity&>(e); }
+
+// Whether the slot's state is the garment's own (not DynamicGridEnt's).
+bool ofGarmentClass(EntitySlot slot) { return slot == EntitySlot::kLayer4; }
 
 // A failure that leaves no error information (the visibility accessors'):
 // nothing of an earlier failure may describe it either.
@@ -27,6 +38,7 @@ int visibleOf(const DynamicGridEnt& e, EntitySlot slot) {
     case EntitySlot::kLayer1: return e.layer1Visible();
     case EntitySlot::kLayer2: return e.layer2Visible();
     case EntitySlot::kLayer3: return e.layer3Visible();
+    case EntitySlot::kLayer4: return fourthLayerOf(e).layer4Visible();
     case EntitySlot::kNone: break;
   }
   return 0;
@@ -37,6 +49,7 @@ void setVisibleOf(DynamicGridEnt& e, EntitySlot slot, int flag) {
     case EntitySlot::kLayer1: e.setLayer1Visible(flag); break;
     case EntitySlot::kLayer2: e.setLayer2Visible(flag); break;
     case EntitySlot::kLayer3: e.setLayer3Visible(flag); break;
+    case EntitySlot::kLayer4: fourthLayerOf(e).setLayer4Visible(flag); break;
     case EntitySlot::kNone: break;
   }
 }
@@ -46,6 +59,7 @@ ZcCmColor colorOf(const DynamicGridEnt& e, EntitySlot slot) {
     case EntitySlot::kLayer1: return e.layer1Color();
     case EntitySlot::kLayer2: return e.layer2Color();
     case EntitySlot::kLayer3: return e.layer3Color();
+    case EntitySlot::kLayer4: return fourthLayerOf(e).layer4Color();
     case EntitySlot::kNone: break;
   }
   return ZcCmColor();
@@ -56,6 +70,7 @@ void setColorOf(DynamicGridEnt& e, EntitySlot slot, const ZcCmColor& color) {
     case EntitySlot::kLayer1: e.setLayer1Color(color); break;
     case EntitySlot::kLayer2: e.setLayer2Color(color); break;
     case EntitySlot::kLayer3: e.setLayer3Color(color); break;
+    case EntitySlot::kLayer4: fourthLayerOf(e).setLayer4Color(color); break;
     case EntitySlot::kNone: break;
   }
 }
@@ -99,22 +114,26 @@ HRESULT createGarment(const WrapperIdentity& identity, ZcRxClass* runtimeClass, 
     delete made;
     return failed();
   }
+  return addNewEntityToOwner(ownerId, objectId, entity) ? S_OK : failed();
+}
+
+bool addNewEntityToOwner(const ZcDbObjectId& ownerId, ZcDbObjectId& objectId, ZcDbEntity* entity) {
   entity->setDatabaseDefaults(ownerId.database());
   ZcDbBlockTableRecord* owner = nullptr;
   if (zcdbOpenObject(owner, ownerId, ZcDb::kForWrite, false) != Zcad::eOk) {
     delete entity;
-    return failed();
+    return false;
   }
   ZcDbObjectId appended;
   if (owner->appendZcDbEntity(appended, entity) != Zcad::eOk) {
     owner->close();
     delete entity;
-    return failed();
+    return false;
   }
   entity->close();
   owner->close();
   objectId = appended;
-  return S_OK;
+  return true;
 }
 
 HRESULT makeColorObject(const ZcCmColor& color, IZcadZcCmColor** object) {
@@ -197,10 +216,22 @@ HRESULT GarmentAccess::putPoint(bool base, const VARIANT& value) const {
   return S_OK;
 }
 
+GarmentAccess::ClassOf GarmentAccess::classFor(EntitySlot slot) const {
+  return ofGarmentClass(slot) ? garmentClass_ : &gridEntityClass;
+}
+
 HRESULT GarmentAccess::getVisible(EntitySlot slot, VARIANT_BOOL* value) const {
   if (!value) return E_POINTER;
-  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
-  if (!entity.object()) return bareFailure();
+  // The fourth layer's flag is read under the document lock and says why it
+  // could not be; a layer's flag is read without the lock and fails bare.
+  const bool fourth = slot == EntitySlot::kLayer4;
+  std::optional<ZcAxDocLock> lock;
+  if (fourth) {
+    lock.emplace(objectId_);
+    if (!locked(*lock)) return fail(kOpenFailed, E_FAIL);
+  }
+  GridEntity entity(objectId_, ZcDb::kForRead, true, classFor(slot));
+  if (!entity.object()) return fourth ? fail(kOpenFailed, E_FAIL) : bareFailure();
   *value = visibleOf(*entity.object(), slot) == 1 ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
@@ -208,7 +239,7 @@ HRESULT GarmentAccess::getVisible(EntitySlot slot, VARIANT_BOOL* value) const {
 HRESULT GarmentAccess::putVisible(EntitySlot slot, VARIANT_BOOL value) const {
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return bareFailure();
-  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, classFor(slot));
   if (!entity.object()) return bareFailure();
   setVisibleOf(*entity.object(), slot, value == VARIANT_TRUE ? 1 : 0);
   return S_OK;
@@ -219,7 +250,7 @@ HRESULT GarmentAccess::getColor(EntitySlot slot, IZcadZcCmColor** value) const {
   *value = nullptr;
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
-  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForRead, true, classFor(slot));
   if (!entity.object()) return fail(kOpenFailed, E_FAIL);
   HRESULT hr = makeColorObject(colorOf(*entity.object(), slot), value);
   return FAILED(hr) ? fail(kInvalidArgument, hr) : S_OK;
@@ -229,7 +260,7 @@ HRESULT GarmentAccess::putColor(EntitySlot slot, IZcadZcCmColor* value) const {
   if (!value) return E_POINTER;
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
-  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, classFor(slot));
   if (!entity.object()) return fail(kOpenFailed, E_FAIL);
   ZcCmColor color;
   HRESULT hr = colorFromObject(value, color);

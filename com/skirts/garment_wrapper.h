@@ -40,8 +40,13 @@ enum class PropertyKind { kBase, kNormal, kMeasurement, kVisibility, kColor };
 enum class Access { kGetPut, kGetOnly };
 // The entity state a visibility or colour row reaches: a layer of
 // DynamicGridEnt. A member whose garment adds flags or colours of its own
-// (through operations of its own class) adds slots for them.
-enum class EntitySlot { kNone, kLayer1, kLayer2, kLayer3 };
+// (through operations of its own class) adds slots for them; the accessors
+// of such a slot open the entity as the garment's own class (getGridClass).
+// kLayer4: the fourth (sleeve) layer of the tops that have one
+// (FourthLayerGrid in dynamic_grid.h); the get of its flag, unlike the
+// layers', takes the document lock and reports a failure with error
+// information.
+enum class EntitySlot { kNone, kLayer1, kLayer2, kLayer3, kLayer4 };
 
 struct PropertyRow {
   PropertyKind kind;
@@ -56,9 +61,11 @@ struct PropertyRow {
   const wchar_t* helpPut;
 };
 
-// How creation adds the new entity to its owner record: in CreateNewObject
-// itself, or in the separate step addNewEntityToOwner (same order, same
-// result).
+// How a member's description has its creation add the new entity to the
+// owner record: in CreateNewObject itself, or in the separate step
+// addNewEntityToOwner. Both are the same steps in the same order with the
+// same result, so every member's creation runs the one step
+// addNewEntityToOwner.
 enum class OwnerAppend { kInCreation, kSeparateStep };
 
 struct WrapperIdentity {
@@ -104,14 +111,19 @@ constexpr const PropertyRow* rowOf(std::span<const PropertyRow> rows, DISPID dis
   return nullptr;
 }
 
+// The text id of the name of category 4 (visibility and colours).
+inline constexpr UINT kLayersCategoryText = 47203;
+
 // The property map of the rows: one row each (DISPID and category; every
-// other field the same), ended by an empty row.
+// other field the same, but that the rows of the fourth layer name their
+// category's text as well), ended by an empty row.
 template <std::size_t N>
 constexpr std::array<ZCAD_OPMPROPMAP_ENTRY, N + 1> propertyMapOf(const PropertyRow (&rows)[N]) {
   std::array<ZCAD_OPMPROPMAP_ENTRY, N + 1> map{};
   for (std::size_t i = 0; i < N; ++i) {
     map[i].dispId = rows[i].dispid;
     map[i].ctgId = rows[i].category;
+    if (rows[i].slot == EntitySlot::kLayer4) map[i].nCtgNameId = kLayersCategoryText;
   }
   return map;
 }
@@ -127,16 +139,23 @@ HRESULT reportError(const WrapperIdentity& identity, const wchar_t* message, HRE
 // the member's creation message is reported with E_FAIL.
 HRESULT createGarment(const WrapperIdentity& identity, ZcRxClass* runtimeClass, ZcDbObjectId& objectId,
                       const ZcDbObjectId& ownerId);
+// Creation's steps after the instance: the owner's database defaults, the
+// owner record opened for write, the append (which fills the object id),
+// the entity and the owner closed. On failure the entity is deleted and
+// false returned.
+bool addNewEntityToOwner(const ZcDbObjectId& ownerId, ZcDbObjectId& objectId, ZcDbEntity* entity);
 // The host's colour object of a colour (value, colour name, book name; one
 // reference), and a colour from a client's colour object.
 HRESULT makeColorObject(const ZcCmColor& color, IZcadZcCmColor** object);
 HRESULT colorFromObject(IZcadZcCmColor* object, ZcCmColor& color);
 
-// The accessors of one wrapper object.
+// The accessors of one wrapper object. garmentClass gives the runtime class
+// of the member's garment, which the accessors of its own slots open as.
 class GarmentAccess {
  public:
-  GarmentAccess(const WrapperIdentity& identity, const ZcDbObjectId& objectId)
-      : identity_(identity), objectId_(objectId) {}
+  using ClassOf = ZcRxClass* (*)();
+  GarmentAccess(const WrapperIdentity& identity, const ZcDbObjectId& objectId, ClassOf garmentClass)
+      : identity_(identity), objectId_(objectId), garmentClass_(garmentClass) {}
 
   HRESULT getMeasurement(const wchar_t* key, double scale, double* value) const;
   HRESULT putMeasurement(const wchar_t* key, double scale, double value) const;
@@ -156,8 +175,11 @@ class GarmentAccess {
   HRESULT fail(const wchar_t* message, HRESULT code) const { return reportError(identity_, message, code); }
   HRESULT getPoint(bool base, VARIANT* value) const;
   HRESULT putPoint(bool base, const VARIANT& value) const;
+  // The class an accessor of the slot opens the entity as.
+  ClassOf classFor(EntitySlot slot) const;
   const WrapperIdentity& identity_;
   ZcDbObjectId objectId_;
+  ClassOf garmentClass_;
 };
 
 // The family's palette answers (texts from the language pack).
@@ -329,7 +351,7 @@ class CCoEntityTemplate : public CComObjectRootEx<CComSingleThreadModel>,
   struct RuntimeClassCacheFor : RuntimeClassCache {
     RuntimeClassCacheFor() : RuntimeClassCache(identity().runtimeClass) {}
   };
-  GarmentAccess access() { return GarmentAccess(identity(), this->m_objId); }
+  GarmentAccess access() { return GarmentAccess(identity(), this->m_objId, &getGridClass); }
   static const PropertyRow& row(DISPID dispid) { return *rowOf(I::kRows, dispid); }
   static HRESULT fixedText(BSTR* out, const wchar_t* text) {
     if (!out) return E_POINTER;

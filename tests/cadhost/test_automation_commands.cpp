@@ -1,9 +1,10 @@
 // End to end: the plug-in sets up its automation server in the host, and an
-// automation client and the Properties palette reach a banana skirt through
-// its wrapper (CREATE, PROPGET, PROPSET, PROPERTIES, PROPELEMENT, UCS,
-// REGQUERY).
+// automation client and the Properties palette reach a banana skirt, and
+// each trouser and top, through its wrapper (CREATE, PROPGET, PROPSET,
+// PROPERTIES, PROPELEMENT, UCS, REGQUERY).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,55 @@ TEST(AutomationCommands, AClientCreatesABananaSkirtAndThePaletteShowsIt) {
   ASSERT_GE(printed.size(), expected.size()) << describe(r);
   printed.erase(printed.begin(), printed.end() - static_cast<std::ptrdiff_t>(expected.size()));
   EXPECT_EQ(printed, expected) << describe(r);
+}
+
+TEST(AutomationCommands, EveryTrouserAndTopIsCreatedSetAndReadThroughItsWrapper) {
+  // Each garment by its ProgID, one measurement whose key differs from its
+  // property (or a plain one) put through the wrapper, read back from the
+  // entity by its key and through the wrapper.
+  struct Row {
+    const char* progId;
+    const char* property;
+    const char* key;
+  };
+  const Row rows[] = {{"BaseTrousers_Muller.Entity", "dk1", "DK1"}, {"BaseTrousers_Parafianowicz.Entity", "dk", "DK"},
+                      {"BaseTrousers_Aldrich.Entity", "ob", "ob."},  {"Jeans.Entity", "dk", "DK"},
+                      {"Leggins.Entity", "DT", "dT"},                {"BlouseBase.Entity", "swb", "SWB"},
+                      {"BlouseSimple.Entity", "dk2", "dK2"},         {"NoTuck.Entity", "SP", "Sp"},
+                      {"Princesse.Entity", "opx2", "opx2"},          {"DressBase.Entity", "dt1", "dT1"},
+                      {"ShirtBase.Entity", "DK6", "dK6"},            {"Kimono.Entity", "KNR", "KNR"}};
+  std::string script;
+  std::vector<std::string> expected;
+  for (const Row& row : rows) {
+    script += std::string("CREATE ") + row.progId + "\nPROPSET " + row.property + " 123.5\nGET " + row.key +
+              "\nPROPGET " + row.property + "\n";
+    expected.insert(expected.end(), {"123.5", "123.5"});
+  }
+  // The leggings' shrink in percent, a fraction in the entity.
+  script += "CREATE Leggins.Entity\nPROPSET Shrink 7\nGET Shrink\nPROPGET Shrink\n";
+  expected.insert(expected.end(), {"0.07", "7.000000000000001"});
+  // The simple blouse's sleeve in the palette, after the three layers.
+  script += "CREATE BlouseSimple.Entity\nPROPSET VisSleeve False\nPROPSET SleeveColor 3\nPROPERTIES\n";
+  expected.insert(expected.end(),
+                  {"Layers", "  101 Construction = True", "  102 Front = True", "  103 Back = True",
+                   "  104 VisSleeve = False", "  111 Construction colour = 0", "  112 Front colour = 41",
+                   "  113 Back colour = 142", "  114 SleeveColor = 3"});
+  Workspace ws;
+  const RunResult r = ws.runScript(script);
+  ASSERT_TRUE(r.endedNormally()) << describe(r);
+  EXPECT_EQ(r.exitStatus, 0) << describe(r);
+  // The values the commands printed, then the palette: its placement and
+  // measurements, then its layers. A top whose construction stops on a
+  // partial measurement set says "true" on the command line.
+  std::vector<std::string> printed = lines(r);
+  std::erase(printed, "true");
+  const auto placement = std::find(printed.begin(), printed.end(), "Placement");
+  const auto layers = std::find(placement, printed.end(), "Layers");
+  const std::ptrdiff_t values = std::ssize(expected) - 9;
+  ASSERT_GE(placement - printed.begin(), values) << describe(r);
+  std::vector<std::string> seen(placement - values, placement);
+  seen.insert(seen.end(), layers, printed.end());
+  EXPECT_EQ(seen, expected) << describe(r);
 }
 
 TEST(AutomationCommands, FailuresPrintTheCodeAndTheDescription) {

@@ -135,6 +135,23 @@ class ServerTest : public testing::Test {
     return ids;
   }
 
+  // A garment created in model space through a new wrapper of the class, as
+  // an automation client creates one: the creation's result and the id the
+  // wrapper was left attached to.
+  std::pair<HRESULT, ZcDbObjectId> createThrough(REFCLSID clsid) const {
+    IZcadBaseObject* base = newWrapper<IZcadBaseObject>(clsid, IID_IZcadBaseObject);
+    ZcDbObjectId made;
+    const HRESULT hr = base->SetObjectId(made, db_->modelSpaceId(), nullptr);
+    ZcDbObjectId attached;
+    base->GetObjectId(&attached);
+    base->Release();
+    return {hr, attached};
+  }
+  // A creation that fails with the message, naming the interface, and
+  // leaves nothing behind: no entity in model space, no block of the host
+  // heap.
+  void expectCreationFailure(REFCLSID clsid, REFIID iid, const wchar_t* message) const;
+
   ZcDbDatabase* db_ = nullptr;
   HMODULE server_ = nullptr;
   LiveCounts counts_;
@@ -215,6 +232,19 @@ inline ErrorInfo takeErrorInfo() {
   SysFreeString(source);
   info->Release();
   return out;
+}
+
+inline void ServerTest::expectCreationFailure(REFCLSID clsid, REFIID iid, const wchar_t* message) const {
+  const std::size_t heap = zcHeapLiveBlocks();
+  const int entities = modelSpace().length();
+  const auto [hr, attached] = createThrough(clsid);
+  EXPECT_EQ(hr, E_FAIL);
+  EXPECT_TRUE(attached.isNull());
+  const ErrorInfo info = takeErrorInfo();
+  EXPECT_EQ(info.description, message);
+  EXPECT_EQ(info.iid, iid);
+  EXPECT_EQ(modelSpace().length(), entities);
+  EXPECT_EQ(zcHeapLiveBlocks(), heap);
 }
 
 }  // namespace comtest

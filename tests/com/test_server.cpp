@@ -127,9 +127,16 @@ TEST_F(Server, TheTypeLibraryListsTheTypesInTheirOrderAfterTheHostsMethods) {
   EXPECT_EQ(attributes->lcid, 0u);
   EXPECT_EQ(attributes->syskind, SYS_WIN64);
   library->ReleaseTLibAttr(attributes);
-  const std::vector<std::pair<TYPEKIND, std::wstring>> expected{
-      {TKIND_ALIAS, L"visibiliy"}, {TKIND_ENUM, L""}, {TKIND_INTERFACE, L"IBananaSkirtEntity"},
-      {TKIND_COCLASS, L"BananaSkirtEntity"}};
+  // The interfaces, then the coclasses, each in the order of the class
+  // table but the base blouse before the simple blouse.
+  const std::wstring coclasses[] = {L"BananaSkirtEntity",     L"MullerTrousersEntity", L"TrousersParafianowiczEntity",
+                                    L"TrousersAldrichEntity", L"TrousersLegginsEntity", L"TrousersJeansEntity",
+                                    L"BlouseBaseEntity",      L"BlouseSimpleEntity",   L"KimonoEntity",
+                                    L"ShirtBaseEntity",       L"NoTuckEntity",         L"PrincesseEntity",
+                                    L"DressBaseEntity"};
+  std::vector<std::pair<TYPEKIND, std::wstring>> expected{{TKIND_ALIAS, L"visibiliy"}, {TKIND_ENUM, L""}};
+  for (const std::wstring& c : coclasses) expected.push_back({TKIND_INTERFACE, L"I" + c});
+  for (const std::wstring& c : coclasses) expected.push_back({TKIND_COCLASS, c});
   ASSERT_EQ(library->GetTypeInfoCount(), expected.size());
   for (UINT i = 0; i < expected.size(); ++i) {
     TYPEKIND kind{};
