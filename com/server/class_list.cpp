@@ -2,31 +2,39 @@
 
 #include <array>
 
+#include "apuzo_skirt_entity.h"
 #include "banana_skirt_entity.h"
+#include "base_skirt_entity.h"
+#include "bell_skirt_entity.h"
+#include "circle_skirt_entities.h"
+#include "ignatowski_skirt_entity.h"
+#include "kowalczyk_skirt_entity.h"
+#include "muller_skirt_entity.h"
+#include "parafianowicz_skirt_entity.h"
 
 namespace velmora::com {
 
 namespace {
 
 const std::array<ServerClassRow, 23> kClassList{{
-    {L"CApuzoSkirtEntity", nullptr},
+    {L"CApuzoSkirtEntity", &wrapperClassOf<CApuzoSkirtEntity>},
     {L"CBananaSkirtEntity", &wrapperClassOf<CBananaSkirtEntity>},
-    {L"CBaseSkirtIgnatowskiEntity", nullptr},
-    {L"CBaseSkirtKowalczykEntity", nullptr},
-    {L"CBaseSkirtMullerEntity", nullptr},
-    {L"CBaseSkirtParafianowiczEntity", nullptr},
-    {L"CBaseSkirt_Entity", nullptr},
-    {L"CBellSkirtEntity", nullptr},
+    {L"CBaseSkirtIgnatowskiEntity", &wrapperClassOf<CBaseSkirtIgnatowskiEntity>},
+    {L"CBaseSkirtKowalczykEntity", &wrapperClassOf<CBaseSkirtKowalczykEntity>},
+    {L"CBaseSkirtMullerEntity", &wrapperClassOf<CBaseSkirtMullerEntity>},
+    {L"CBaseSkirtParafianowiczEntity", &wrapperClassOf<CBaseSkirtParafianowiczEntity>},
+    {L"CBaseSkirt_Entity", &wrapperClassOf<CBaseSkirt_Entity>},
+    {L"CBellSkirtEntity", &wrapperClassOf<CBellSkirtEntity>},
     {L"CBlouseBaseEntity", nullptr},
     {L"CBlouseSimpleEntity", nullptr},
     {L"CDressBaseEntity", nullptr},
-    {L"CFullCircleSkirtEntity", nullptr},
-    {L"CHalfCircleSkirtEntity", nullptr},
+    {L"CFullCircleSkirtEntity", &wrapperClassOf<CFullCircleSkirtEntity>},
+    {L"CHalfCircleSkirtEntity", &wrapperClassOf<CHalfCircleSkirtEntity>},
     {L"CKimonoEntity", nullptr},
     {L"CMullerTrousersEntity", nullptr},
     {L"CNoTuckEntity", nullptr},
     {L"CPrincesseEntity", nullptr},
-    {L"CQuarterCircleSkirtEntity", nullptr},
+    {L"CQuarterCircleSkirtEntity", &wrapperClassOf<CQuarterCircleSkirtEntity>},
     {L"CShirtBaseEntity", nullptr},
     {L"CTrousersAldrichEntity", nullptr},
     {L"CTrousersJeansEntity", nullptr},

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "palette_text.h"
+#include "zced.h"
 
 namespace velmora::com {
 
@@ -22,42 +23,79 @@ HRESULT bareFailure() {
 
 bool locked(const ZcAxDocLock& lock) { return lock.lockStatus() == Zcad::eOk; }
 
-int visibleOf(const DynamicGridEnt& e, EntitySlot slot) {
+bool isGarmentSlot(EntitySlot slot) { return slot == EntitySlot::kGarment1 || slot == EntitySlot::kGarment2; }
+
+// The state of a slot: a layer's through DynamicGridEnt, the garment's own
+// through the member's slots (the entity opened only when the member
+// reaches the slot: see requiredClass).
+int visibleOf(const DynamicGridEnt& e, EntitySlot slot, const GarmentSlots* own) {
   switch (slot) {
     case EntitySlot::kLayer1: return e.layer1Visible();
     case EntitySlot::kLayer2: return e.layer2Visible();
     case EntitySlot::kLayer3: return e.layer3Visible();
+    case EntitySlot::kGarment1:
+    case EntitySlot::kGarment2: return own->visible(e, slot);
     case EntitySlot::kNone: break;
   }
   return 0;
 }
 
-void setVisibleOf(DynamicGridEnt& e, EntitySlot slot, int flag) {
+void setVisibleOf(DynamicGridEnt& e, EntitySlot slot, int flag, const GarmentSlots* own) {
   switch (slot) {
     case EntitySlot::kLayer1: e.setLayer1Visible(flag); break;
     case EntitySlot::kLayer2: e.setLayer2Visible(flag); break;
     case EntitySlot::kLayer3: e.setLayer3Visible(flag); break;
+    case EntitySlot::kGarment1:
+    case EntitySlot::kGarment2: own->setVisible(e, slot, flag); break;
     case EntitySlot::kNone: break;
   }
 }
 
-ZcCmColor colorOf(const DynamicGridEnt& e, EntitySlot slot) {
+ZcCmColor colorOf(const DynamicGridEnt& e, EntitySlot slot, const GarmentSlots* own) {
   switch (slot) {
     case EntitySlot::kLayer1: return e.layer1Color();
     case EntitySlot::kLayer2: return e.layer2Color();
     case EntitySlot::kLayer3: return e.layer3Color();
+    case EntitySlot::kGarment1:
+    case EntitySlot::kGarment2: return own->color(e, slot);
     case EntitySlot::kNone: break;
   }
   return ZcCmColor();
 }
 
-void setColorOf(DynamicGridEnt& e, EntitySlot slot, const ZcCmColor& color) {
+void setColorOf(DynamicGridEnt& e, EntitySlot slot, const ZcCmColor& color, const GarmentSlots* own) {
   switch (slot) {
     case EntitySlot::kLayer1: e.setLayer1Color(color); break;
     case EntitySlot::kLayer2: e.setLayer2Color(color); break;
     case EntitySlot::kLayer3: e.setLayer3Color(color); break;
+    case EntitySlot::kGarment1:
+    case EntitySlot::kGarment2: own->setColor(e, slot, color); break;
     case EntitySlot::kNone: break;
   }
+}
+
+// A required class that no class satisfies: the open fails as for an
+// entity that is not of the required class.
+ZcRxClass* noClass() { return nullptr; }
+
+// A point between the world and the frame the fold-out shows; false when
+// the host cannot convert it.
+bool toFrame(ElementFrame frame, ZcGePoint3d& point) {
+  if (frame == ElementFrame::kWorld) return true;
+  const ads_point world = {point.x, point.y, point.z};
+  ads_point user;
+  if (!zcdbWcs2Ucs(world, user, true)) return false;
+  point.set(user[0], user[1], user[2]);
+  return true;
+}
+
+bool fromFrame(ElementFrame frame, ZcGePoint3d& point) {
+  if (frame == ElementFrame::kWorld) return true;
+  const ads_point user = {point.x, point.y, point.z};
+  ads_point world;
+  if (!zcdbUcs2Wcs(user, world, true)) return false;
+  point.set(world[0], world[1], world[2]);
+  return true;
 }
 
 constexpr ZcGePoint3d kNormal(0.0, 0.0, 1.0);
@@ -152,6 +190,13 @@ HRESULT colorFromObject(IZcadZcCmColor* object, ZcCmColor& color) {
 // ---------------------------------------------------------------------------
 // The accessors.
 
+GarmentAccess::ClassOf GarmentAccess::requiredClass(EntitySlot slot, bool colour) const {
+  if (!isGarmentSlot(slot)) return &gridEntityClass;
+  const bool reached = own_ && own_->runtimeClass &&
+                       (colour ? own_->color && own_->setColor : own_->visible && own_->setVisible);
+  return reached ? own_->runtimeClass : &noClass;
+}
+
 HRESULT GarmentAccess::getMeasurement(const wchar_t* key, double scale, double* value) const {
   if (!value) return E_POINTER;
   GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
@@ -199,18 +244,18 @@ HRESULT GarmentAccess::putPoint(bool base, const VARIANT& value) const {
 
 HRESULT GarmentAccess::getVisible(EntitySlot slot, VARIANT_BOOL* value) const {
   if (!value) return E_POINTER;
-  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForRead, true, requiredClass(slot, false));
   if (!entity.object()) return bareFailure();
-  *value = visibleOf(*entity.object(), slot) == 1 ? VARIANT_TRUE : VARIANT_FALSE;
+  *value = visibleOf(*entity.object(), slot, own_) == 1 ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
 
 HRESULT GarmentAccess::putVisible(EntitySlot slot, VARIANT_BOOL value) const {
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return bareFailure();
-  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, requiredClass(slot, false));
   if (!entity.object()) return bareFailure();
-  setVisibleOf(*entity.object(), slot, value == VARIANT_TRUE ? 1 : 0);
+  setVisibleOf(*entity.object(), slot, value == VARIANT_TRUE ? 1 : 0, own_);
   return S_OK;
 }
 
@@ -219,9 +264,9 @@ HRESULT GarmentAccess::getColor(EntitySlot slot, IZcadZcCmColor** value) const {
   *value = nullptr;
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
-  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForRead, true, requiredClass(slot, true));
   if (!entity.object()) return fail(kOpenFailed, E_FAIL);
-  HRESULT hr = makeColorObject(colorOf(*entity.object(), slot), value);
+  HRESULT hr = makeColorObject(colorOf(*entity.object(), slot, own_), value);
   return FAILED(hr) ? fail(kInvalidArgument, hr) : S_OK;
 }
 
@@ -229,29 +274,46 @@ HRESULT GarmentAccess::putColor(EntitySlot slot, IZcadZcCmColor* value) const {
   if (!value) return E_POINTER;
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
-  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, requiredClass(slot, true));
   if (!entity.object()) return fail(kOpenFailed, E_FAIL);
   ZcCmColor color;
   HRESULT hr = colorFromObject(value, color);
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
-  setColorOf(*entity.object(), slot, color);
+  setColorOf(*entity.object(), slot, color, own_);
   return S_OK;
 }
 
-HRESULT GarmentAccess::getElementValue(DISPID dispid, DWORD cookie, VARIANT* value) const {
+HRESULT GarmentAccess::getFlag(VARIANT_BOOL* value) const {
+  if (!value) return E_POINTER;
+  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  if (!entity.object()) return bareFailure();
+  *value = entity->basePoint().z == 0.0 ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT GarmentAccess::putFlag() const {
+  ZcAxDocLock lock(objectId_);
+  if (!locked(lock)) return bareFailure();
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  if (!entity.object()) return bareFailure();
+  return S_OK;
+}
+
+HRESULT GarmentAccess::getElementValue(DISPID dispid, DWORD cookie, VARIANT* value, ElementFrame frame) const {
   if (!value) return E_POINTER;
   if (!foldsOut(dispid)) return E_NOTIMPL;
   if (cookie > 2) return fail(kElementOpenFailed, E_FAIL);
   GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
   if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
-  const ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
+  ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
+  if (!toFrame(frame, point)) return fail(kInvalidArgument, E_FAIL);
   VariantInit(value);
   value->vt = VT_R8;
   value->dblVal = point[static_cast<int>(cookie)];
   return S_OK;
 }
 
-HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIANT& value) const {
+HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIANT& value, ElementFrame frame) const {
   if (!foldsOut(dispid)) return S_OK;
   if (cookie > 2) return fail(kElementOpenFailed, E_FAIL);
   // What the palette hands over is converted to a real; anything that does
@@ -262,8 +324,12 @@ HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIAN
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
   if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
+  // The point as the fold-out shows it, its one coordinate replaced, and
+  // back: the coordinates the user did not type stay where they were.
   ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
+  if (!toFrame(frame, point)) return fail(kInvalidArgument, E_FAIL);
   point[static_cast<int>(cookie)] = real.dblVal;
+  if (!fromFrame(frame, point)) return fail(kInvalidArgument, E_FAIL);
   if (dispid == 1) entity->setBasePoint(point);
   return S_OK;
 }
@@ -313,12 +379,22 @@ HRESULT visibilityChoices(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) 
 
 HRESULT visibilityValue(DISPID dispid, DWORD cookie, VARIANT* value) {
   if (!isVisibility(dispid)) return E_NOTIMPL;
+  return cookieValue(cookie, 0, 1, value);
+}
+
+HRESULT cookieValue(DWORD cookie, DWORD lowest, DWORD highest, VARIANT* value) {
   if (!value) return E_POINTER;
   VariantInit(value);  // a cookie of no choice gives an empty value
-  if (cookie == 0 || cookie == 1) {
+  if (cookie >= lowest && cookie <= highest) {
     value->vt = VT_I4;
     value->lVal = static_cast<LONG>(cookie);
   }
+  return S_OK;
+}
+
+HRESULT baseOnlyDisplayName(DISPID dispid, const wchar_t* className, BSTR* name) {
+  if (!name) return E_POINTER;
+  *name = dispid == 1 ? SysAllocString(L"my Text String") : dispid == 1025 ? SysAllocString(className) : nullptr;
   return S_OK;
 }
 
