@@ -6,12 +6,7 @@
 
 #include "family_rows.h"
 
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000106}
-inline constexpr CLSID CLSID_ApuzoSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, 0x06}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000206}
-inline constexpr IID IID_IApuzoSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, 0x06}};
+VELMORA_WRAPPER_GUIDS(ApuzoSkirtEntity, IApuzoSkirtEntity, 0x06);
 
 #define VELMORA_APUZO_SKIRT_ROWS(ROW)                                                                   \
   VELMORA_POINT_ROWS(ROW, 1)                                                                            \
@@ -27,9 +22,6 @@ inline constexpr IID IID_IApuzoSkirtEntity{
 
 VELMORA_WRAPPER_INTERFACE(IApuzoSkirtEntity, VELMORA_APUZO_SKIRT_ROWS)
 
-class CApuzoSkirtEntity : public VELMORA_ENTITY_TEMPLATE(CApuzoSkirtEntity, ApuzoSkirtEntity, IApuzoSkirtEntity) {
- public:
-  VELMORA_WRAPPER_IDENTITY(CApuzoSkirtEntity, ApuzoSkirtEntity, IApuzoSkirtEntity, L"ApuzoSkirt.Entity.1",
-                           L"ApuzoSkirt.Entity", L"ApuzoSkirt.Entity Class", L"ApuzoSkirtEntity class", 2006,
-                           L"BaseSkirt_Apuzo", L"Failed to create skirt.");
-};
+VELMORA_WRAPPER_CLASS(CApuzoSkirtEntity, ApuzoSkirtEntity, IApuzoSkirtEntity,
+                      L"ApuzoSkirt.Entity.1", L"ApuzoSkirt.Entity", L"ApuzoSkirt.Entity Class",
+                      L"ApuzoSkirtEntity class", 2006, L"BaseSkirt_Apuzo", L"Failed to create skirt.");

@@ -10,12 +10,7 @@
 
 #include "family_rows.h"
 
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000101}
-inline constexpr CLSID CLSID_BaseSkirt_Entity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, 0x01}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000201}
-inline constexpr IID IID_IBaseSkirt_Entity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, 0x01}};
+VELMORA_WRAPPER_GUIDS(BaseSkirt_Entity, IBaseSkirt_Entity, 0x01);
 
 #define VELMORA_BASE_SKIRT_ROWS(ROW)                                                 \
   VELMORA_POINT_ROWS(ROW, -25)                                                       \

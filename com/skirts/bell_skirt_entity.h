@@ -8,12 +8,7 @@
 
 #include "family_rows.h"
 
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F00010B}
-inline constexpr CLSID CLSID_BellSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, 0x0B}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F00020B}
-inline constexpr IID IID_IBellSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, 0x0B}};
+VELMORA_WRAPPER_GUIDS(BellSkirtEntity, IBellSkirtEntity, 0x0B);
 
 #define VELMORA_BELL_SKIRT_ROWS(ROW)                                                         \
   VELMORA_POINT_ROWS(ROW, 1)                                                                 \

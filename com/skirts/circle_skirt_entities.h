@@ -7,24 +7,9 @@
 
 #include "family_rows.h"
 
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000107}
-inline constexpr CLSID CLSID_FullCircleSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, 0x07}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000207}
-inline constexpr IID IID_IFullCircleSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, 0x07}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000108}
-inline constexpr CLSID CLSID_HalfCircleSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, 0x08}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000208}
-inline constexpr IID IID_IHalfCircleSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, 0x08}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000109}
-inline constexpr CLSID CLSID_QuarterCircleSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, 0x09}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000209}
-inline constexpr IID IID_IQuarterCircleSkirtEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, 0x09}};
+VELMORA_WRAPPER_GUIDS(FullCircleSkirtEntity, IFullCircleSkirtEntity, 0x07);
+VELMORA_WRAPPER_GUIDS(HalfCircleSkirtEntity, IHalfCircleSkirtEntity, 0x08);
+VELMORA_WRAPPER_GUIDS(QuarterCircleSkirtEntity, IQuarterCircleSkirtEntity, 0x09);
 
 // Base, Normal and the three measurements every circle skirt has.
 #define VELMORA_CIRCLE_SKIRT_MEASUREMENT_ROWS(ROW, POINT_CATEGORY)                 \
@@ -51,30 +36,17 @@ VELMORA_WRAPPER_INTERFACE(IFullCircleSkirtEntity, VELMORA_FULL_CIRCLE_SKIRT_ROWS
 VELMORA_WRAPPER_INTERFACE(IHalfCircleSkirtEntity, VELMORA_HALF_CIRCLE_SKIRT_ROWS)
 VELMORA_WRAPPER_INTERFACE(IQuarterCircleSkirtEntity, VELMORA_QUARTER_CIRCLE_SKIRT_ROWS)
 
-class CFullCircleSkirtEntity
-    : public VELMORA_ENTITY_TEMPLATE(CFullCircleSkirtEntity, FullCircleSkirtEntity, IFullCircleSkirtEntity) {
- public:
-  VELMORA_WRAPPER_IDENTITY(CFullCircleSkirtEntity, FullCircleSkirtEntity, IFullCircleSkirtEntity,
-                           L"FullCircle_Skirt.Entity.1", L"FullCircle_Skirt.Entity",
-                           L"FullCircle_Skirt.Entity Class", L"FullCircleSkirtEntity class", 2007,
-                           L"FullCircle_Skirt", L"Failed to create skirt.");
-};
+VELMORA_WRAPPER_CLASS(CFullCircleSkirtEntity, FullCircleSkirtEntity, IFullCircleSkirtEntity,
+                      L"FullCircle_Skirt.Entity.1", L"FullCircle_Skirt.Entity",
+                      L"FullCircle_Skirt.Entity Class", L"FullCircleSkirtEntity class", 2007,
+                      L"FullCircle_Skirt", L"Failed to create skirt.");
 
-class CHalfCircleSkirtEntity
-    : public VELMORA_ENTITY_TEMPLATE(CHalfCircleSkirtEntity, HalfCircleSkirtEntity, IHalfCircleSkirtEntity) {
- public:
-  VELMORA_WRAPPER_IDENTITY(CHalfCircleSkirtEntity, HalfCircleSkirtEntity, IHalfCircleSkirtEntity,
-                           L"HalfCircle_Skirt.Entity.1", L"HalfCircle_Skirt.Entity",
-                           L"HalfCircle_Skirt.Entity Class", L"HalfCircleSkirtEntity class", 2008,
-                           L"HalfCircle_Skirt", L"Failed to create skirt.");
-};
+VELMORA_WRAPPER_CLASS(CHalfCircleSkirtEntity, HalfCircleSkirtEntity, IHalfCircleSkirtEntity,
+                      L"HalfCircle_Skirt.Entity.1", L"HalfCircle_Skirt.Entity",
+                      L"HalfCircle_Skirt.Entity Class", L"HalfCircleSkirtEntity class", 2008,
+                      L"HalfCircle_Skirt", L"Failed to create skirt.");
 
-class CQuarterCircleSkirtEntity
-    : public VELMORA_ENTITY_TEMPLATE(CQuarterCircleSkirtEntity, QuarterCircleSkirtEntity,
-                                     IQuarterCircleSkirtEntity) {
- public:
-  VELMORA_WRAPPER_IDENTITY(CQuarterCircleSkirtEntity, QuarterCircleSkirtEntity, IQuarterCircleSkirtEntity,
-                           L"QuarterCircle_Skirt.Entity.1", L"QuarterCircle_Skirt.Entity",
-                           L"QuarterCircle_Skirt.Entity Class", L"QuarterCircleSkirtEntity class", 2009,
-                           L"QuarterCircle_Skirt", L"Failed to create skirt.");
-};
+VELMORA_WRAPPER_CLASS(CQuarterCircleSkirtEntity, QuarterCircleSkirtEntity, IQuarterCircleSkirtEntity,
+                      L"QuarterCircle_Skirt.Entity.1", L"QuarterCircle_Skirt.Entity",
+                      L"QuarterCircle_Skirt.Entity Class", L"QuarterCircleSkirtEntity class", 2009,
+                      L"QuarterCircle_Skirt", L"Failed to create skirt.");

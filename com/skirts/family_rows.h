@@ -45,6 +45,13 @@
   VELMORA_COLOR_ROW(ROW, FrontColor, 112, kLayer2, L"Kolor przodu .")      \
   VELMORA_COLOR_ROW(ROW, BackColor, 113, kLayer3, L"Kolor tyłu.")
 
+// The class id of the coclass CO and the interface id of its dual interface
+// I: {8D1F3A60-2C4B-4E5D-9A71-3B6E5F0001nn} and {8D1F3A60-2C4B-4E5D-9A71-3B6E5F0002nn},
+// nn the last two digits of the class's registry script (in hexadecimal).
+#define VELMORA_WRAPPER_GUIDS(CO, I, NN)                                                                          \
+  inline constexpr CLSID CLSID_##CO{0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, NN}}; \
+  inline constexpr IID IID_##I{0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, NN}}
+
 // The identity of a member C, its coclass CO and dual interface I (their
 // class names as texts), from its registration data (garment_wrapper.h).
 #define VELMORA_WRAPPER_IDENTITY(C, CO, I, PROGID, INDEPENDENT, PROGID_DESCRIPTION, CLSID_DESCRIPTION, SCRIPT, \
@@ -57,3 +64,11 @@
 // The family template over C, its coclass CO and dual interface I.
 #define VELMORA_ENTITY_TEMPLATE(C, CO, I) \
   ::velmora::com::CCoEntityTemplate<C, &CLSID_##CO, I, &IID_##I, &LIBID_VelmoraDBCom>
+
+// A member that is its identity and its rows alone: its class on the family
+// template, with the identity's registration data (VELMORA_WRAPPER_IDENTITY).
+#define VELMORA_WRAPPER_CLASS(C, CO, I, ...)           \
+  class C : public VELMORA_ENTITY_TEMPLATE(C, CO, I) { \
+   public:                                             \
+    VELMORA_WRAPPER_IDENTITY(C, CO, I, __VA_ARGS__);   \
+  }

@@ -78,23 +78,14 @@ void setColorOf(DynamicGridEnt& e, EntitySlot slot, const ZcCmColor& color, cons
 // entity that is not of the required class.
 ZcRxClass* noClass() { return nullptr; }
 
-// A point between the world and the frame the fold-out shows; false when
-// the host cannot convert it.
-bool toFrame(ElementFrame frame, ZcGePoint3d& point) {
+// A point from the world into the frame the fold-out shows (into true), or
+// back; false when the host cannot convert it.
+bool convert(ElementFrame frame, bool into, ZcGePoint3d& point) {
   if (frame == ElementFrame::kWorld) return true;
-  const ads_point world = {point.x, point.y, point.z};
-  ads_point user;
-  if (!zcdbWcs2Ucs(world, user, true)) return false;
-  point.set(user[0], user[1], user[2]);
-  return true;
-}
-
-bool fromFrame(ElementFrame frame, ZcGePoint3d& point) {
-  if (frame == ElementFrame::kWorld) return true;
-  const ads_point user = {point.x, point.y, point.z};
-  ads_point world;
-  if (!zcdbUcs2Wcs(user, world, true)) return false;
-  point.set(world[0], world[1], world[2]);
+  const ads_point from = {point.x, point.y, point.z};
+  ads_point to;
+  if (!(into ? zcdbWcs2Ucs(from, to, true) : zcdbUcs2Wcs(from, to, true))) return false;
+  point.set(to[0], to[1], to[2]);
   return true;
 }
 
@@ -306,7 +297,7 @@ HRESULT GarmentAccess::getElementValue(DISPID dispid, DWORD cookie, VARIANT* val
   GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
   if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
   ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
-  if (!toFrame(frame, point)) return fail(kInvalidArgument, E_FAIL);
+  if (!convert(frame, true, point)) return fail(kInvalidArgument, E_FAIL);
   VariantInit(value);
   value->vt = VT_R8;
   value->dblVal = point[static_cast<int>(cookie)];
@@ -327,9 +318,9 @@ HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIAN
   // The point as the fold-out shows it, its one coordinate replaced, and
   // back: the coordinates the user did not type stay where they were.
   ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
-  if (!toFrame(frame, point)) return fail(kInvalidArgument, E_FAIL);
+  if (!convert(frame, true, point)) return fail(kInvalidArgument, E_FAIL);
   point[static_cast<int>(cookie)] = real.dblVal;
-  if (!fromFrame(frame, point)) return fail(kInvalidArgument, E_FAIL);
+  if (!convert(frame, false, point)) return fail(kInvalidArgument, E_FAIL);
   if (dispid == 1) entity->setBasePoint(point);
   return S_OK;
 }

@@ -9,12 +9,7 @@
 
 #include "family_rows.h"
 
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000105}
-inline constexpr CLSID CLSID_BaseSkirtKowalczykEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, 0x05}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000205}
-inline constexpr IID IID_IBaseSkirtKowalczykEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, 0x05}};
+VELMORA_WRAPPER_GUIDS(BaseSkirtKowalczykEntity, IBaseSkirtKowalczykEntity, 0x05);
 
 #define VELMORA_KOWALCZYK_SKIRT_ROWS(ROW)                                                                  \
   VELMORA_POINT_ROWS(ROW, -25)                                                                             \
@@ -36,12 +31,7 @@ inline constexpr IID IID_IBaseSkirtKowalczykEntity{
 
 VELMORA_WRAPPER_INTERFACE(IBaseSkirtKowalczykEntity, VELMORA_KOWALCZYK_SKIRT_ROWS)
 
-class CBaseSkirtKowalczykEntity
-    : public VELMORA_ENTITY_TEMPLATE(CBaseSkirtKowalczykEntity, BaseSkirtKowalczykEntity,
-                                     IBaseSkirtKowalczykEntity) {
- public:
-  VELMORA_WRAPPER_IDENTITY(CBaseSkirtKowalczykEntity, BaseSkirtKowalczykEntity, IBaseSkirtKowalczykEntity,
-                           L"BaseSkirt_Kowalczyk.Entity.1", L"BaseSkirt_Kowalczyk.Entity",
-                           L"BaseSkirt_Kowalczyk Class", L"BaseSkirtKowalczykEntity class", 2005,
-                           L"BaseSkirt_Kowalczyk", L"Failed to create skirt.");
-};
+VELMORA_WRAPPER_CLASS(CBaseSkirtKowalczykEntity, BaseSkirtKowalczykEntity, IBaseSkirtKowalczykEntity,
+                      L"BaseSkirt_Kowalczyk.Entity.1", L"BaseSkirt_Kowalczyk.Entity",
+                      L"BaseSkirt_Kowalczyk Class", L"BaseSkirtKowalczykEntity class", 2005,
+                      L"BaseSkirt_Kowalczyk", L"Failed to create skirt.");

@@ -6,12 +6,7 @@
 
 #include "family_rows.h"
 
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000103}
-inline constexpr CLSID CLSID_BaseSkirtParafianowiczEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x01, 0x03}};
-// {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000203}
-inline constexpr IID IID_IBaseSkirtParafianowiczEntity{
-    0x8D1F3A60, 0x2C4B, 0x4E5D, {0x9A, 0x71, 0x3B, 0x6E, 0x5F, 0x00, 0x02, 0x03}};
+VELMORA_WRAPPER_GUIDS(BaseSkirtParafianowiczEntity, IBaseSkirtParafianowiczEntity, 0x03);
 
 #define VELMORA_PARAFIANOWICZ_SKIRT_ROWS(ROW)                                                           \
   VELMORA_POINT_ROWS(ROW, -25)                                                                          \
@@ -30,13 +25,7 @@ inline constexpr IID IID_IBaseSkirtParafianowiczEntity{
 
 VELMORA_WRAPPER_INTERFACE(IBaseSkirtParafianowiczEntity, VELMORA_PARAFIANOWICZ_SKIRT_ROWS)
 
-class CBaseSkirtParafianowiczEntity
-    : public VELMORA_ENTITY_TEMPLATE(CBaseSkirtParafianowiczEntity, BaseSkirtParafianowiczEntity,
-                                     IBaseSkirtParafianowiczEntity) {
- public:
-  VELMORA_WRAPPER_IDENTITY(CBaseSkirtParafianowiczEntity, BaseSkirtParafianowiczEntity,
-                           IBaseSkirtParafianowiczEntity, L"BaseSkirt_Parafianowicz.Entity.1",
-                           L"BaseSkirt_Parafianowicz.Entity", L"BaseSkirt_Parafianowicz Class",
-                           L"BaseSkirtParafianowiczEntity class", 2003, L"BaseSkirt_Parafianowicz",
-                           L"Failed to create skirt.");
-};
+VELMORA_WRAPPER_CLASS(CBaseSkirtParafianowiczEntity, BaseSkirtParafianowiczEntity, IBaseSkirtParafianowiczEntity,
+                      L"BaseSkirt_Parafianowicz.Entity.1", L"BaseSkirt_Parafianowicz.Entity",
+                      L"BaseSkirt_Parafianowicz Class", L"BaseSkirtParafianowiczEntity class", 2003,
+                      L"BaseSkirt_Parafianowicz", L"Failed to create skirt.");

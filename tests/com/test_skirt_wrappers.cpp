@@ -788,8 +788,12 @@ TEST_P(Wrapper, TheFoldOutFollowsTheUserCoordinateSystemOnlyInTheBaseSkirt) {
 }
 
 TEST_P(Wrapper, DynamicPropertyStubsWriteWhatTheyAnswer) {
-  if (c().ownBuild) GTEST_SKIP() << "no IDynamicProperty";
-  IDynamicProperty* dynamic = as<IDynamicProperty>(IID_IDynamicProperty);
+  IDynamicProperty* dynamic = nullptr;
+  if (c().ownBuild) {  // the base skirt has none
+    EXPECT_EQ(wrapper_->QueryInterface(IID_IDynamicProperty, reinterpret_cast<void**>(&dynamic)), E_NOINTERFACE);
+    return;
+  }
+  dynamic = as<IDynamicProperty>(IID_IDynamicProperty);
   GUID guid{};
   EXPECT_EQ(dynamic->GetGUID(&guid), E_NOTIMPL);
   CComBSTR name, description;

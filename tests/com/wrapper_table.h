@@ -5,6 +5,7 @@
 // tests run the same behaviours over every row.
 #pragma once
 
+#include <ostream>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,9 @@ struct WrapperCase {
   DISPID cookieValued = 0;
   DWORD cookieLow = 0, cookieHigh = 0;
 };
+
+// A row shows as its label in the tests' names.
+inline void PrintTo(const WrapperCase* c, std::ostream* os) { *os << c->label; }
 
 // The skirt wrappers, in the order of the server's type library.
 std::span<const WrapperCase> skirtWrapperCases();
