@@ -104,6 +104,8 @@ TEST(AutomationCommands, FailuresPrintTheCodeAndTheDescription) {
       "PROPGET Base\n"
       "NEW DynamicGridEnt\n"
       "PROPGET DS\n"
+      "CREATE BaseSkirt_Kowalczyk.Entity\n"
+      "PROPSET TB 5\n"
       "UCS 0 0 0 1 0 0 2 0 0\n");
   ASSERT_TRUE(r.endedNormally()) << describe(r);
   EXPECT_EQ(r.exitStatus, 1) << describe(r);
@@ -115,6 +117,7 @@ TEST(AutomationCommands, FailuresPrintTheCodeAndTheDescription) {
                                 "error: 0x80020005 Invalid argument.",
                                 "error: 0x80020005 Invalid argument.",
                                 "error: 0x80040154 PROPGET: DynamicGridEnt has no automation class",
+                                "error: 0x80020003 PROPSET: TB is read-only",
                                 "error: UCS: the axes are zero or parallel",
                             }))
       << describe(r);
