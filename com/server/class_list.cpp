@@ -2,13 +2,21 @@
 
 #include <array>
 
+#include "apuzo_skirt_entity.h"
 #include "banana_skirt_entity.h"
+#include "base_skirt_entity.h"
+#include "bell_skirt_entity.h"
 #include "blouse_base_entity.h"
 #include "blouse_simple_entity.h"
+#include "circle_skirt_entities.h"
 #include "dress_base_entity.h"
+#include "ignatowski_skirt_entity.h"
 #include "kimono_entity.h"
+#include "kowalczyk_skirt_entity.h"
+#include "muller_skirt_entity.h"
 #include "muller_trousers_entity.h"
 #include "notuck_entity.h"
+#include "parafianowicz_skirt_entity.h"
 #include "princesse_entity.h"
 #include "shirt_base_entity.h"
 #include "trousers_aldrich_entity.h"
@@ -21,24 +29,24 @@ namespace velmora::com {
 namespace {
 
 const std::array<ServerClassRow, 23> kClassList{{
-    {L"CApuzoSkirtEntity", nullptr},
+    {L"CApuzoSkirtEntity", &wrapperClassOf<CApuzoSkirtEntity>},
     {L"CBananaSkirtEntity", &wrapperClassOf<CBananaSkirtEntity>},
-    {L"CBaseSkirtIgnatowskiEntity", nullptr},
-    {L"CBaseSkirtKowalczykEntity", nullptr},
-    {L"CBaseSkirtMullerEntity", nullptr},
-    {L"CBaseSkirtParafianowiczEntity", nullptr},
-    {L"CBaseSkirt_Entity", nullptr},
-    {L"CBellSkirtEntity", nullptr},
+    {L"CBaseSkirtIgnatowskiEntity", &wrapperClassOf<CBaseSkirtIgnatowskiEntity>},
+    {L"CBaseSkirtKowalczykEntity", &wrapperClassOf<CBaseSkirtKowalczykEntity>},
+    {L"CBaseSkirtMullerEntity", &wrapperClassOf<CBaseSkirtMullerEntity>},
+    {L"CBaseSkirtParafianowiczEntity", &wrapperClassOf<CBaseSkirtParafianowiczEntity>},
+    {L"CBaseSkirt_Entity", &wrapperClassOf<CBaseSkirt_Entity>},
+    {L"CBellSkirtEntity", &wrapperClassOf<CBellSkirtEntity>},
     {L"CBlouseBaseEntity", &wrapperClassOf<CBlouseBaseEntity>},
     {L"CBlouseSimpleEntity", &wrapperClassOf<CBlouseSimpleEntity>},
     {L"CDressBaseEntity", &wrapperClassOf<CDressBaseEntity>},
-    {L"CFullCircleSkirtEntity", nullptr},
-    {L"CHalfCircleSkirtEntity", nullptr},
+    {L"CFullCircleSkirtEntity", &wrapperClassOf<CFullCircleSkirtEntity>},
+    {L"CHalfCircleSkirtEntity", &wrapperClassOf<CHalfCircleSkirtEntity>},
     {L"CKimonoEntity", &wrapperClassOf<CKimonoEntity>},
     {L"CMullerTrousersEntity", &wrapperClassOf<CMullerTrousersEntity>},
     {L"CNoTuckEntity", &wrapperClassOf<CNoTuckEntity>},
     {L"CPrincesseEntity", &wrapperClassOf<CPrincesseEntity>},
-    {L"CQuarterCircleSkirtEntity", nullptr},
+    {L"CQuarterCircleSkirtEntity", &wrapperClassOf<CQuarterCircleSkirtEntity>},
     {L"CShirtBaseEntity", &wrapperClassOf<CShirtBaseEntity>},
     {L"CTrousersAldrichEntity", &wrapperClassOf<CTrousersAldrichEntity>},
     {L"CTrousersJeansEntity", &wrapperClassOf<CTrousersJeansEntity>},

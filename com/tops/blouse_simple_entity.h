@@ -5,6 +5,7 @@
 // SleeveColor): the fourth layer, reached through the garment's own class.
 #pragma once
 
+#include "blouse_sleeve.h"
 #include "garment_wrapper.h"
 
 // {8D1F3A60-2C4B-4E5D-9A71-3B6E5F000111}
@@ -42,23 +43,28 @@ inline constexpr IID IID_IBlouseSimpleEntity{
       L"Włącz/Wyłącz konstrukcję ")                                                                                   \
   ROW(kVisibility, VisFront, 102, nullptr, 1.0, kGetPut, kLayer2, 4, L"Włącz/Wyłącz przód ", L"Włącz/Wyłącz przód ")  \
   ROW(kVisibility, VisBack, 103, nullptr, 1.0, kGetPut, kLayer3, 4, L"Włącz/Wyłącz tył ", L"Włącz/Wyłącz tył ")       \
-  ROW(kVisibility, VisSleeve, 104, nullptr, 1.0, kGetPut, kLayer4, 4, L"Włącz/Wyłącz rękaw ",                         \
+  ROW(kVisibility, VisSleeve, 104, nullptr, 1.0, kGetPut, kGarment1, 4, L"Włącz/Wyłącz rękaw ",                         \
       L"Włącz/Wyłącz rękaw ")                                                                                         \
   ROW(kColor, ConstructionColor, 111, nullptr, 1.0, kGetPut, kLayer1, 4, L"Kolor konstrukcji .",                      \
       L"Kolor konstrukcji .")                                                                                         \
   ROW(kColor, FrontColor, 112, nullptr, 1.0, kGetPut, kLayer2, 4, L"Kolor przodu .", L"Kolor przodu .")               \
   ROW(kColor, BackColor, 113, nullptr, 1.0, kGetPut, kLayer3, 4, L"Kolor tyłu.", L"Kolor tyłu.")                      \
-  ROW(kColor, SleeveColor, 114, nullptr, 1.0, kGetPut, kLayer4, 4, L"Kolor rękawa.", L"Kolor rękawa.")
+  ROW(kColor, SleeveColor, 114, nullptr, 1.0, kGetPut, kGarment1, 4, L"Kolor rękawa.", L"Kolor rękawa.")
 
 VELMORA_WRAPPER_INTERFACE(IBlouseSimpleEntity, VELMORA_BLOUSE_SIMPLE_ROWS)
 
 class CBlouseSimpleEntity
     : public velmora::com::CCoEntityTemplate<CBlouseSimpleEntity, &CLSID_BlouseSimpleEntity, IBlouseSimpleEntity,
                                              &IID_IBlouseSimpleEntity, &LIBID_VelmoraDBCom> {
+  using Template = velmora::com::CCoEntityTemplate<CBlouseSimpleEntity, &CLSID_BlouseSimpleEntity, IBlouseSimpleEntity,
+                                                           &IID_IBlouseSimpleEntity, &LIBID_VelmoraDBCom>;
+
  public:
   static constexpr velmora::com::WrapperIdentity kIdentity{
       L"CBlouseSimpleEntity", L"BlouseSimpleEntity", L"IBlouseSimpleEntity", &CLSID_BlouseSimpleEntity,
       &IID_IBlouseSimpleEntity, L"BlouseSimple.Entity.1", L"BlouseSimple.Entity", L"BlouseSimple.Entity Class",
       L"BlouseSimpleEntity class", 2017, L"BlouseSimple", L"Failed to create Simple Blouse.",
       velmora::com::OwnerAppend::kInCreation};
+
+  VELMORA_SLEEVE_MEMBERS(CBlouseSimpleEntity)
 };

@@ -13,10 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "apuzo_skirt.h"
 #include "atl_registrar.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
+#include "bell_skirt.h"
+#include "circle_skirts.h"
 #include "dynamic_grid.h"
+#include "ignatowski_skirt.h"
+#include "kowalczyk_skirt.h"
+#include "muller_skirt.h"
+#include "parafianowicz_skirt.h"
 #include "zcax.h"
 #include "zcopm.h"
 #include "zcrxrt.h"
@@ -70,6 +77,24 @@ struct LiveCounts {
   }
 };
 
+// Registers the plug-in's grid entity and skirt classes as its start-up
+// does (a class still registered stays as it is).
+inline void registerSkirtClasses() {
+  DynamicGridEnt::rxInit();
+  BaseSkirt::rxInit();
+  BaseSkirt_Muller::rxInit();
+  BaseSkirt_Parafianowicz::rxInit();
+  BaseSkirt_Kowalczyk::rxInit();
+  BaseSkirt_Ignatowski::rxInit();
+  BaseSkirt_Apuzo::rxInit();
+  FullCircle_Skirt::rxInit();
+  HalfCircle_Skirt::rxInit();
+  QuarterCircle_Skirt::rxInit();
+  Skirt_Banana::rxInit();
+  Skirt_Bell::rxInit();
+  zcrxBuildClassHierarchy();
+}
+
 // The server loaded and set up as the plug-in does (per user), with the
 // plug-in's classes and a drawing.
 class ServerTest : public testing::Test {
@@ -77,10 +102,7 @@ class ServerTest : public testing::Test {
   void SetUp() override {
     zchost::registryReset();
     AtlSetPerUserRegistration(false);
-    DynamicGridEnt::rxInit();
-    BaseSkirt::rxInit();
-    Skirt_Banana::rxInit();
-    zcrxBuildClassHierarchy();
+    registerSkirtClasses();
     writePluginRecord(binFolder() + L"VelmoraDB.zrx");
     db_ = new ZcDbDatabase(true);
     zcdbHostApplicationServices()->setWorkingDatabase(db_);
