@@ -1,6 +1,7 @@
 #include "base_trousers.h"
 
 #include "arc_tools.h"
+#include "geometry.h"
 #include "proxy_grid.h"
 
 VELMORA_GRID_CLASS_DEFINE(BaseTrousers, DynamicGridEnt, L"DynamicGridEnt", L"BaseTrousers", L"BASETROUSERS", nullptr,
@@ -34,4 +35,10 @@ void BaseTrousers_sketch::drawSplineThrough(std::initializer_list<ZcGePoint3d> f
   ZcGePoint3dArray points;
   for (const ZcGePoint3d& p : fitPoints) points.append(p);
   sketchSpline(*this, points, startTangent, endTangent);
+}
+
+void BaseTrousers_sketch::drawSeamDown(std::initializer_list<const wchar_t*> names) {
+  ZcGePoint3dArray points;
+  for (const wchar_t* name : names) points.append(point(name));
+  sketchSpline(*this, points, unitVector(points[0], points[1]), ZcGeVector3d(0.0, -1.0, 0.0));
 }

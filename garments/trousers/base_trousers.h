@@ -77,6 +77,9 @@ class BaseTrousers_sketch : public DynamicGrid_sketch {
   // end tangents (a zero tangent leaves that end free), through sketchSpline.
   void drawSplineThrough(std::initializer_list<ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
                          const ZcGeVector3d& endTangent);
+  // The spline through the points of the names (a seam), leaving the first
+  // towards the second and ending straight down.
+  void drawSeamDown(std::initializer_list<const wchar_t*> names);
 };
 
 // The entity of a trouser garment: a garment of the trouser family.
