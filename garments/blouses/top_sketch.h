@@ -23,12 +23,12 @@
 //   };
 #pragma once
 
-#include <span>
 #include <utility>
 
 #include "garment.h"
 #include "grid_sketch.h"
 #include "printer.h"
+#include "table_sketch.h"
 #include "top_geometry.h"
 
 // Runs the step; an exception it raises ends it with "true" on the command line.
@@ -42,20 +42,13 @@ void guarded(Step&& step) {
 }
 
 // A line of a top's drawing: from the point of one name to that of another.
-struct TopLine {
-  const wchar_t* from;
-  const wchar_t* to;
-};
+using TopLine = GridLine;
 
-// The sketch base of a top with drawing tables and extra parts.
-class TopSketchBase : public DynamicGrid_sketch {
+// The sketch base of a top with drawing tables (TableSketch) and extra parts.
+class TopSketchBase : public TableSketch {
  public:
-  using DynamicGrid_sketch::DynamicGrid_sketch;
+  using TableSketch::TableSketch;
 
-  // drawLineBetween for each line, in the given order.
-  void drawLinesBetween(std::span<const TopLine> lines);
-  // drawPointName for each name, in the given order.
-  void drawPointNamesOf(std::span<const wchar_t* const> names);
   // Whether the layer loop of draw goes ahead: the sketch has a back-end and
   // its calculator holds measurements. A top's extra parts are drawn only then.
   bool drawsGrid() const;

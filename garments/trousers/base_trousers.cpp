@@ -22,14 +22,6 @@ Zcad::ErrorStatus BaseTrousers::subExplode(ZcDbVoidPtrArray&) const {
 
 BaseTrousers_sketch::~BaseTrousers_sketch() = default;
 
-void BaseTrousers_sketch::drawLinesBetween(std::span<const TrouserLine> lines) {
-  for (const TrouserLine& line : lines) drawLineBetween(line.from, line.to);
-}
-
-void BaseTrousers_sketch::drawPointNamesOf(std::span<const wchar_t* const> names) {
-  for (const wchar_t* name : names) drawPointName(name);
-}
-
 void BaseTrousers_sketch::drawSplineThrough(std::initializer_list<ZcGePoint3d> fitPoints,
                                             const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
   ZcGePoint3dArray points;
