@@ -1,11 +1,10 @@
 // The dress base: points worked by hand from the construction steps for the
 // standard size, the value rules' edge cases, the layers and the sleeve with
-// their colours, the explode, the guarded construction and the bounded
-// search of the sleeve (what every garment does alike is in
-// test_dresses_family.cpp).
+// their colours, the explode and the guarded construction (what every
+// garment does alike is in test_dresses_family.cpp; hostile sets and the
+// bounded search of the sleeve in test_dresses_robustness.cpp).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
 
 #include "dress_base.h"
@@ -124,27 +123,6 @@ TEST_F(DressConstruction, AFailedArcEndsTheRunKeepingItsPoints) {
   EXPECT_TRUE(points().contains(L"S10p"));
   EXPECT_FALSE(points().contains(L"S6p"));
   EXPECT_FALSE(points().contains(L"P6x"));
-}
-
-// The sleeve's search is bounded and makes no trial for a target that is not
-// a finite number: the drawing opens, draws and saves promptly.
-TEST(DressBaseSleeve, HugeOrInfiniteMeasurementsOpenDrawAndSavePromptly) {
-  for (const double huge : {1e12, std::numeric_limits<double>::infinity()}) {
-    for (const wchar_t* key : {L"opx", L"_dt37", L"_dt36", L"dKopx", L"_dt33"}) {
-      const auto started = std::chrono::steady_clock::now();
-      DressBase source;
-      source.setMeasurements(standard());
-      source.setMeasurement(key, huge);
-      ZcDbDxfFiler saved;
-      ASSERT_EQ(source.dxfOutFields(&saved), Zcad::eOk);
-      saved.rewind();
-      DressBase opened;
-      EXPECT_EQ(opened.dxfInFields(&saved), Zcad::eOk);
-      const dressestest::Drawn drawn = dressestest::drawAndExplode(opened);
-      EXPECT_TRUE(dressestest::allFinite(drawn.world)) << CString(key).str();
-      EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << CString(key).str();
-    }
-  }
 }
 
 // ------------------------------------------------------------- drawing

@@ -1,12 +1,11 @@
 // The shirt base: points worked by hand from the construction steps for the
 // standard size, the value rules' bounds, the guarded construction (no error
-// leaves any entry point of the entity), the bounded sleeve search, the layers
-// and the extra parts with their colours and the explode.
+// leaves any entry point of the entity), the layers and the extra parts with
+// their colours and the explode (hostile sets and the bounded sleeve search
+// are in test_dresses_robustness.cpp).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <limits>
 
 #include "dresses_test_support.h"
 #include "garment_test_support.h"
@@ -139,7 +138,7 @@ TEST(ShirtBaseErrors, NoConstructionErrorLeavesTheEntity) {
     ZcDbIntArray modes;
     ZcDbIntArray ids;
     EXPECT_NO_THROW(shirt.getGripPoints(grips, modes, ids));
-    EXPECT_NO_THROW(dressestest::drawAndExplode(shirt));
+    EXPECT_NO_THROW(garmenttest::drawsAndExplodesOnlyFinite(shirt));
     ZcDbDxfFiler filer;
     EXPECT_NO_THROW(shirt.dxfOutFields(&filer));
     filer.rewind();
@@ -147,25 +146,6 @@ TEST(ShirtBaseErrors, NoConstructionErrorLeavesTheEntity) {
     EXPECT_NO_THROW(read.dxfInFields(&filer));
     if (values.size() == 1) {
       EXPECT_NE(zchost::consoleText().find(L"true"), std::wstring::npos);
-    }
-  }
-}
-
-TEST(ShirtBaseSleeve, HugeOrInfiniteMeasurementsOpenDrawAndSavePromptly) {
-  for (const double huge : {1e12, std::numeric_limits<double>::infinity()}) {
-    for (const wchar_t* key : {L"opx", L"_dt35", L"_dt42", L"dKopx", L"_dt20"}) {
-      const auto started = std::chrono::steady_clock::now();
-      ShirtBase source;
-      source.setMeasurements(standard());
-      source.setMeasurement(key, huge);
-      ZcDbDxfFiler saved;
-      ASSERT_EQ(source.dxfOutFields(&saved), Zcad::eOk);
-      saved.rewind();
-      ShirtBase opened;
-      EXPECT_EQ(opened.dxfInFields(&saved), Zcad::eOk);
-      const dressestest::Drawn drawn = dressestest::drawAndExplode(opened);
-      EXPECT_TRUE(dressestest::allFinite(drawn.world)) << CString(key).str();
-      EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << CString(key).str();
     }
   }
 }
