@@ -29,11 +29,7 @@ const KeyValue kStandard[] = {
     {L"_dt6", 20},  {L"_dt9", 15}, {L"_dt11", 15}, {L"_dt15", 10}, {L"_dt22", 30}, {L"_dt25", 20}, {L"_dt26", 20}, {L"_dt29", 5}};
 
 Measurements standard() { return garmenttest::setOf(kStandard); }
-Measurements standardWith(std::initializer_list<KeyValue> changes) {
-  Measurements set = standard();
-  for (const auto& [key, value] : changes) set.set(key, value);
-  return set;
-}
+Measurements standardWith(std::initializer_list<KeyValue> changes) { return garmenttest::setOf(kStandard, changes); }
 
 // Worked by hand from the steps at the standard size, relative to "Sy".
 const ExpectedPoint kStandardPoints[] = {

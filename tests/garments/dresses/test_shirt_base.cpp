@@ -39,9 +39,7 @@ const ExpectedPoint kStandardPoints[] = {
 Measurements standard() { return dressestest::setOf(dressestest::kStandardShirt); }
 
 Measurements standardWith(std::initializer_list<garmenttest::KeyValue> changes) {
-  Measurements set = standard();
-  for (const auto& [key, value] : changes) set.set(key, value);
-  return set;
+  return garmenttest::setOf(dressestest::kStandardShirt, changes);
 }
 
 }  // namespace
