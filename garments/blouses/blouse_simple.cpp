@@ -18,11 +18,33 @@ const wchar_t* const kKeys[] = {
 // The body and garment measurements and the design parameters "dK": the first twelve keys.
 const std::span<const wchar_t* const> kListed(kKeys, 12);
 
+constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr Adesk::UInt16 kSleeveColorIndex = 11;
 
 const ZcGeVector3d kAlongX(1.0, 0.0, 0.0);
 const ZcGeVector3d kAlongY(0.0, 1.0, 0.0);
+
+// Each armhole arc is measured along the arc the drawing shows. A tangent
+// arc is drawn the shorter way round its circle: the sweep between its two
+// angles, brought within a half turn (the plain difference of the angles
+// runs negative, or the long way round, whenever the circle's zero direction
+// lies between its ends).
+double shorterSweep(double angleDifference) {
+  const double sweep = std::fabs(angleDifference);
+  return sweep > kPi ? kTwoPi - sweep : sweep;
+}
+
+// The sweep of the arc drawn from a through m to b on the arc's circle: the
+// counter-clockwise sweep from its start angle to its end angle (through the
+// zero direction when the end angle is the smaller), the rest of the turn
+// for an arc drawn clockwise.
+double sweepThrough(const ArcCalculator& arc, const ZcGePoint3d& a, const ZcGePoint3d& m, const ZcGePoint3d& b) {
+  const double start = arc.startAngle();
+  const double end = arc.endAngle();
+  const double counterClockwise = start < end ? end - start : kTwoPi - start + end;
+  return (m - a).crossProduct(b - a).z < 0.0 ? kTwoPi - counterClockwise : counterClockwise;
+}
 
 }  // namespace
 
@@ -80,14 +102,14 @@ double BlouseSimple_calculator::armholeLength() {
   const ArcCalculator frontUpper = ArcCalculator::fromStartEndTangent(lp, storedPoint(L"Rvpp"), lp + kAlongY);
   const ArcCalculator frontLower = ArcCalculator::fromStartEndTangent(lp, storedPoint(L"P1pp"), lp - kAlongY);
   const ArcCalculator backLower = ArcCalculator::fromStartEndTangent(p1, c1, p1 + kAlongX);
-  // The back upper arc bows toward the back centre line: its sweep runs
-  // through the direction +X seen from its centre.
+  // The back upper arc bows toward the back centre line: its sweep usually
+  // runs through the direction +X seen from its centre.
   const ZcGePoint3d bow = ::midPoint(c1, rv) + kAlongX * (distance(L"Rv", L"A") * 0.9);
   const ArcCalculator backUpper = ArcCalculator::fromThreePoints(c1, rv, bow);
-  return (frontUpper.startAngle() - frontUpper.endAngle()) * frontUpper.radius() +
-         (frontLower.endAngle() - frontLower.startAngle()) * frontLower.radius() +
-         (backLower.endAngle() - backLower.startAngle()) * backLower.radius() +
-         (kTwoPi - backUpper.startAngle() + backUpper.endAngle()) * backUpper.radius();
+  return shorterSweep(frontUpper.startAngle() - frontUpper.endAngle()) * frontUpper.radius() +
+         shorterSweep(frontLower.endAngle() - frontLower.startAngle()) * frontLower.radius() +
+         shorterSweep(backLower.endAngle() - backLower.startAngle()) * backLower.radius() +
+         sweepThrough(backUpper, c1, bow, rv) * backUpper.radius();
 }
 
 // ------------------------------------------------------------- calculator: points

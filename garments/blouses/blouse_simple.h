@@ -66,8 +66,10 @@ class BlouseSimple_calculator : public GridCalculator {
   // Lc onto that of L3, from the chest line P-Px.
   double capHeightBase();
   // The four armhole arcs: the front upper and lower, the back lower (each
-  // leaving its start along a direction) and the back upper through three
-  // points. Throws the host's status 3 where a tangent runs along its chord.
+  // leaving its start along a direction, measured the shorter way round its
+  // circle as a tangent arc is drawn) and the back upper through three points
+  // (measured along the drawn arc through them). Throws the host's status 3
+  // where a tangent runs along its chord.
   double armholeLength();
 
  private:

@@ -1,6 +1,5 @@
 #include "top_geometry.h"
 
-#include "arc_tools.h"
 #include "geometry.h"
 
 ZcGePoint3d circleMeetsHorizontal(const GridCalculator& calculator, const ZcGePoint3d& centre, double radius,
@@ -22,6 +21,10 @@ std::optional<DartEnds> dartEnds(const ZcGePoint3d& centre, double radius, const
   }
   const bool firstIsUpper = first.y > second.y;
   return DartEnds{pointFromXY(firstIsUpper ? first : second), pointFromXY(firstIsUpper ? second : first)};
+}
+
+double drawnArcLength(const ArcCalculator& arc, const ZcGePoint3d& a, const ZcGePoint3d& b) {
+  return curveLengthBetween(ZcGeCircArc2d(xy(a), xy(arc.shorterMidPoint()), xy(b)), a, b);
 }
 
 ZcGeMatrix3d turnAbout(const ZcGePoint3d& pivot, const ZcGePoint3d& from, const ZcGePoint3d& to) {

@@ -1,8 +1,9 @@
 // Plane geometry that the tops' constructions and drawings share: the X and
 // Y of a point, full circles and unbounded lines through points, the point
-// where a circle meets a horizontal, the two ends of a dart cut into an
-// armhole circle and the turn that closes it, and curves described once for
-// both the construction that measures them and the sketch that draws them.
+// where a circle meets a horizontal, the length of an arc as the drawing
+// shows it, the two ends of a dart cut into an armhole circle and the turn
+// that closes it, and curves described once for both the construction that
+// measures them and the sketch that draws them.
 //
 // Everything here works in the drawing plane: a point found on a circle or a
 // line has Z 0.
@@ -10,6 +11,7 @@
 
 #include <optional>
 
+#include "arc_tools.h"
 #include "grid_calculator.h"
 #include "zcge.h"
 #include "zcgearrays.h"
@@ -44,6 +46,14 @@ struct DartEnds {
 // when the line misses the circle or the two circles do not cut twice.
 std::optional<DartEnds> dartEnds(const ZcGePoint3d& centre, double radius, const ZcGePoint3d& from,
                                  const ZcGePoint3d& towards, double width);
+
+// The length from a to b of the arc on the circle of the arc calculator that
+// the drawing shows (a tangent or bulge arc between the two points): the
+// shorter way round, measured on the three-point arc through its middle
+// (ArcCalculator::shorterMidPoint). On the full circle, from the parameter of
+// one point to that of the other, the length would run the long way round
+// whenever the circle's zero direction lay between them.
+double drawnArcLength(const ArcCalculator& arc, const ZcGePoint3d& a, const ZcGePoint3d& b);
 
 // The turn about the Z axis through the pivot that carries the direction
 // from the pivot to `from` onto the direction to `to` (angleXY); the identity

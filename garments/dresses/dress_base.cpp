@@ -27,17 +27,6 @@ constexpr double kHalfPi = 1.5707963267948966;
 const ZcGeVector3d kRight(1.0, 0.0, 0.0);
 const ZcGeVector3d kUp(0.0, 1.0, 0.0);
 
-// The bounded arc from a through m to b, measured from a to b.
-double arcLength(const ZcGePoint3d& a, const ZcGePoint3d& m, const ZcGePoint3d& b) {
-  return curveLengthBetween(ZcGeCircArc2d(xy(a), xy(m), xy(b)), a, b);
-}
-
-// The length of the counter-clockwise arc of the circle about the centre
-// through start and end, measured on the three-point arc through its middle.
-double ccwArcLength(const ArcCalculator& arc, const ZcGePoint3d& start, const ZcGePoint3d& end) {
-  return arcLength(start, arc.midPoint(), end);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------- entity
@@ -222,31 +211,37 @@ FitCurve DressBase_calculator::frontArmholeCurve() {
 
 // ------------------------------------------------------------- armhole lengths
 
+// Each armhole arc is measured along the arc the drawing shows (the back's
+// bulge arcs about centreArcP11R1p, the front's and the underarm's tangent
+// arcs): the shorter way round its circle between its two points. Measured
+// counter-clockwise from the first point to the second, an arc drawn
+// clockwise would count the long way round: the front arc "P6" - "P12" of
+// the standard size five times its drawn length, and the sleeve cap, built on
+// half the armhole, far too wide.
 double DressBase_calculator::arcCbR1p() {
   const ZcGePoint3d O = centreArcP11R1p();
   const ZcGePoint3d Cb = point(L"Cb");
   const ZcGePoint3d R1p = point(L"R1p");
-  return ccwArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(R1p), Cb, R1p), Cb, R1p);
+  return drawnArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(R1p), Cb, R1p), Cb, R1p);
 }
 
 double DressBase_calculator::arcP11Ca() {
   const ZcGePoint3d O = centreArcP11R1p();
   const ZcGePoint3d P11 = point(L"P11");
   const ZcGePoint3d Ca = point(L"Ca");
-  return ccwArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(P11), P11, Ca), P11, Ca);
+  return drawnArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(P11), P11, Ca), P11, Ca);
 }
 
 double DressBase_calculator::ccwArcP6P12() {
   const ZcGePoint3d P6 = point(L"P6");
   const ZcGePoint3d P12 = point(L"P12");
-  const ArcCalculator arc = ArcCalculator::fromStartEndTangent(P6, P12, tangentPointAtP6());
-  return curveLengthBetween(ZcGeCircArc2d(xy(P6), xy(arc.midPoint()), xy(P12)), P12, P6);
+  return drawnArcLength(ArcCalculator::fromStartEndTangent(P6, P12, tangentPointAtP6()), P6, P12);
 }
 
 double DressBase_calculator::arcP5P11() {
   const ZcGePoint3d P5 = point(L"P5");
   const ZcGePoint3d P11 = point(L"P11");
-  return ccwArcLength(ArcCalculator::fromStartEndTangent(P5, P11, P5 + kRight), P5, P11);
+  return drawnArcLength(ArcCalculator::fromStartEndTangent(P5, P11, P5 + kRight), P5, P11);
 }
 
 double DressBase_calculator::arcP6P12() {

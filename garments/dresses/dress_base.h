@@ -95,6 +95,12 @@ class DressBase_calculator : public GridCalculator {
   FitCurve frontArmholeCurve();
 
   // ---- armhole lengths for the sleeve ------------------------------------
+  // Each the length of the arc the drawing shows between its two points (the
+  // shorter way round its circle): the back arcs "Cb" - "R1p" and "P11" -
+  // "Ca" about centreArcP11R1p, the front arc "P6" - "P12" leaving "P6"
+  // along tangentPointAtP6 (ccwArcP6P12 and arcP6P12 measure it alike), the
+  // underarm arc "P5" - "P11" leaving "P5" horizontally; the front armhole
+  // curve (frontArmholeCurve).
   double arcCbR1p();
   double arcP11Ca();
   double ccwArcP6P12();

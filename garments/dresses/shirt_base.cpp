@@ -27,11 +27,10 @@ const std::span<const wchar_t* const> kListedKeys(kKeys, 23);
 const ZcGeVector3d kRight(1.0, 0.0, 0.0);
 const ZcGeVector3d kUp(0.0, 1.0, 0.0);
 
-// The length of the tangent arc that leaves a towards q and ends at e,
-// measured on the three-point arc through its middle.
+// The length of the tangent arc that leaves a along the line a q and ends at
+// e, as the drawing shows it (the shorter way round its circle).
 double tangentArcLength(const ZcGePoint3d& a, const ZcGePoint3d& e, const ZcGePoint3d& q) {
-  const ArcCalculator arc = ArcCalculator::fromStartEndTangent(a, e, q);
-  return curveLengthBetween(ZcGeCircArc2d(xy(a), xy(arc.midPoint()), xy(e)), a, e);
+  return drawnArcLength(ArcCalculator::fromStartEndTangent(a, e, q), a, e);
 }
 
 // The length of the shorter arc from a to b on the circle through both that

@@ -73,6 +73,9 @@ class ShirtBase_calculator : public GridCalculator {
   // ---- neckline, dart and tangent points --------------------------------
   ZcGePoint3d tangentPointAtS8();
   ZcGePoint3d tangentPointAtS7();
+  // The neckline arcs "S8" - "S7" and "S7" - "S6p", each the length of the
+  // tangent arc the drawing shows (the shorter way round its circle), and
+  // their sum.
   double arcS8S7();
   double arcS7S6p();
   double frontNecklineLength();

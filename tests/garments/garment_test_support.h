@@ -461,6 +461,25 @@ inline std::vector<ExplodedSpline> splinesExplodedBy(const ZcDbEntity& entity) {
   return splines;
 }
 
+// The length (radius times sweep) of the circular arc among the entities
+// that runs between the two points, either way round; a test failure and 0
+// when there is none.
+inline double arcLengthBetween(const std::vector<std::unique_ptr<ZcDbEntity>>& entities, const ZcGePoint3d& a,
+                               const ZcGePoint3d& b, double tolerance = 1e-6) {
+  for (const auto& entity : entities) {
+    const ZcDbArc* arc = ZcDbArc::cast(entity.get());
+    ZcGePoint3d start;
+    ZcGePoint3d end;
+    if (!arc || arc->getStartPoint(start) != Zcad::eOk || arc->getEndPoint(end) != Zcad::eOk) continue;
+    if ((start.distanceTo(a) < tolerance && end.distanceTo(b) < tolerance) ||
+        (start.distanceTo(b) < tolerance && end.distanceTo(a) < tolerance)) {
+      return arc->radius() * arc->sweepAngle();
+    }
+  }
+  ADD_FAILURE() << "no arc between (" << a.x << ", " << a.y << ") and (" << b.x << ", " << b.y << ")";
+  return 0.0;
+}
+
 // The kinds of the entities an explode appends, in their order: L line
 // (polyline), A arc, C circle, S spline, E ellipse, T text, ? another; the
 // entities are deleted.

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "dress_base.h"
 #include "dresses_test_support.h"
 #include "garment_test_support.h"
 #include "geometry.h"
+#include "zcdbents.h"
 #include "zced.h"
 
 using garmenttest::ExpectedPoint;
@@ -60,7 +63,7 @@ TEST_F(DressConstruction, TheSleevePointsFollowTheirSteps) {
   // "T1pp" and "P2pp" lie the sleeve width right of "Tpp" and "Ppp"; "T3pp"
   // "dK4" left of "T1pp"; "T2pp" and "N2" "dK3" right of "Tpp" and "N1".
   const double width = at(L"R1pp").distanceTo(at(L"R2pp"));
-  EXPECT_GT(width, 200.0);
+  EXPECT_GT(width, 100.0);
   EXPECT_NEAR(at(L"T1pp").x - at(L"Tpp").x, width, 1e-9);
   EXPECT_NEAR(at(L"P2pp").x - at(L"Ppp").x, width, 1e-9);
   EXPECT_NEAR(at(L"T1pp").x - at(L"T3pp").x, 20.0, 1e-9);
@@ -79,6 +82,33 @@ TEST_F(DressConstruction, TheSleevePointsFollowTheirSteps) {
   EXPECT_NEAR(at(L"P6pp").y, at(L"Pppa").y, 1e-9);
   EXPECT_GT(at(L"P6pp").x, at(L"P1pp").x);
   EXPECT_NEAR(at(L"P6pp").x - at(L"P6x").x, 10.0, 1e-9);
+}
+
+// The sleeve is built on half the armhole, and each armhole arc is measured
+// along the arc the drawing shows: the front arc from "P6" to "P12" (worked
+// by hand for the standard size: radius 48.3729 about the point on the
+// normal at "P6", chord 48.8331, length 2 x 48.3729 x asin(48.8331 / 96.7458)
+// = 51.1885) runs clockwise, so that counter-clockwise it would pass the
+// circle's zero direction and count the long way round, 252.7473. Every arc
+// length equals that of the arc the explode creates between the two points.
+TEST_F(DressConstruction, TheArmholeIsMeasuredAlongTheArcsTheDrawingShows) {
+  calculate(standard());
+  EXPECT_NEAR(calculator.ccwArcP6P12(), 51.1885, 1e-4);
+  EXPECT_NEAR(calculator.arcP6P12(), calculator.ccwArcP6P12(), 1e-9);
+
+  auto dress = garmenttest::garmentWith<DressBase>(dressestest::kStandardDress);
+  const std::vector<std::unique_ptr<ZcDbEntity>> exploded = garmenttest::explodedEntities(*dress);
+  const auto drawnLength = [&](const wchar_t* a, const wchar_t* b) {
+    return garmenttest::arcLengthBetween(exploded, at(a), at(b));
+  };
+  EXPECT_NEAR(calculator.ccwArcP6P12(), drawnLength(L"P6", L"P12"), 1e-6);
+  EXPECT_NEAR(calculator.arcP5P11(), drawnLength(L"P5", L"P11"), 1e-6);
+  EXPECT_NEAR(calculator.arcP11Ca(), drawnLength(L"P11", L"Ca"), 1e-6);
+  EXPECT_NEAR(calculator.arcCbR1p(), drawnLength(L"Cb", L"R1p"), 1e-6);
+  // Half of the five lengths and "_dt42" 20: the sleeve's cap line.
+  const double armhole = calculator.splineR3pP12() + calculator.ccwArcP6P12() + calculator.arcP5P11() +
+                         calculator.arcP11Ca() + calculator.arcCbR1p();
+  EXPECT_NEAR(at(L"R2pp").distanceTo(at(L"P1pp")), 0.5 * armhole + 20.0, 1e-9);
 }
 
 TEST_F(DressConstruction, ValueRulesAtTheirBounds) {

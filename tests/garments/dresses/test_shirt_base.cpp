@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "dresses_test_support.h"
 #include "garment_test_support.h"
@@ -75,6 +77,26 @@ TEST_F(ShirtConstruction, SleeveCuffAndCollarFollowTheirSteps) {
   EXPECT_NEAR(at(L"K").x - at(L"K1").x, calculator.frontNecklineLength() + calculator.backNecklineLength(), 1e-9);
   EXPECT_NEAR(at(L"K2").distanceTo(at(L"K2p")), 30.0, 1e-9);
   EXPECT_NEAR(at(L"K8").distanceTo(at(L"K2")), 20.0, 1e-9);
+}
+
+// The collar is as long as the neckline, and each neckline arc is measured
+// along the arc the drawing shows. With the front neck 30 deeper ("_dt15"
+// 40) the arc from "S7" to "S6p" turns clockwise: counter-clockwise from
+// "S7" it would pass the circle's zero direction and count the long way
+// round, ten times its drawn length, and the collar with it.
+TEST_F(ShirtConstruction, TheNecklineIsMeasuredAlongTheArcsTheDrawingShows) {
+  for (const double dt15 : {10.0, 40.0}) {
+    SCOPED_TRACE(dt15);
+    calculate(standardWith({{L"_dt15", dt15}}));
+    auto shirt = garmenttest::garmentWith<ShirtBase>(dressestest::kStandardShirt);
+    shirt->setMeasurement(L"_dt15", dt15);
+    const std::vector<std::unique_ptr<ZcDbEntity>> exploded = garmenttest::explodedEntities(*shirt);
+    EXPECT_NEAR(calculator.arcS8S7(), garmenttest::arcLengthBetween(exploded, at(L"S8"), at(L"S7")), 1e-6);
+    EXPECT_NEAR(calculator.arcS7S6p(), garmenttest::arcLengthBetween(exploded, at(L"S7"), at(L"S6p")), 1e-6);
+    EXPECT_LT(calculator.arcS7S6p(), 100.0);
+    EXPECT_NEAR(at(L"K").x - at(L"K1").x, calculator.arcS8S7() + calculator.arcS7S6p() + calculator.backNecklineLength(),
+                1e-9);
+  }
 }
 
 TEST_F(ShirtConstruction, ValueRulesAtTheirBounds) {
