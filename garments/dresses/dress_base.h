@@ -172,9 +172,9 @@ class DressBase : public Garment<DressBase, Blouse, DressBase_calculator, DressB
  public:
   DressBase() = default;
   // A copy, or one made from another grid entity, takes the source's
-  // measurements and base point, its flags and colours the defaults; an
-  // assignment takes the source's measurements, base point, flags and
-  // colours staying.
+  // measurements and base point (flags and colours are the defaults); an
+  // assignment takes the source's measurements (base point, flags and
+  // colours stay).
   VELMORA_GARMENT_COPYABLE(DressBase)
   ~DressBase() override;
 };

@@ -182,9 +182,9 @@ class ShirtBase : public Garment<ShirtBase, Blouse, ShirtBase_calculator, ShirtB
  public:
   ShirtBase() = default;
   // A copy, or one made from another grid entity, takes the source's
-  // measurements and base point, its flags and colours the defaults; an
-  // assignment takes the source's measurements, base point, flags and
-  // colours staying.
+  // measurements and base point (flags and colours are the defaults); an
+  // assignment takes the source's measurements (base point, flags and
+  // colours stay).
   VELMORA_GARMENT_COPYABLE(ShirtBase)
   ~ShirtBase() override;
 };

@@ -69,8 +69,8 @@ class BaseTrousers_Parafianowicz
   BaseTrousers_Parafianowicz() = default;
   // A copy, or one made from another grid entity, is a fresh garment with the
   // source's base point and a copy of its measurement set; an assignment
-  // gives a fresh calculator with a copy of the source's measurement set,
-  // base point, flags and colours staying.
+  // gives a fresh calculator with a copy of the source's measurement set
+  // (base point, flags and colours stay).
   VELMORA_GARMENT_COPYABLE(BaseTrousers_Parafianowicz)
   ~BaseTrousers_Parafianowicz() override;
 };
