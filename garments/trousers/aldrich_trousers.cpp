@@ -185,7 +185,6 @@ void BaseTrousers_Aldrich_calculator::calculate() {
 // ------------------------------------------------------------- sketch
 
 namespace {
-const ZcGeVector3d kDown(0.0, -1.0, 0.0);
 const ZcGeVector3d kLeft(-1.0, 0.0, 0.0);
 
 const TrouserLine kConstruction[] = {{L"0", L"3"},   {L"7", L"22"},    {L"21", L"22"}, {L"5", L"7"},  {L"6", L"10"},
@@ -230,12 +229,6 @@ void BaseTrousers_Aldrich_sketch::drawLayer3() {
 void BaseTrousers_Aldrich_sketch::drawLayer3Extra() { drawLinesBetween(kBackDarts); }
 
 void BaseTrousers_Aldrich_sketch::drawPointNames() { drawPointNamesOf(kLabels); }
-
-void BaseTrousers_Aldrich_sketch::drawSeamDown(std::initializer_list<const wchar_t*> names) {
-  ZcGePoint3dArray points;
-  for (const wchar_t* name : names) points.append(point(name));
-  sketchSpline(*this, points, unitVector(points[0], points[1]), kDown);
-}
 
 void BaseTrousers_Aldrich_sketch::drawFrontSideSeam() { drawSeamDown({L"11", L"11'", L"8", L"8'", L"13", L"12"}); }
 
