@@ -149,6 +149,13 @@ ZcGePoint3d ArcCalculator::midPoint() const {
   return {centre_.x + radius_ * std::cos(m), centre_.y + radius_ * std::sin(m), centre_.z};
 }
 
+ZcGePoint3d ArcCalculator::shorterMidPoint() const {
+  const ZcGePoint3d m = midPoint();
+  const double sweep = startAngle_ < endAngle_ ? endAngle_ - startAngle_ : kTwoPi - startAngle_ + endAngle_;
+  if (!(sweep > kPi)) return m;
+  return {2.0 * centre_.x - m.x, 2.0 * centre_.y - m.y, m.z};
+}
+
 ZcGePoint3d ArcCalculator::startPoint() const {
   return {centre_.x + radius_ * std::cos(startAngle_), centre_.y + radius_ * std::sin(startAngle_), centre_.z};
 }
@@ -247,7 +254,7 @@ TangentArcEnd tangentArcEndByLength(const ZcGePoint3d& fixed, const ZcGePoint3d&
     t.end = foot + (h + kRadiusStep * static_cast<double>(k)) * u;
     try {
       const ArcCalculator arc = ArcCalculator::fromStartEndTangent(t.end, fixed, t.end + u);
-      const ZcGeCircArc2d measured(fixed.convert2d(), arc.midPoint().convert2d(), t.end.convert2d());
+      const ZcGeCircArc2d measured(fixed.convert2d(), arc.shorterMidPoint().convert2d(), t.end.convert2d());
       t.length = curveLengthBetween(measured, t.end, fixed);
       t.built = true;
       t.stops = !(target - t.length > 1e-5);

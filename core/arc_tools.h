@@ -85,6 +85,11 @@ class ArcCalculator {
 
   // centre + radius (cos, sin) of midAngle, z of the centre.
   ZcGePoint3d midPoint() const;
+  // The middle of the shorter way round the circle between the start and
+  // the end, as a drawing shows a tangent or bulge arc: midPoint while the
+  // counter-clockwise sweep is at most a half turn, else the point opposite
+  // it across the centre.
+  ZcGePoint3d shorterMidPoint() const;
   // centre + radius (cos, sin) of the start (end) angle as stored.
   ZcGePoint3d startPoint() const;
   ZcGePoint3d endPoint() const;
@@ -158,12 +163,14 @@ class ArcEndingPointByStartLengthAndTangent {
 // A B and ends at the fixed point P, of at least a target length. With h the
 // distance of P from the line, F its foot and u the unit direction A->B, the
 // trial ends are E = F + r u for r = h, h + 0.5, ... up to 100000; a trial
-// arc is fromStartEndTangent(E, P, E + u) (counter-clockwise from E to P),
-// measured on the three-point arc P, its middle, E. The answer is the first
-// trial whose length is not more than 1e-5 short of the target; the search
-// stops as well at the first trial whose arc cannot be built (far out, or P
-// on the line). The arc lengthens with r, so that first trial is found by
-// halving the range of the steps rather than trying each one.
+// arc is fromStartEndTangent(E, P, E + u), measured along the shorter way
+// round its circle from E to P, the arc a drawing of it shows (the
+// counter-clockwise one while P lies to the right of the line's direction),
+// on the three-point arc P, its middle (shorterMidPoint), E. The answer is
+// the first trial whose length is not more than 1e-5 short of the target;
+// the search stops as well at the first trial whose arc cannot be built (far
+// out, or P on the line). The arc lengthens with r, so that first trial is
+// found by halving the range of the steps rather than trying each one.
 struct TangentArcEnd {
   enum class Outcome {
     kFound,    // end and length of the first long enough trial

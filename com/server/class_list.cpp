@@ -2,36 +2,56 @@
 
 #include <array>
 
+#include "apuzo_skirt_entity.h"
 #include "banana_skirt_entity.h"
+#include "base_skirt_entity.h"
+#include "bell_skirt_entity.h"
+#include "blouse_base_entity.h"
+#include "blouse_simple_entity.h"
+#include "circle_skirt_entities.h"
+#include "dress_base_entity.h"
+#include "ignatowski_skirt_entity.h"
+#include "kimono_entity.h"
+#include "kowalczyk_skirt_entity.h"
+#include "muller_skirt_entity.h"
+#include "muller_trousers_entity.h"
+#include "notuck_entity.h"
+#include "parafianowicz_skirt_entity.h"
+#include "princesse_entity.h"
+#include "shirt_base_entity.h"
+#include "trousers_aldrich_entity.h"
+#include "trousers_jeans_entity.h"
+#include "trousers_leggins_entity.h"
+#include "trousers_parafianowicz_entity.h"
 
 namespace velmora::com {
 
 namespace {
 
 const std::array<ServerClassRow, 23> kClassList{{
-    {L"CApuzoSkirtEntity", nullptr},
+    {L"CApuzoSkirtEntity", &wrapperClassOf<CApuzoSkirtEntity>},
     {L"CBananaSkirtEntity", &wrapperClassOf<CBananaSkirtEntity>},
-    {L"CBaseSkirtIgnatowskiEntity", nullptr},
-    {L"CBaseSkirtKowalczykEntity", nullptr},
-    {L"CBaseSkirtMullerEntity", nullptr},
-    {L"CBaseSkirtParafianowiczEntity", nullptr},
-    {L"CBaseSkirt_Entity", nullptr},
-    {L"CBellSkirtEntity", nullptr},
-    {L"CBlouseBaseEntity", nullptr},
-    {L"CBlouseSimpleEntity", nullptr},
-    {L"CDressBaseEntity", nullptr},
-    {L"CFullCircleSkirtEntity", nullptr},
-    {L"CHalfCircleSkirtEntity", nullptr},
-    {L"CKimonoEntity", nullptr},
-    {L"CMullerTrousersEntity", nullptr},
-    {L"CNoTuckEntity", nullptr},
-    {L"CPrincesseEntity", nullptr},
-    {L"CQuarterCircleSkirtEntity", nullptr},
-    {L"CShirtBaseEntity", nullptr},
-    {L"CTrousersAldrichEntity", nullptr},
-    {L"CTrousersJeansEntity", nullptr},
-    {L"CTrousersLegginsEntity", nullptr},
-    {L"CTrousersParafianowiczEntity", nullptr},
+    {L"CBaseSkirtIgnatowskiEntity", &wrapperClassOf<CBaseSkirtIgnatowskiEntity>},
+    {L"CBaseSkirtKowalczykEntity", &wrapperClassOf<CBaseSkirtKowalczykEntity>},
+    {L"CBaseSkirtMullerEntity", &wrapperClassOf<CBaseSkirtMullerEntity>},
+    {L"CBaseSkirtParafianowiczEntity", &wrapperClassOf<CBaseSkirtParafianowiczEntity>},
+    {L"CBaseSkirt_Entity", &wrapperClassOf<CBaseSkirt_Entity>},
+    {L"CBellSkirtEntity", &wrapperClassOf<CBellSkirtEntity>},
+    {L"CBlouseBaseEntity", &wrapperClassOf<CBlouseBaseEntity>},
+    {L"CBlouseSimpleEntity", &wrapperClassOf<CBlouseSimpleEntity>},
+    {L"CDressBaseEntity", &wrapperClassOf<CDressBaseEntity>},
+    {L"CFullCircleSkirtEntity", &wrapperClassOf<CFullCircleSkirtEntity>},
+    {L"CHalfCircleSkirtEntity", &wrapperClassOf<CHalfCircleSkirtEntity>},
+    {L"CKimonoEntity", &wrapperClassOf<CKimonoEntity>},
+    {L"CMullerTrousersEntity", &wrapperClassOf<CMullerTrousersEntity>},
+    {L"CNoTuckEntity", &wrapperClassOf<CNoTuckEntity>},
+    {L"CPrincesseEntity", &wrapperClassOf<CPrincesseEntity>},
+    {L"CQuarterCircleSkirtEntity", &wrapperClassOf<CQuarterCircleSkirtEntity>},
+    {L"CShirtBaseEntity", &wrapperClassOf<CShirtBaseEntity>},
+    {L"CTrousersAldrichEntity", &wrapperClassOf<CTrousersAldrichEntity>},
+    {L"CTrousersJeansEntity", &wrapperClassOf<CTrousersJeansEntity>},
+    {L"CTrousersLegginsEntity", &wrapperClassOf<CTrousersLegginsEntity>},
+    {L"CTrousersParafianowiczEntity", &wrapperClassOf<CTrousersParafianowiczEntity>},
 }};
 
 constexpr std::array<UINT, 23> kTypeLibraryOrder{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008,

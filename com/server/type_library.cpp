@@ -16,6 +16,7 @@ VARTYPE typeOf(PropertyKind kind) {
     case PropertyKind::kBase:
     case PropertyKind::kNormal: return VT_VARIANT;
     case PropertyKind::kMeasurement: return VT_R8;
+    case PropertyKind::kFlag:
     case PropertyKind::kVisibility: return VT_BOOL;
     case PropertyKind::kColor: return VT_DISPATCH;
   }

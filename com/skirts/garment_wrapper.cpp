@@ -2,8 +2,10 @@
 #include "garment_wrapper.h"
 
 #include <cwchar>
+#include <optional>
 
 #include "palette_text.h"
+#include "zced.h"
 
 namespace velmora::com {
 
@@ -22,42 +24,70 @@ HRESULT bareFailure() {
 
 bool locked(const ZcAxDocLock& lock) { return lock.lockStatus() == Zcad::eOk; }
 
-int visibleOf(const DynamicGridEnt& e, EntitySlot slot) {
+bool isGarmentSlot(EntitySlot slot) { return slot == EntitySlot::kGarment1 || slot == EntitySlot::kGarment2; }
+
+// The state of a slot: a layer's through DynamicGridEnt, the garment's own
+// through the member's slots (the entity opened only when the member
+// reaches the slot: see requiredClass).
+int visibleOf(const DynamicGridEnt& e, EntitySlot slot, const GarmentSlots* own) {
   switch (slot) {
     case EntitySlot::kLayer1: return e.layer1Visible();
     case EntitySlot::kLayer2: return e.layer2Visible();
     case EntitySlot::kLayer3: return e.layer3Visible();
+    case EntitySlot::kGarment1:
+    case EntitySlot::kGarment2: return own->visible(e, slot);
     case EntitySlot::kNone: break;
   }
   return 0;
 }
 
-void setVisibleOf(DynamicGridEnt& e, EntitySlot slot, int flag) {
+void setVisibleOf(DynamicGridEnt& e, EntitySlot slot, int flag, const GarmentSlots* own) {
   switch (slot) {
     case EntitySlot::kLayer1: e.setLayer1Visible(flag); break;
     case EntitySlot::kLayer2: e.setLayer2Visible(flag); break;
     case EntitySlot::kLayer3: e.setLayer3Visible(flag); break;
+    case EntitySlot::kGarment1:
+    case EntitySlot::kGarment2: own->setVisible(e, slot, flag); break;
     case EntitySlot::kNone: break;
   }
 }
 
-ZcCmColor colorOf(const DynamicGridEnt& e, EntitySlot slot) {
+ZcCmColor colorOf(const DynamicGridEnt& e, EntitySlot slot, const GarmentSlots* own) {
   switch (slot) {
     case EntitySlot::kLayer1: return e.layer1Color();
     case EntitySlot::kLayer2: return e.layer2Color();
     case EntitySlot::kLayer3: return e.layer3Color();
+    case EntitySlot::kGarment1:
+    case EntitySlot::kGarment2: return own->color(e, slot);
     case EntitySlot::kNone: break;
   }
   return ZcCmColor();
 }
 
-void setColorOf(DynamicGridEnt& e, EntitySlot slot, const ZcCmColor& color) {
+void setColorOf(DynamicGridEnt& e, EntitySlot slot, const ZcCmColor& color, const GarmentSlots* own) {
   switch (slot) {
     case EntitySlot::kLayer1: e.setLayer1Color(color); break;
     case EntitySlot::kLayer2: e.setLayer2Color(color); break;
     case EntitySlot::kLayer3: e.setLayer3Color(color); break;
+    case EntitySlot::kGarment1:
+    case EntitySlot::kGarment2: own->setColor(e, slot, color); break;
     case EntitySlot::kNone: break;
   }
+}
+
+// A required class that no class satisfies: the open fails as for an
+// entity that is not of the required class.
+ZcRxClass* noClass() { return nullptr; }
+
+// A point from the world into the frame the fold-out shows (into true), or
+// back; false when the host cannot convert it.
+bool convert(ElementFrame frame, bool into, ZcGePoint3d& point) {
+  if (frame == ElementFrame::kWorld) return true;
+  const ads_point from = {point.x, point.y, point.z};
+  ads_point to;
+  if (!(into ? zcdbWcs2Ucs(from, to, true) : zcdbUcs2Wcs(from, to, true))) return false;
+  point.set(to[0], to[1], to[2]);
+  return true;
 }
 
 constexpr ZcGePoint3d kNormal(0.0, 0.0, 1.0);
@@ -99,22 +129,26 @@ HRESULT createGarment(const WrapperIdentity& identity, ZcRxClass* runtimeClass, 
     delete made;
     return failed();
   }
+  return addNewEntityToOwner(ownerId, objectId, entity) ? S_OK : failed();
+}
+
+bool addNewEntityToOwner(const ZcDbObjectId& ownerId, ZcDbObjectId& objectId, ZcDbEntity* entity) {
   entity->setDatabaseDefaults(ownerId.database());
   ZcDbBlockTableRecord* owner = nullptr;
   if (zcdbOpenObject(owner, ownerId, ZcDb::kForWrite, false) != Zcad::eOk) {
     delete entity;
-    return failed();
+    return false;
   }
   ZcDbObjectId appended;
   if (owner->appendZcDbEntity(appended, entity) != Zcad::eOk) {
     owner->close();
     delete entity;
-    return failed();
+    return false;
   }
   entity->close();
   owner->close();
   objectId = appended;
-  return S_OK;
+  return true;
 }
 
 HRESULT makeColorObject(const ZcCmColor& color, IZcadZcCmColor** object) {
@@ -151,6 +185,13 @@ HRESULT colorFromObject(IZcadZcCmColor* object, ZcCmColor& color) {
 
 // ---------------------------------------------------------------------------
 // The accessors.
+
+GarmentAccess::ClassOf GarmentAccess::requiredClass(EntitySlot slot, bool colour) const {
+  if (!isGarmentSlot(slot)) return &gridEntityClass;
+  const bool reached = own_ && own_->runtimeClass &&
+                       (colour ? own_->color && own_->setColor : own_->visible && own_->setVisible);
+  return reached ? own_->runtimeClass : &noClass;
+}
 
 HRESULT GarmentAccess::getMeasurement(const wchar_t* key, double scale, double* value) const {
   if (!value) return E_POINTER;
@@ -199,18 +240,27 @@ HRESULT GarmentAccess::putPoint(bool base, const VARIANT& value) const {
 
 HRESULT GarmentAccess::getVisible(EntitySlot slot, VARIANT_BOOL* value) const {
   if (!value) return E_POINTER;
-  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
-  if (!entity.object()) return bareFailure();
-  *value = visibleOf(*entity.object(), slot) == 1 ? VARIANT_TRUE : VARIANT_FALSE;
+  // A flag of the garment's own class (the blouses' sleeve) is read under the
+  // document lock and says why it could not be; a layer's flag is read
+  // without the lock and fails bare.
+  const bool own = isGarmentSlot(slot);
+  std::optional<ZcAxDocLock> lock;
+  if (own) {
+    lock.emplace(objectId_);
+    if (!locked(*lock)) return fail(kOpenFailed, E_FAIL);
+  }
+  GridEntity entity(objectId_, ZcDb::kForRead, true, requiredClass(slot, false));
+  if (!entity.object()) return own ? fail(kOpenFailed, E_FAIL) : bareFailure();
+  *value = visibleOf(*entity.object(), slot, own_) == 1 ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
 
 HRESULT GarmentAccess::putVisible(EntitySlot slot, VARIANT_BOOL value) const {
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return bareFailure();
-  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, requiredClass(slot, false));
   if (!entity.object()) return bareFailure();
-  setVisibleOf(*entity.object(), slot, value == VARIANT_TRUE ? 1 : 0);
+  setVisibleOf(*entity.object(), slot, value == VARIANT_TRUE ? 1 : 0, own_);
   return S_OK;
 }
 
@@ -219,9 +269,9 @@ HRESULT GarmentAccess::getColor(EntitySlot slot, IZcadZcCmColor** value) const {
   *value = nullptr;
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
-  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForRead, true, requiredClass(slot, true));
   if (!entity.object()) return fail(kOpenFailed, E_FAIL);
-  HRESULT hr = makeColorObject(colorOf(*entity.object(), slot), value);
+  HRESULT hr = makeColorObject(colorOf(*entity.object(), slot, own_), value);
   return FAILED(hr) ? fail(kInvalidArgument, hr) : S_OK;
 }
 
@@ -229,29 +279,46 @@ HRESULT GarmentAccess::putColor(EntitySlot slot, IZcadZcCmColor* value) const {
   if (!value) return E_POINTER;
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
-  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, requiredClass(slot, true));
   if (!entity.object()) return fail(kOpenFailed, E_FAIL);
   ZcCmColor color;
   HRESULT hr = colorFromObject(value, color);
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
-  setColorOf(*entity.object(), slot, color);
+  setColorOf(*entity.object(), slot, color, own_);
   return S_OK;
 }
 
-HRESULT GarmentAccess::getElementValue(DISPID dispid, DWORD cookie, VARIANT* value) const {
+HRESULT GarmentAccess::getFlag(VARIANT_BOOL* value) const {
+  if (!value) return E_POINTER;
+  GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
+  if (!entity.object()) return bareFailure();
+  *value = entity->basePoint().z == 0.0 ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT GarmentAccess::putFlag() const {
+  ZcAxDocLock lock(objectId_);
+  if (!locked(lock)) return bareFailure();
+  GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
+  if (!entity.object()) return bareFailure();
+  return S_OK;
+}
+
+HRESULT GarmentAccess::getElementValue(DISPID dispid, DWORD cookie, VARIANT* value, ElementFrame frame) const {
   if (!value) return E_POINTER;
   if (!foldsOut(dispid)) return E_NOTIMPL;
   if (cookie > 2) return fail(kElementOpenFailed, E_FAIL);
   GridEntity entity(objectId_, ZcDb::kForRead, true, &gridEntityClass);
   if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
-  const ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
+  ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
+  if (!convert(frame, true, point)) return fail(kInvalidArgument, E_FAIL);
   VariantInit(value);
   value->vt = VT_R8;
   value->dblVal = point[static_cast<int>(cookie)];
   return S_OK;
 }
 
-HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIANT& value) const {
+HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIANT& value, ElementFrame frame) const {
   if (!foldsOut(dispid)) return S_OK;
   if (cookie > 2) return fail(kElementOpenFailed, E_FAIL);
   // What the palette hands over is converted to a real; anything that does
@@ -262,8 +329,12 @@ HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIAN
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
   if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
+  // The point as the fold-out shows it, its one coordinate replaced, and
+  // back: the coordinates the user did not type stay where they were.
   ZcGePoint3d point = dispid == 1 ? entity->basePoint() : kNormal;
+  if (!convert(frame, true, point)) return fail(kInvalidArgument, E_FAIL);
   point[static_cast<int>(cookie)] = real.dblVal;
+  if (!convert(frame, false, point)) return fail(kInvalidArgument, E_FAIL);
   if (dispid == 1) entity->setBasePoint(point);
   return S_OK;
 }
@@ -313,12 +384,22 @@ HRESULT visibilityChoices(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) 
 
 HRESULT visibilityValue(DISPID dispid, DWORD cookie, VARIANT* value) {
   if (!isVisibility(dispid)) return E_NOTIMPL;
+  return cookieValue(cookie, 0, 1, value);
+}
+
+HRESULT cookieValue(DWORD cookie, DWORD lowest, DWORD highest, VARIANT* value) {
   if (!value) return E_POINTER;
   VariantInit(value);  // a cookie of no choice gives an empty value
-  if (cookie == 0 || cookie == 1) {
+  if (cookie >= lowest && cookie <= highest) {
     value->vt = VT_I4;
     value->lVal = static_cast<LONG>(cookie);
   }
+  return S_OK;
+}
+
+HRESULT baseOnlyDisplayName(DISPID dispid, const wchar_t* className, BSTR* name) {
+  if (!name) return E_POINTER;
+  *name = dispid == 1 ? SysAllocString(L"my Text String") : dispid == 1025 ? SysAllocString(className) : nullptr;
   return S_OK;
 }
 

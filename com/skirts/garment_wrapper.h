@@ -20,8 +20,15 @@
 // type information (the server's type library), the property map and the
 // dispatch, so that the interface and the type library agree by
 // construction. The rows stand in the interface's order: Base, Normal, the
-// measurements, the visibility flags and the colours, each group by
-// ascending DISPID (checked when the interface is declared).
+// measurements (with any test flag among them), the visibility flags and the
+// colours, each group by ascending DISPID (checked when the interface is
+// declared).
+//
+// The members' own classes keep only what differs: a palette answer of
+// their own overrides the family's (CBaseSkirtMullerEntity), a garment class
+// that adds flags or colours of its own after DynamicGridEnt's operations
+// gives them as GarmentSlots (CBellSkirtEntity), and a member built without
+// the family template reuses the shared members (CBaseSkirt_Entity).
 #pragma once
 
 #include <array>
@@ -36,12 +43,15 @@
 
 namespace velmora::com {
 
-enum class PropertyKind { kBase, kNormal, kMeasurement, kVisibility, kColor };
+// kFlag: a VARIANT_BOOL test flag among the measurements, which reads
+// whether the base point lies at height 0 and whose put stores nothing.
+enum class PropertyKind { kBase, kNormal, kMeasurement, kFlag, kVisibility, kColor };
 enum class Access { kGetPut, kGetOnly };
 // The entity state a visibility or colour row reaches: a layer of
-// DynamicGridEnt. A member whose garment adds flags or colours of its own
-// (through operations of its own class) adds slots for them.
-enum class EntitySlot { kNone, kLayer1, kLayer2, kLayer3 };
+// DynamicGridEnt, or one of the flags and colours that the garment's own
+// class adds after DynamicGridEnt's operations (kGarment1, kGarment2, as the
+// member's GarmentSlots reach them).
+enum class EntitySlot { kNone, kLayer1, kLayer2, kLayer3, kGarment1, kGarment2 };
 
 struct PropertyRow {
   PropertyKind kind;
@@ -56,9 +66,11 @@ struct PropertyRow {
   const wchar_t* helpPut;
 };
 
-// How creation adds the new entity to its owner record: in CreateNewObject
-// itself, or in the separate step addNewEntityToOwner (same order, same
-// result).
+// How a member's description has its creation add the new entity to the
+// owner record: in CreateNewObject itself, or in the separate step
+// addNewEntityToOwner. Both are the same steps in the same order with the
+// same result, so every member's creation runs the one step
+// addNewEntityToOwner.
 enum class OwnerAppend { kInCreation, kSeparateStep };
 
 struct WrapperIdentity {
@@ -83,7 +95,8 @@ constexpr bool rowsInInterfaceOrder(std::span<const PropertyRow> rows) {
     switch (k) {
       case PropertyKind::kBase: return 0;
       case PropertyKind::kNormal: return 1;
-      case PropertyKind::kMeasurement: return 2;
+      case PropertyKind::kMeasurement:
+      case PropertyKind::kFlag: return 2;
       case PropertyKind::kVisibility: return 3;
       case PropertyKind::kColor: return 4;
     }
@@ -104,17 +117,45 @@ constexpr const PropertyRow* rowOf(std::span<const PropertyRow> rows, DISPID dis
   return nullptr;
 }
 
+// The text id of the name of category 4 (visibility and colours).
+inline constexpr UINT kLayersCategoryText = 47203;
+
 // The property map of the rows: one row each (DISPID and category; every
-// other field the same), ended by an empty row.
+// other field the same), ended by an empty row. ownSlotsCategoryText, when
+// not 0, is the category-name text that the rows of the garment's own slots
+// (kGarment1, kGarment2) carry as well (the sleeve pair of the blouses).
 template <std::size_t N>
-constexpr std::array<ZCAD_OPMPROPMAP_ENTRY, N + 1> propertyMapOf(const PropertyRow (&rows)[N]) {
+constexpr std::array<ZCAD_OPMPROPMAP_ENTRY, N + 1> propertyMapOf(const PropertyRow (&rows)[N],
+                                                                 UINT ownSlotsCategoryText = 0) {
   std::array<ZCAD_OPMPROPMAP_ENTRY, N + 1> map{};
   for (std::size_t i = 0; i < N; ++i) {
     map[i].dispId = rows[i].dispid;
     map[i].ctgId = rows[i].category;
+    if (rows[i].slot == EntitySlot::kGarment1 || rows[i].slot == EntitySlot::kGarment2) {
+      map[i].nCtgNameId = ownSlotsCategoryText;
+    }
   }
   return map;
 }
+
+// The flags and colours that a garment's own class adds after the operations
+// of DynamicGridEnt (the rows' slots kGarment1 and kGarment2). They are
+// reached through that class's operations, so the entity is opened for them
+// as that class: the typed open requires the runtime class that
+// runtimeClass gives, and only such a garment opens. A member without flags
+// (or colours) of its own leaves that pair null.
+struct GarmentSlots {
+  ZcRxClass* (*runtimeClass)();
+  int (*visible)(const DynamicGridEnt& entity, EntitySlot slot);
+  void (*setVisible)(DynamicGridEnt& entity, EntitySlot slot, int flag);
+  ZcCmColor (*color)(const DynamicGridEnt& entity, EntitySlot slot);
+  void (*setColor)(DynamicGridEnt& entity, EntitySlot slot, const ZcCmColor& color);
+};
+
+// The coordinates the palette's fold-out of Base and Normal shows: world
+// coordinates, or those of the current user coordinate system taken as
+// directions (its rotation only, not its origin).
+enum class ElementFrame { kWorld, kUserDirections };
 
 // ---------------------------------------------------------------------------
 // What every member does, given its identity and object id (garment_wrapper.cpp).
@@ -127,6 +168,11 @@ HRESULT reportError(const WrapperIdentity& identity, const wchar_t* message, HRE
 // the member's creation message is reported with E_FAIL.
 HRESULT createGarment(const WrapperIdentity& identity, ZcRxClass* runtimeClass, ZcDbObjectId& objectId,
                       const ZcDbObjectId& ownerId);
+// Creation's steps after the instance: the owner's database defaults, the
+// owner record opened for write, the append (which fills the object id),
+// the entity and the owner closed. On failure the entity is deleted and
+// false returned.
+bool addNewEntityToOwner(const ZcDbObjectId& ownerId, ZcDbObjectId& objectId, ZcDbEntity* entity);
 // The host's colour object of a colour (value, colour name, book name; one
 // reference), and a colour from a client's colour object.
 HRESULT makeColorObject(const ZcCmColor& color, IZcadZcCmColor** object);
@@ -135,8 +181,26 @@ HRESULT colorFromObject(IZcadZcCmColor* object, ZcCmColor& color);
 // The accessors of one wrapper object.
 class GarmentAccess {
  public:
-  GarmentAccess(const WrapperIdentity& identity, const ZcDbObjectId& objectId)
-      : identity_(identity), objectId_(objectId) {}
+  GarmentAccess(const WrapperIdentity& identity, const ZcDbObjectId& objectId, const GarmentSlots* own = nullptr)
+      : identity_(identity), objectId_(objectId), own_(own) {}
+
+  // The accessor of a row, by the type of its value.
+  HRESULT get(const PropertyRow& row, double* value) const { return getMeasurement(row.key, row.scale, value); }
+  HRESULT put(const PropertyRow& row, double value) const { return putMeasurement(row.key, row.scale, value); }
+  HRESULT get(const PropertyRow& row, VARIANT* value) const {
+    return row.kind == PropertyKind::kBase ? getBase(value) : getNormal(value);
+  }
+  HRESULT put(const PropertyRow& row, const VARIANT& value) const {
+    return row.kind == PropertyKind::kBase ? putBase(value) : putNormal(value);
+  }
+  HRESULT get(const PropertyRow& row, VARIANT_BOOL* value) const {
+    return row.kind == PropertyKind::kFlag ? getFlag(value) : getVisible(row.slot, value);
+  }
+  HRESULT put(const PropertyRow& row, VARIANT_BOOL value) const {
+    return row.kind == PropertyKind::kFlag ? putFlag() : putVisible(row.slot, value);
+  }
+  HRESULT get(const PropertyRow& row, IZcadZcCmColor** value) const { return getColor(row.slot, value); }
+  HRESULT put(const PropertyRow& row, IZcadZcCmColor* value) const { return putColor(row.slot, value); }
 
   HRESULT getMeasurement(const wchar_t* key, double scale, double* value) const;
   HRESULT putMeasurement(const wchar_t* key, double scale, double value) const;
@@ -148,16 +212,32 @@ class GarmentAccess {
   HRESULT putVisible(EntitySlot slot, VARIANT_BOOL value) const;
   HRESULT getColor(EntitySlot slot, IZcadZcCmColor** value) const;
   HRESULT putColor(EntitySlot slot, IZcadZcCmColor* value) const;
-  // The palette's fold-out of Base (DISPID 1) and Normal (DISPID 2).
-  HRESULT getElementValue(DISPID dispid, DWORD cookie, VARIANT* value) const;
-  HRESULT setElementValue(DISPID dispid, DWORD cookie, const VARIANT& value) const;
+  // The test flag: VARIANT_TRUE when the base point's Z is exactly 0; the
+  // put opens the entity for write and changes nothing. Both fail like the
+  // visibility accessors (E_FAIL without error information).
+  HRESULT getFlag(VARIANT_BOOL* value) const;
+  HRESULT putFlag() const;
+  // The palette's fold-out of Base (DISPID 1) and Normal (DISPID 2), in the
+  // given frame. An edit replaces the one coordinate of the point as shown
+  // and converts the point back, so that the value shown, typed again,
+  // leaves the point where it was.
+  HRESULT getElementValue(DISPID dispid, DWORD cookie, VARIANT* value,
+                          ElementFrame frame = ElementFrame::kWorld) const;
+  HRESULT setElementValue(DISPID dispid, DWORD cookie, const VARIANT& value,
+                          ElementFrame frame = ElementFrame::kWorld) const;
 
  private:
   HRESULT fail(const wchar_t* message, HRESULT code) const { return reportError(identity_, message, code); }
   HRESULT getPoint(bool base, VARIANT* value) const;
   HRESULT putPoint(bool base, const VARIANT& value) const;
+  // The runtime class the open of a slot's flag or colour requires: the
+  // garment's own for its own slots (none, so that nothing opens, when the
+  // member does not reach that slot), else DynamicGridEnt.
+  using ClassOf = ZcRxClass* (*)();
+  ClassOf requiredClass(EntitySlot slot, bool colour) const;
   const WrapperIdentity& identity_;
   ZcDbObjectId objectId_;
+  const GarmentSlots* own_;
 };
 
 // The family's palette answers (texts from the language pack).
@@ -165,6 +245,13 @@ HRESULT categoryName(PROPCAT category, BSTR* name);
 HRESULT displayName(DISPID dispid, BSTR* name);
 HRESULT visibilityChoices(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies);
 HRESULT visibilityValue(DISPID dispid, DWORD cookie, VARIANT* value);
+// The value of a choice whose cookie is its value: the cookie as a VT_I4
+// when it lies in [lowest, highest], else an empty VARIANT; S_OK.
+HRESULT cookieValue(DWORD cookie, DWORD lowest, DWORD highest, VARIANT* value);
+// The display names of the members that name only Base ("my Text String",
+// DISPID 1) and their own class (DISPID 1025): S_OK for every DISPID, with
+// a null name for every other one.
+HRESULT baseOnlyDisplayName(DISPID dispid, const wchar_t* className, BSTR* name);
 HRESULT elementStrings(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies);
 HRESULT elementGrouping(DISPID dispid, short* grouping);
 HRESULT groupCount(DISPID dispid, long* count);
@@ -177,6 +264,73 @@ inline constexpr const wchar_t* kElementOpenFailed = L"Failed to open object";
 
 // ---------------------------------------------------------------------------
 // The family template.
+
+// What every member class T with the dual interface I has, with the family
+// template or without it: its identity and rows, registration, its
+// garment's runtime class, error reporting, the by-key getter and setter,
+// the colour conversions, its property map, and the accessors of its rows
+// (what the dual interface's accessors forward to). T gives kIdentity and,
+// when its garment adds flags or colours of its own, garmentSlots().
+template <class T, class I>
+class WrapperMembers {
+ public:
+  static const WrapperIdentity& identity() { return T::kIdentity; }
+  static std::span<const PropertyRow> rows() { return I::kRows; }
+  static const GarmentSlots* garmentSlots() { return nullptr; }
+
+  // Runs the member's registry script.
+  static HRESULT UpdateRegistry(BOOL registering) {
+    return _pAtlModule ? _pAtlModule->UpdateRegistryFromResource(identity().scriptId, registering) : E_UNEXPECTED;
+  }
+  // The plug-in's runtime class of the garment, by its registered name.
+  static ZcRxClass* getGridClass() {
+    static RuntimeClassCacheFor cache;
+    return cache.get();
+  }
+  static HINSTANCE GetResourceInstance() { return AfxGetStaticModuleState()->m_hCurrentResourceHandle; }
+  static HRESULT reportError(const wchar_t* message, REFIID iid, HRESULT code) {
+    return AtlReportError(*identity().clsid, message, iid, code);
+  }
+  static HRESULT makeColorObject(const ZcCmColor& color, IZcadZcCmColor** object) {
+    return velmora::com::makeColorObject(color, object);
+  }
+  static HRESULT colorFromObject(IZcadZcCmColor* object, ZcCmColor& color) {
+    return velmora::com::colorFromObject(object, color);
+  }
+  // The category-name text the rows of the garment's own slots carry in the
+  // property map (none unless the member says so).
+  static constexpr UINT kOwnSlotsCategoryText = 0;
+  static const ZCAD_OPMPROPMAP_ENTRY* GetOPMPropertyMap() {
+    static constexpr auto kPropertyMap = propertyMapOf(I::kRows, T::kOwnSlotsCategoryText);
+    return kPropertyMap.data();
+  }
+
+  // The accessors of the wrapper's entity.
+  GarmentAccess access() {
+    ZcDbObjectId id;
+    static_cast<T*>(this)->GetObjectId(&id);
+    return GarmentAccess(identity(), id, T::garmentSlots());
+  }
+  HRESULT getMeasurement(const wchar_t* key, double* value) { return access().getMeasurement(key, 1.0, value); }
+  HRESULT putMeasurement(const wchar_t* key, double value) { return access().putMeasurement(key, 1.0, value); }
+  // The dual interface's accessors, by the row of their DISPID.
+  template <class V>
+  HRESULT getProperty(DISPID dispid, V* value) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return access().get(*rowOf(I::kRows, dispid), value);
+  }
+  template <class V>
+  HRESULT putProperty(DISPID dispid, V value) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return access().put(*rowOf(I::kRows, dispid), value);
+  }
+
+ private:
+  static_assert(rowsInInterfaceOrder(I::kRows), "a wrapper's rows stand in the interface's order");
+  struct RuntimeClassCacheFor : RuntimeClassCache {
+    RuntimeClassCacheFor() : RuntimeClassCache(identity().runtimeClass) {}
+  };
+};
 
 // The host's dispatch templates over the dual interface's implementation
 // (the accessors forwarding to the member), then the coclass.
@@ -191,7 +345,8 @@ class CCoEntityTemplate : public CComObjectRootEx<CComSingleThreadModel>,
                           public IEntityDispatchImpl<T, pclsid, I, piid, plibid>,
                           public IOPMPropertyExtensionImpl<T>,
                           public IOPMPropertyExpander,
-                          public IDynamicProperty {
+                          public IDynamicProperty,
+                          public WrapperMembers<T, I> {
  public:
   BEGIN_COM_MAP(CCoEntityTemplate)
   COM_INTERFACE_ENTRY_IID(*piid, I)
@@ -209,75 +364,17 @@ class CCoEntityTemplate : public CComObjectRootEx<CComSingleThreadModel>,
   COM_INTERFACE_ENTRY(IDynamicProperty)
   END_COM_MAP()
 
-  static const WrapperIdentity& identity() { return T::kIdentity; }
-  static std::span<const PropertyRow> rows() { return I::kRows; }
+  using Members = WrapperMembers<T, I>;
+  using Members::access;
+  using Members::identity;
 
-  // Runs the member's registry script.
-  static HRESULT UpdateRegistry(BOOL registering) {
-    return _pAtlModule ? _pAtlModule->UpdateRegistryFromResource(identity().scriptId, registering) : E_UNEXPECTED;
-  }
   STDMETHOD(InterfaceSupportsErrorInfo)(REFIID iid) override { return iid == *piid ? S_OK : S_FALSE; }
-
-  // The plug-in's runtime class of the garment, by its registered name.
-  static ZcRxClass* getGridClass() {
-    static RuntimeClassCacheFor cache;
-    return cache.get();
-  }
   HRESULT CreateNewObject(ZcDbObjectId& objectId, ZcDbObjectId& ownerId, wchar_t*) override {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return createGarment(identity(), getGridClass(), objectId, ownerId);
-  }
-  static HINSTANCE GetResourceInstance() { return AfxGetStaticModuleState()->m_hCurrentResourceHandle; }
-  static HRESULT reportError(const wchar_t* message, REFIID iid, HRESULT code) {
-    return AtlReportError(*pclsid, message, iid, code);
-  }
-  HRESULT getMeasurement(const wchar_t* key, double* value) { return access().getMeasurement(key, 1.0, value); }
-  HRESULT putMeasurement(const wchar_t* key, double value) { return access().putMeasurement(key, 1.0, value); }
-  static HRESULT makeColorObject(const ZcCmColor& color, IZcadZcCmColor** object) {
-    return velmora::com::makeColorObject(color, object);
-  }
-  static HRESULT colorFromObject(IZcadZcCmColor* object, ZcCmColor& color) {
-    return velmora::com::colorFromObject(object, color);
-  }
-
-  // The accessors of the dual interface, by the row of their DISPID.
-  HRESULT getProperty(DISPID dispid, double* value) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    const PropertyRow& r = row(dispid);
-    return access().getMeasurement(r.key, r.scale, value);
-  }
-  HRESULT putProperty(DISPID dispid, double value) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    const PropertyRow& r = row(dispid);
-    return access().putMeasurement(r.key, r.scale, value);
-  }
-  HRESULT getProperty(DISPID dispid, VARIANT* value) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return row(dispid).kind == PropertyKind::kBase ? access().getBase(value) : access().getNormal(value);
-  }
-  HRESULT putProperty(DISPID dispid, const VARIANT& value) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return row(dispid).kind == PropertyKind::kBase ? access().putBase(value) : access().putNormal(value);
-  }
-  HRESULT getProperty(DISPID dispid, VARIANT_BOOL* value) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return access().getVisible(row(dispid).slot, value);
-  }
-  HRESULT putProperty(DISPID dispid, VARIANT_BOOL value) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return access().putVisible(row(dispid).slot, value);
-  }
-  HRESULT getProperty(DISPID dispid, IZcadZcCmColor** value) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return access().getColor(row(dispid).slot, value);
-  }
-  HRESULT putProperty(DISPID dispid, IZcadZcCmColor* value) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return access().putColor(row(dispid).slot, value);
+    return createGarment(identity(), Members::getGridClass(), objectId, ownerId);
   }
 
   // The palette.
-  static const ZCAD_OPMPROPMAP_ENTRY* GetOPMPropertyMap() { return kPropertyMap.data(); }
   STDMETHOD(GetCategoryName)(PROPCAT category, LCID, BSTR* name) override { return categoryName(category, name); }
   STDMETHOD(GetDisplayName)(DISPID dispid, BSTR* name) override { return displayName(dispid, name); }
   STDMETHOD(GetPredefinedStrings)(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) override {
@@ -323,14 +420,6 @@ class CCoEntityTemplate : public CComObjectRootEx<CComSingleThreadModel>,
   STDMETHOD(Disconnect)() override { return S_OK; }
 
  private:
-  static_assert(rowsInInterfaceOrder(I::kRows), "a wrapper's rows stand in the interface's order");
-  static constexpr auto kPropertyMap = propertyMapOf(I::kRows);
-
-  struct RuntimeClassCacheFor : RuntimeClassCache {
-    RuntimeClassCacheFor() : RuntimeClassCache(identity().runtimeClass) {}
-  };
-  GarmentAccess access() { return GarmentAccess(identity(), this->m_objId); }
-  static const PropertyRow& row(DISPID dispid) { return *rowOf(I::kRows, dispid); }
   static HRESULT fixedText(BSTR* out, const wchar_t* text) {
     if (!out) return E_POINTER;
     *out = SysAllocString(text);
@@ -351,6 +440,7 @@ class CCoEntityTemplate : public CComObjectRootEx<CComSingleThreadModel>,
 #define VELMORA_ROW_TYPE_kBase VARIANT
 #define VELMORA_ROW_TYPE_kNormal VARIANT
 #define VELMORA_ROW_TYPE_kMeasurement double
+#define VELMORA_ROW_TYPE_kFlag VARIANT_BOOL
 #define VELMORA_ROW_TYPE_kVisibility VARIANT_BOOL
 #define VELMORA_ROW_TYPE_kColor IZcadZcCmColor*
 #define VELMORA_IF_PUT_kGetPut(...) __VA_ARGS__

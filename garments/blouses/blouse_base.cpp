@@ -269,12 +269,7 @@ void BlouseBase_calculator::computeExtraPoints() {
 
 namespace {
 
-struct Line {
-  const wchar_t* from;
-  const wchar_t* to;
-};
-
-const Line kGridLines[] = {
+const TopLine kGridLines[] = {
     {L"S", L"D"},       {L"S", L"S1"},      {L"S2", L"S3"},    {L"S1", L"D2"},    {L"D", L"D4"},
     {L"B", L"B4"},      {L"T", L"T4"},      {L"C", L"C1"},     {L"P3", L"R1"},    {L"P", L"P4"},
     {L"P4", L"D4"},     {L"P5", L"T5pp"},   {L"P8", L"S5"},    {L"S4", L"S5"},    {L"T10pp", L"T10p"},
@@ -283,18 +278,18 @@ const Line kGridLines[] = {
     {L"P10pp", L"P10ppp"}, {L"P15", L"R6p"}, {L"R6", L"R7"},   {L"R5", L"T7"},    {L"T6", L"T7"},
     {L"P14", L"R8"},    {L"S4", L"P5"},     {L"P10", L"R3"},   {L"P9", L"R2"}};
 
-const Line kFrontLines[] = {{L"S4", L"R3"},  {L"S6", L"P8"},  {L"P8", L"P6"},  {L"P6", L"P7"},   {L"P7", L"D4"},
-                            {L"D4", L"D7"},  {L"D7", L"B7"},  {L"B7", L"T9a"}, {L"T9a", L"P16"},
-                            // the front dart at the waist line
-                            {L"T5p", L"T5a"}, {L"T5p", L"T5b"}, {L"T5pp", L"T5a"}, {L"T5pp", L"T5b"}};
+const TopLine kFrontLines[] = {{L"S4", L"R3"},  {L"S6", L"P8"},  {L"P8", L"P6"},  {L"P6", L"P7"},   {L"P7", L"D4"},
+                               {L"D4", L"D7"},  {L"D7", L"B7"},  {L"B7", L"T9a"}, {L"T9a", L"P16"},
+                               // the front dart at the waist line
+                               {L"T5p", L"T5a"}, {L"T5p", L"T5b"}, {L"T5pp", L"T5a"}, {L"T5pp", L"T5b"}};
 
-const Line kBackLines[] = {{L"S", L"T1"},    {L"T1", L"D1"},   {L"D1", L"D6"},    {L"D6", L"B6"},
-                           {L"B6", L"T9b"},  {L"T9b", L"P16"}, {L"R2", L"S3"},
-                           // the back dart at the waist line
-                           {L"T10p", L"T10a"}, {L"T10p", L"T10b"}, {L"T10pp", L"T10a"}, {L"T10pp", L"T10b"}};
+const TopLine kBackLines[] = {{L"S", L"T1"},    {L"T1", L"D1"},   {L"D1", L"D6"},    {L"D6", L"B6"},
+                              {L"B6", L"T9b"},  {L"T9b", L"P16"}, {L"R2", L"S3"},
+                              // the back dart at the waist line
+                              {L"T10p", L"T10a"}, {L"T10p", L"T10b"}, {L"T10pp", L"T10a"}, {L"T10pp", L"T10b"}};
 
-const Line kSleeveLines[] = {{L"P14", L"R8"}, {L"R6", L"T8"},     {L"T8", L"N2"}, {L"N2", L"Np"},
-                             {L"N3", L"P16pp"}, {L"T6p", L"Np"}, {L"T6p", L"P14"}};
+const TopLine kSleeveLines[] = {{L"P14", L"R8"}, {L"R6", L"T8"},     {L"T8", L"N2"}, {L"N2", L"Np"},
+                                {L"N3", L"P16pp"}, {L"T6p", L"Np"}, {L"T6p", L"P14"}};
 
 const wchar_t* const kLabels[] = {
     L"S",   L"S1",  L"S2",  L"S3",    L"S4",  L"S5",  L"S6",    L"C",   L"C1",  L"P",   L"P1",  L"P2",   L"P3",
@@ -318,18 +313,15 @@ ZcCmColor BlouseBase_sketch::layer4Color() const { return layer4Color_; }
 void BlouseBase_sketch::setLayer4Color(ZcCmColor colour) { layer4Color_ = std::move(colour); }
 
 void BlouseBase_sketch::draw() {
-  if (!startDrawing()) return;
-  drawLayers();
-  drawSleeve();
+  DynamicGrid_sketch::draw();
+  if (drawsGrid()) drawSleeve();
 }
 
-void BlouseBase_sketch::drawLayer1() {
-  for (const Line& line : kGridLines) drawLineBetween(line.from, line.to);
-}
+void BlouseBase_sketch::drawLayer1() { drawLinesBetween(kGridLines); }
 
 void BlouseBase_sketch::drawLayer2() {
   DynamicGrid_sketch::drawLayer2();
-  for (const Line& line : kFrontLines) drawLineBetween(line.from, line.to);
+  drawLinesBetween(kFrontLines);
   const ZcGePoint3d s6 = point(L"S6");
   sketchArcThroughPoint(*this, s6, point(L"S4"), s6 + (point(L"S4") - point(L"S5")));
   const ZcGePoint3d p13 = point(L"P13");
@@ -339,7 +331,7 @@ void BlouseBase_sketch::drawLayer2() {
 
 void BlouseBase_sketch::drawLayer3() {
   DynamicGrid_sketch::drawLayer3();
-  for (const Line& line : kBackLines) drawLineBetween(line.from, line.to);
+  drawLinesBetween(kBackLines);
   const ZcGePoint3d p16 = point(L"P16");
   sketchArcThroughPoint(*this, p16, point(L"P12"), p16 + ZcGeVector3d(10.0, 0.0, 0.0));
   // The back neckline: a quarter of the ellipse about S + (S3 - S2), from S3 to S.
@@ -350,7 +342,7 @@ void BlouseBase_sketch::drawLayer3() {
 
 void BlouseBase_sketch::drawSleeve() {
   if (Grid_sketch_context* backEnd = context()) backEnd->setColor(layer4Color_.entityColor());
-  for (const Line& line : kSleeveLines) drawLineBetween(line.from, line.to);
+  drawLinesBetween(kSleeveLines);
   const ZcGePoint3d r9 = point(L"R9");
   sketchArcThroughPoint(*this, r9, point(L"R7"), r9 + (point(L"R8") - r9));
   const ZcGePoint3d r7 = point(L"R7");
@@ -361,6 +353,4 @@ void BlouseBase_sketch::drawSleeve() {
   sketchSpline(*this, fit, p16pp - point(L"P10pp"), point(L"R6") - p16pp);
 }
 
-void BlouseBase_sketch::drawPointNames() {
-  for (const wchar_t* name : kLabels) drawPointName(name);
-}
+void BlouseBase_sketch::drawPointNames() { drawPointNamesOf(kLabels); }

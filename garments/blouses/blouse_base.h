@@ -12,6 +12,7 @@
 
 #include "blouse.h"
 #include "garment.h"
+#include "top_sketch.h"
 
 VELMORA_GARMENT_MEASUREMENTS(BlouseBase_Measurements, L"BlouseBase-PiskorskaParafianowicz")
 
@@ -65,7 +66,7 @@ class BlouseBase_calculator : public GridCalculator {
 // and, whenever the layers are drawn (whatever their flags), the sleeve in
 // the sleeve colour (7 lines, 3 arcs, a spline). Every arc leaves its start
 // along a given direction. The labels are not drawn by draw.
-class BlouseBase_sketch : public GarmentSketch<DynamicGrid_sketch, BlouseBase_calculator> {
+class BlouseBase_sketch : public TopSketch<BlouseBase_calculator> {
  public:
   // The sleeve colour starts at colour index 11.
   explicit BlouseBase_sketch(ZcDbVoidPtrArray& entitySet);

@@ -17,11 +17,33 @@ const wchar_t* const kKeys[] = {
 // The body and garment measurements and the design parameters "dK": the first twelve keys.
 const std::span<const wchar_t* const> kListed(kKeys, 12);
 
+constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr Adesk::UInt16 kSleeveColorIndex = 11;
 
 const ZcGeVector3d kAlongX(1.0, 0.0, 0.0);
 const ZcGeVector3d kAlongY(0.0, 1.0, 0.0);
+
+// Each armhole arc is measured along the arc the drawing shows. A tangent
+// arc is drawn the shorter way round its circle: the sweep between its two
+// angles, brought within a half turn (the plain difference of the angles
+// runs negative, or the long way round, whenever the circle's zero direction
+// lies between its ends).
+double shorterSweep(double angleDifference) {
+  const double sweep = std::fabs(angleDifference);
+  return sweep > kPi ? kTwoPi - sweep : sweep;
+}
+
+// The sweep of the arc drawn from a through m to b on the arc's circle: the
+// counter-clockwise sweep from its start angle to its end angle (through the
+// zero direction when the end angle is the smaller), the rest of the turn
+// for an arc drawn clockwise.
+double sweepThrough(const ArcCalculator& arc, const ZcGePoint3d& a, const ZcGePoint3d& m, const ZcGePoint3d& b) {
+  const double start = arc.startAngle();
+  const double end = arc.endAngle();
+  const double counterClockwise = start < end ? end - start : kTwoPi - start + end;
+  return (m - a).crossProduct(b - a).z < 0.0 ? kTwoPi - counterClockwise : counterClockwise;
+}
 
 }  // namespace
 
@@ -31,22 +53,7 @@ VELMORA_GARMENT_DEFINE(BlouseSimple, L"BlouseSimple", L"BLOUSESIMPLE", L"BlouseS
 
 // ------------------------------------------------------------- entity
 
-BlouseSimple::BlouseSimple() = default;
-
-BlouseSimple::BlouseSimple(const DynamicGridEnt& source) { copyGrid(source); }
-
-BlouseSimple::BlouseSimple(const BlouseSimple& source) : BlouseSimple(static_cast<const DynamicGridEnt&>(source)) {}
-
 BlouseSimple::~BlouseSimple() = default;
-
-BlouseSimple& BlouseSimple::operator=(const DynamicGridEnt& source) {
-  assignGrid(source);
-  return *this;
-}
-
-BlouseSimple& BlouseSimple::operator=(const BlouseSimple& source) {
-  return *this = static_cast<const DynamicGridEnt&>(source);
-}
 
 // ------------------------------------------------------------- calculator: values
 
@@ -94,14 +101,14 @@ double BlouseSimple_calculator::armholeLength() {
   const ArcCalculator frontUpper = ArcCalculator::fromStartEndTangent(lp, storedPoint(L"Rvpp"), lp + kAlongY);
   const ArcCalculator frontLower = ArcCalculator::fromStartEndTangent(lp, storedPoint(L"P1pp"), lp - kAlongY);
   const ArcCalculator backLower = ArcCalculator::fromStartEndTangent(p1, c1, p1 + kAlongX);
-  // The back upper arc bows toward the back centre line: its sweep runs
-  // through the direction +X seen from its centre.
+  // The back upper arc bows toward the back centre line: its sweep usually
+  // runs through the direction +X seen from its centre.
   const ZcGePoint3d bow = ::midPoint(c1, rv) + kAlongX * (distance(L"Rv", L"A") * 0.9);
   const ArcCalculator backUpper = ArcCalculator::fromThreePoints(c1, rv, bow);
-  return (frontUpper.startAngle() - frontUpper.endAngle()) * frontUpper.radius() +
-         (frontLower.endAngle() - frontLower.startAngle()) * frontLower.radius() +
-         (backLower.endAngle() - backLower.startAngle()) * backLower.radius() +
-         (kTwoPi - backUpper.startAngle() + backUpper.endAngle()) * backUpper.radius();
+  return shorterSweep(frontUpper.startAngle() - frontUpper.endAngle()) * frontUpper.radius() +
+         shorterSweep(frontLower.endAngle() - frontLower.startAngle()) * frontLower.radius() +
+         shorterSweep(backLower.endAngle() - backLower.startAngle()) * backLower.radius() +
+         sweepThrough(backUpper, c1, bow, rv) * backUpper.radius();
 }
 
 // ------------------------------------------------------------- calculator: points
@@ -274,12 +281,7 @@ void BlouseSimple_calculator::calculateSleeve() {
 
 namespace {
 
-struct Line {
-  const wchar_t* from;
-  const wchar_t* to;
-};
-
-const Line kGridLines[] = {
+const TopLine kGridLines[] = {
     {L"Sy", L"B"},    {L"Sy", L"By"},   {L"Sy", L"Ac"},   {L"S", L"Sv"},      {L"L1", L"L2"},   {L"Svp", L"Rv"},
     {L"Ac", L"Bc"},   {L"L", L"Lc"},    {L"L1", L"L3"},   {L"C", L"C1"},      {L"P", L"Px"},    {L"P2", L"X1"},
     {L"Al", L"Bl"},   {L"B", L"Bx"},    {L"Ax", L"Bx"},   {L"Ax", L"App"},    {L"Sx", L"Sxp"},  {L"Svpp", L"Sxp"},
@@ -288,12 +290,12 @@ const Line kGridLines[] = {
     {L"RL", L"G3"},   {L"RL", L"G1"},   {L"G", L"G4"},    {L"G6", L"G5"},     {L"G5", L"G2"},   {L"G2", L"G2p"},
     {L"E", L"E1"},    {L"N1", L"N2"},   {L"N", L"N3"}};
 
-const Line kFrontLines[] = {{L"Sx", L"Dx"}, {L"Dx", L"Dxp"}, {L"P1pp", L"Dxp"}};
+const TopLine kFrontLines[] = {{L"Sx", L"Dx"}, {L"Dx", L"Dxp"}, {L"P1pp", L"Dxp"}};
 // The shoulder dart to the bust point.
-const Line kFrontDart[] = {{L"Rvpp", L"A3"}, {L"A3", L"X1"}, {L"X1", L"A4"}, {L"A4", L"Svpp"}};
-const Line kBackLines[] = {{L"Sy", L"Dy"}, {L"Dy", L"Dyp"}, {L"P1", L"Dyp"}};
-const Line kSleeveLines[] = {{L"RL", L"E2"}, {L"E2", L"N"},  {L"N", L"N2"},   {L"N2", L"E3"},
-                             {L"N3", L"E4"}, {L"P1p", L"E4"}, {L"E3", L"G5"}};
+const TopLine kFrontDart[] = {{L"Rvpp", L"A3"}, {L"A3", L"X1"}, {L"X1", L"A4"}, {L"A4", L"Svpp"}};
+const TopLine kBackLines[] = {{L"Sy", L"Dy"}, {L"Dy", L"Dyp"}, {L"P1", L"Dyp"}};
+const TopLine kSleeveLines[] = {{L"RL", L"E2"}, {L"E2", L"N"},  {L"N", L"N2"},   {L"N2", L"E3"},
+                                {L"N3", L"E4"}, {L"P1p", L"E4"}, {L"E3", L"G5"}};
 
 const wchar_t* const kLabels[] = {
     L"Sy",  L"P",  L"L",    L"T",   L"B",   L"Py",   L"Ty",  L"Dy",  L"By",  L"Pc",  L"Tc",  L"Bc",  L"T1",
@@ -318,26 +320,26 @@ void BlouseSimple_sketch::draw() {
 }
 
 void BlouseSimple_sketch::drawLayer1() {
-  for (const Line& line : kGridLines) drawLineBetween(line.from, line.to);
+  drawLinesBetween(kGridLines);
   // The circle that shortens the shoulder dart at the bust point.
   drawCircle(*this, point(L"X1"), calculator()->measurementValue(L"RX1"));
 }
 
 void BlouseSimple_sketch::drawLayer2() {
   DynamicGrid_sketch::drawLayer2();
-  for (const Line& line : kFrontLines) drawLineBetween(line.from, line.to);
+  drawLinesBetween(kFrontLines);
   const ZcGePoint3d p1pp = point(L"P1pp");
   const ZcGePoint3d lp = point(L"Lp");
   sketchArcThroughPoint(*this, p1pp, lp, p1pp + kAlongX);
   sketchArcThroughPoint(*this, lp, point(L"Rvpp"), lp + kAlongY);
-  for (const Line& line : kFrontDart) drawLineBetween(line.from, line.to);
+  drawLinesBetween(kFrontDart);
   const ZcGePoint3d sx = point(L"Sx");
   sketchArcThroughPoint(*this, sx, point(L"Svpp"), sx + kAlongX);
 }
 
 void BlouseSimple_sketch::drawLayer3() {
   DynamicGrid_sketch::drawLayer3();
-  for (const Line& line : kBackLines) drawLineBetween(line.from, line.to);
+  drawLinesBetween(kBackLines);
   const ZcGePoint3d p1 = point(L"P1");
   const ZcGePoint3d c1 = point(L"C1");
   const ZcGePoint3d rv = point(L"Rv");
@@ -353,8 +355,8 @@ void BlouseSimple_sketch::drawLayer3() {
 }
 
 void BlouseSimple_sketch::drawSleeve() {
-  if (Grid_sketch_context* backEnd = context()) backEnd->setColorIndex(kSleeveColorIndex);
-  for (const Line& line : kSleeveLines) drawLineBetween(line.from, line.to);
+  useColorIndex(kSleeveColorIndex);
+  drawLinesBetween(kSleeveLines);
   const ZcGePoint3d rl = point(L"RL");
   const ZcGePoint3d gl = point(L"GL");
   const ZcGePoint3d g2 = point(L"G2");
@@ -374,6 +376,4 @@ void BlouseSimple_sketch::drawSleeve() {
   sketchSpline(*this, underArm, (rl - point(L"G1")).perpVector(), g5 - g6);
 }
 
-void BlouseSimple_sketch::drawPointNames() {
-  for (const wchar_t* name : kLabels) drawPointName(name);
-}
+void BlouseSimple_sketch::drawPointNames() { drawPointNamesOf(kLabels); }

@@ -11,6 +11,7 @@
 
 #include "blouse.h"
 #include "garment.h"
+#include "top_sketch.h"
 
 VELMORA_GARMENT_MEASUREMENTS(BlouseSimple_Measurements, L"BlouseSimple-Kowalczyk")
 
@@ -65,8 +66,10 @@ class BlouseSimple_calculator : public GridCalculator {
   // Lc onto that of L3, from the chest line P-Px.
   double capHeightBase();
   // The four armhole arcs: the front upper and lower, the back lower (each
-  // leaving its start along a direction) and the back upper through three
-  // points. Throws the host's status 3 where a tangent runs along its chord.
+  // leaving its start along a direction, measured the shorter way round its
+  // circle as a tangent arc is drawn) and the back upper through three points
+  // (measured along the drawn arc through them). Throws the host's status 3
+  // where a tangent runs along its chord.
   double armholeLength();
 
  private:
@@ -85,7 +88,7 @@ class BlouseSimple_calculator : public GridCalculator {
 // (whatever their flags), the sleeve in colour index 11 (7 lines, 2
 // splines). A construction that stopped draws nothing. The labels are not
 // drawn by draw.
-class BlouseSimple_sketch : public GarmentSketch<DynamicGrid_sketch, BlouseSimple_calculator> {
+class BlouseSimple_sketch : public TopSketch<BlouseSimple_calculator> {
  public:
   using GarmentSketch::GarmentSketch;
   ~BlouseSimple_sketch() override;
@@ -106,16 +109,14 @@ class BlouseSimple
 
  public:
   // No measurements; the fourth flag 1 and the host's default colour.
-  BlouseSimple();
-  // A fresh simple blouse with the source's base point and a copy of its
-  // measurement set; the fourth flag and colour keep their defaults.
-  explicit BlouseSimple(const DynamicGridEnt& source);
-  BlouseSimple(const BlouseSimple& source);
+  BlouseSimple() = default;
+  // A copy, or one made from another grid entity, takes the source's base
+  // point and a copy of its measurement set; the fourth flag and colour keep
+  // their defaults. An assignment gives a fresh calculator (the one it
+  // replaces is deleted) with a copy of the source's measurement set; base
+  // point, flags and colours stay.
+  VELMORA_GARMENT_COPYABLE(BlouseSimple)
   ~BlouseSimple() override;
-  // A fresh calculator (the one it replaces is deleted) with a copy of the
-  // source's measurement set; base point, flags and colours stay.
-  BlouseSimple& operator=(const DynamicGridEnt& source);
-  BlouseSimple& operator=(const BlouseSimple& source);
 };
 
 ZcRxObject* makeBlouseSimple();

@@ -1,6 +1,7 @@
 #include "dress_base.h"
 
 #include <cmath>
+#include <optional>
 
 #include "arc_tools.h"
 #include "geometry.h"
@@ -25,22 +26,6 @@ constexpr double kHalfPi = 1.5707963267948966;
 
 const ZcGeVector3d kRight(1.0, 0.0, 0.0);
 const ZcGeVector3d kUp(0.0, 1.0, 0.0);
-
-ZcGePoint2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
-
-// The full circle about the centre.
-ZcGeCircArc2d circleAbout(const ZcGePoint3d& centre, double radius) { return {xy(centre), radius}; }
-
-// The bounded arc from a through m to b, measured from a to b.
-double arcLength(const ZcGePoint3d& a, const ZcGePoint3d& m, const ZcGePoint3d& b) {
-  return curveLengthBetween(ZcGeCircArc2d(xy(a), xy(m), xy(b)), a, b);
-}
-
-// The length of the counter-clockwise arc of the circle about the centre
-// through start and end, measured on the three-point arc through its middle.
-double ccwArcLength(const ArcCalculator& arc, const ZcGePoint3d& start, const ZcGePoint3d& end) {
-  return arcLength(start, arc.midPoint(), end);
-}
 
 }  // namespace
 
@@ -163,7 +148,7 @@ ZcGePoint3d DressBase_calculator::computeS6p() {
   const ZcGeCircArc2d bounded(xy(S8), xy(arc.midPoint()), xy(S6));
   const ZcGePoint3d atS6 = offsetAtS6();
   const ZcGePoint3d atS11 = offsetAtS11();
-  return arcLineIntersectionByName(bounded, ZcGeLine2d(xy(atS6), xy(atS11)), L"S8");
+  return arcLineIntersectionByName(bounded, lineThrough(atS6, atS11), L"S8");
 }
 
 ZcGePoint3d DressBase_calculator::computeC1p() {
@@ -181,19 +166,10 @@ ZcGePoint3d DressBase_calculator::computeR3b() {
 
 void DressBase_calculator::computeIntermediatePoints() {
   const ZcGePoint3d O = centreArcP11R1p();
-  const ZcGeCircArc2d around = circleAbout(O, O.distanceTo(point(L"P11")));
-  const ZcGePoint3d C = point(L"C");
-  int count = 0;
-  ZcGePoint2d first;
-  ZcGePoint2d second;
-  if (!around.intersectWith(ZcGeLine2d(xy(C), xy(point(L"C1"))), count, first, second) || count < 1) return;
-  const ZcGePoint2d X = count == 1 || second.distanceTo(xy(C)) > first.distanceTo(xy(C)) ? first : second;
-  if (!ZcGeCircArc2d(X, 0.5 * m(L"_dt34")).intersectWith(around, count, first, second) || count < 2) return;
-  const bool firstIsUpper = first.y > second.y;
-  const ZcGePoint2d upper = firstIsUpper ? first : second;
-  const ZcGePoint2d lower = firstIsUpper ? second : first;
-  setPoint(L"Ca", pointFromXY(lower));
-  setPoint(L"Cb", pointFromXY(upper));
+  const std::optional<DartEnds> dart = dartEnds(O, O.distanceTo(point(L"P11")), point(L"C"), point(L"C1"), m(L"_dt34"));
+  if (!dart) return;
+  setPoint(L"Ca", dart->lower);
+  setPoint(L"Cb", dart->upper);
 }
 
 ZcGePoint3d DressBase_calculator::offsetAtR3() { return perpendicularOffsetPoint(L"R3", L"S10", L"R3", m(L"_doff")); }
@@ -226,39 +202,46 @@ ZcGePoint3d DressBase_calculator::tangentPointAtP6() {
   return P6 + unitVector(P6, point(L"T5p")).perpVector();
 }
 
-ZcGeMatrix3d DressBase_calculator::dartRotation() {
-  const ZcGePoint3d C1 = point(L"C1");
-  const double angle = angleXY(C1, point(L"Ca")) - angleXY(C1, point(L"Cb"));
-  return ZcGeMatrix3d::rotation(angle, ZcGeVector3d::kZAxis, C1);
+ZcGeMatrix3d DressBase_calculator::dartRotation() { return turnAbout(point(L"C1"), point(L"Cb"), point(L"Ca")); }
+
+FitCurve DressBase_calculator::frontArmholeCurve() {
+  const ZcGePoint3d R3p = point(L"R3p");
+  return {{R3p, point(L"R3b"), point(L"P10"), point(L"P12")}, R3p - point(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0)};
 }
 
 // ------------------------------------------------------------- armhole lengths
 
+// Each armhole arc is measured along the arc the drawing shows (the back's
+// bulge arcs about centreArcP11R1p, the front's and the underarm's tangent
+// arcs): the shorter way round its circle between its two points. Measured
+// counter-clockwise from the first point to the second, an arc drawn
+// clockwise would count the long way round: the front arc "P6" - "P12" of
+// the standard size five times its drawn length, and the sleeve cap, built on
+// half the armhole, far too wide.
 double DressBase_calculator::arcCbR1p() {
   const ZcGePoint3d O = centreArcP11R1p();
   const ZcGePoint3d Cb = point(L"Cb");
   const ZcGePoint3d R1p = point(L"R1p");
-  return ccwArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(R1p), Cb, R1p), Cb, R1p);
+  return drawnArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(R1p), Cb, R1p), Cb, R1p);
 }
 
 double DressBase_calculator::arcP11Ca() {
   const ZcGePoint3d O = centreArcP11R1p();
   const ZcGePoint3d P11 = point(L"P11");
   const ZcGePoint3d Ca = point(L"Ca");
-  return ccwArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(P11), P11, Ca), P11, Ca);
+  return drawnArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(P11), P11, Ca), P11, Ca);
 }
 
 double DressBase_calculator::ccwArcP6P12() {
   const ZcGePoint3d P6 = point(L"P6");
   const ZcGePoint3d P12 = point(L"P12");
-  const ArcCalculator arc = ArcCalculator::fromStartEndTangent(P6, P12, tangentPointAtP6());
-  return curveLengthBetween(ZcGeCircArc2d(xy(P6), xy(arc.midPoint()), xy(P12)), P12, P6);
+  return drawnArcLength(ArcCalculator::fromStartEndTangent(P6, P12, tangentPointAtP6()), P6, P12);
 }
 
 double DressBase_calculator::arcP5P11() {
   const ZcGePoint3d P5 = point(L"P5");
   const ZcGePoint3d P11 = point(L"P11");
-  return ccwArcLength(ArcCalculator::fromStartEndTangent(P5, P11, P5 + kRight), P5, P11);
+  return drawnArcLength(ArcCalculator::fromStartEndTangent(P5, P11, P5 + kRight), P5, P11);
 }
 
 double DressBase_calculator::arcP6P12() {
@@ -268,11 +251,7 @@ double DressBase_calculator::arcP6P12() {
   return curveLengthBetweenNames(ZcGeCircArc2d(xy(P12), xy(M), xy(P6)), L"P12", L"P6");
 }
 
-double DressBase_calculator::splineR3pP12() {
-  const ZcGePoint3d R3p = point(L"R3p");
-  const ZcGePoint3d fit[] = {R3p, point(L"R3b"), point(L"P10"), point(L"P12")};
-  return SplineHolder(fit, R3p - point(L"R3"), -kUp).length();
-}
+double DressBase_calculator::splineR3pP12() { return frontArmholeCurve().length(); }
 
 // ------------------------------------------------------------- the construction
 
@@ -401,14 +380,13 @@ double DressBase_calculator::halfSumPlusDt42() {
 
 ZcGePoint3d DressBase_calculator::computeR2pp() {
   const ZcGePoint3d R1pp = lookUpPoint(L"R1pp");
-  return arcLineIntersection(circleAbout(lookUpPoint(L"P1pp"), halfSumPlusDt42()),
-                             ZcGeLine2d(xy(R1pp), xy(R1pp + kRight)), point(L"Ppp") + ZcGeVector3d(200.0, 0.0, 0.0));
+  return circleMeetsHorizontal(*this, lookUpPoint(L"P1pp"), halfSumPlusDt42(), R1pp,
+                               point(L"Ppp") + ZcGeVector3d(200.0, 0.0, 0.0));
 }
 
 ZcGePoint3d DressBase_calculator::computeN3() {
   const ZcGePoint3d N = point(L"N");
-  return arcLineIntersection(circleAbout(point(L"N2"), m(L"SR")), ZcGeLine2d(xy(N), xy(N + kRight)),
-                             N + ZcGeVector3d(100.0, 0.0, 0.0));
+  return circleMeetsHorizontal(*this, point(L"N2"), m(L"SR"), N, N + ZcGeVector3d(100.0, 0.0, 0.0));
 }
 
 ZcGePoint3d DressBase_calculator::computeP6pp() {
@@ -524,10 +502,6 @@ constexpr Adesk::UInt16 kSleeveColorIndex = 11;
 
 DressBase_sketch::~DressBase_sketch() = default;
 
-DressBase_calculator* DressBase_sketch::dressCalculator() const {
-  return dynamic_cast<DressBase_calculator*>(calculator());
-}
-
 void DressBase_sketch::makeCalculator() { installCalculator<DressBase_calculator>(); }
 
 void DressBase_sketch::draw() {
@@ -547,14 +521,12 @@ void DressBase_sketch::drawLayer2() {
   guarded([&] {
     DynamicGrid_sketch::drawLayer2();
     drawLinesBetween(kFrontLines);
-    DressBase_calculator* calc = dressCalculator();
+    DressBase_calculator* calc = garmentCalculator();
     if (!calc) return;
     sketchTangentArc(*this, point(L"S7"), point(L"S8"), calc->tangentPointAtS7());
     sketchTangentArc(*this, point(L"S8"), point(L"S6p"), calc->tangentPointAtS8());
     sketchTangentArc(*this, point(L"P6"), point(L"P12"), calc->tangentPointAtP6());
-    const ZcGePoint3d R3p = point(L"R3p");
-    const ZcGePoint3d fit[] = {R3p, point(L"R3b"), point(L"P10"), point(L"P12")};
-    sketchSpline(*this, fit, R3p - point(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0));
+    drawCurve(calc->frontArmholeCurve());
   });
 }
 
@@ -566,7 +538,7 @@ void DressBase_sketch::drawLayer3() {
   guarded([&] {
     DynamicGrid_sketch::drawLayer3();
     drawLinesBetween(kBackLines);
-    DressBase_calculator* calc = dressCalculator();
+    DressBase_calculator* calc = garmentCalculator();
     if (!calc) return;
     const ZcGePoint3d S3 = point(L"S3");
     const ZcGePoint3d S3p = point(L"S3p");
@@ -583,21 +555,10 @@ void DressBase_sketch::drawLayer3() {
 }
 
 void DressBase_sketch::drawRotatedPart() {
-  const ZcGePoint3d C1 = point(L"C1");
-  ZcGePoint3d Cb = point(L"Cb");
-  ZcGePoint3d C1p = point(L"C1p");
-  DressBase_calculator* calc = dressCalculator();
+  DressBase_calculator* calc = garmentCalculator();
   if (!calc) return;
-  ZcGePoint3d X = calc->centreArcP11R1p();
-  const ZcGeMatrix3d R = calc->dartRotation();
-  Cb.transformBy(R);
-  const ZcGePoint3d R1pt = point(L"R1pt");
-  C1p.transformBy(R);
-  X.transformBy(R);
-  drawLine(C1, Cb);
-  drawLine(C1, C1p);
-  drawLine(R1pt, C1p);
-  sketchArcBulge(*this, X, Cb, R1pt);
+  const ZcGePoint3d X = calc->centreArcP11R1p();
+  drawTurnedPart(calc->dartRotation(), point(L"C1"), point(L"Cb"), point(L"C1p"), X, point(L"R1pt"));
 }
 
 void DressBase_sketch::drawSleeve() {

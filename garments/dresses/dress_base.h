@@ -12,6 +12,7 @@
 #include "blouse.h"
 #include "garment.h"
 #include "grid_calculator.h"
+#include "top_geometry.h"
 #include "top_sketch.h"
 #include "zcge.h"
 
@@ -88,8 +89,18 @@ class DressBase_calculator : public GridCalculator {
   ZcGePoint3d tangentPointAtP6();
   // The rotation about "C1" that turns the direction to "Cb" into that to "Ca".
   ZcGeMatrix3d dartRotation();
+  // The front armhole curve from "R3p" through "R3b" and "P10" to "P12",
+  // leaving "R3p" along "R3p" - "R3" and ending straight down: measured by
+  // splineR3pP12, drawn by the front layer.
+  FitCurve frontArmholeCurve();
 
   // ---- armhole lengths for the sleeve ------------------------------------
+  // Each the length of the arc the drawing shows between its two points (the
+  // shorter way round its circle): the back arcs "Cb" - "R1p" and "P11" -
+  // "Ca" about centreArcP11R1p, the front arc "P6" - "P12" leaving "P6"
+  // along tangentPointAtP6 (ccwArcP6P12 and arcP6P12 measure it alike), the
+  // underarm arc "P5" - "P11" leaving "P5" horizontally; the front armhole
+  // curve (frontArmholeCurve).
   double arcCbR1p();
   double arcP11Ca();
   double ccwArcP6P12();
@@ -149,9 +160,6 @@ class DressBase_sketch : public TopSketch<DressBase_calculator> {
 
   // The shoulder part beside the dart turned about "C1" so that the dart closes.
   void drawRotatedPart();
-
- private:
-  DressBase_calculator* dressCalculator() const;
 };
 
 // The entity: registered as "DressBase" (DXF "DRESSBASE", ProgID
@@ -163,18 +171,11 @@ class DressBase : public Garment<DressBase, Blouse, DressBase_calculator, DressB
 
  public:
   DressBase() = default;
-  // The source's measurements and base point; flags and colours are the defaults.
-  explicit DressBase(const DynamicGridEnt& source) { copyGrid(source); }
-  DressBase(const DressBase& source) : DressBase(static_cast<const DynamicGridEnt&>(source)) {}
-  // The source's measurements; base point, flags and colours stay.
-  DressBase& operator=(const DynamicGridEnt& source) {
-    assignGrid(source);
-    return *this;
-  }
-  DressBase& operator=(const DressBase& source) {
-    assignGrid(source);
-    return *this;
-  }
+  // A copy, or one made from another grid entity, takes the source's
+  // measurements and base point (flags and colours are the defaults); an
+  // assignment takes the source's measurements (base point, flags and
+  // colours stay).
+  VELMORA_GARMENT_COPYABLE(DressBase)
   ~DressBase() override;
 };
 

@@ -1,6 +1,7 @@
 #include "shirt_base.h"
 
 #include <cmath>
+#include <optional>
 
 #include "appdata.h"
 #include "arc_tools.h"
@@ -26,15 +27,10 @@ const std::span<const wchar_t* const> kListedKeys(kKeys, 23);
 const ZcGeVector3d kRight(1.0, 0.0, 0.0);
 const ZcGeVector3d kUp(0.0, 1.0, 0.0);
 
-ZcGePoint2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
-ZcGeCircArc2d circleAbout(const ZcGePoint3d& centre, double radius) { return {xy(centre), radius}; }
-ZcGeLine2d lineThrough(const ZcGePoint3d& a, const ZcGePoint3d& b) { return {xy(a), xy(b)}; }
-
-// The length of the tangent arc that leaves a towards q and ends at e,
-// measured on the three-point arc through its middle.
+// The length of the tangent arc that leaves a along the line a q and ends at
+// e, as the drawing shows it (the shorter way round its circle).
 double tangentArcLength(const ZcGePoint3d& a, const ZcGePoint3d& e, const ZcGePoint3d& q) {
-  const ArcCalculator arc = ArcCalculator::fromStartEndTangent(a, e, q);
-  return curveLengthBetween(ZcGeCircArc2d(xy(a), xy(arc.midPoint()), xy(e)), a, e);
+  return drawnArcLength(ArcCalculator::fromStartEndTangent(a, e, q), a, e);
 }
 
 // The length of the shorter arc from a to b on the circle through both that
@@ -139,23 +135,21 @@ double ShirtBase_calculator::frontNecklineLength() {
   return first + arcS7S6p();
 }
 
-double ShirtBase_calculator::backNecklineLength() {
+double ShirtBase_calculator::backNecklineLength() { return backNecklineCurve().length(); }
+
+FitCurve ShirtBase_calculator::backNecklineCurve() {
   const ZcGePoint3d S = point(L"S");
-  const ZcGePoint3d D1 = point(L"D1");
   const ZcGePoint3d S3 = point(L"S3");
   const ZcGePoint3d S3a = point(L"S3a");
-  const ZcGePoint3d fit[] = {S, S3, S3a};
-  SplineHolder spline(fit, vectorBetween(D1, S).perpVector(), S3a - S3);
-  const double length = spline.length();
-  spline.releaseHeldEntity();
-  return length;
+  return {{S, S3, S3a}, vectorBetween(point(L"D1"), S).perpVector(), S3a - S3};
 }
 
-ZcGeMatrix3d ShirtBase_calculator::dartRotation() {
-  const ZcGePoint3d Cp = point(L"Cp");
-  const double angle = angleXY(Cp, point(L"Cb")) - angleXY(Cp, point(L"Ca"));
-  return ZcGeMatrix3d::rotation(angle, ZcGeVector3d::kZAxis, Cp);
+FitCurve ShirtBase_calculator::frontArmholeCurve() {
+  const ZcGePoint3d R3p = point(L"R3p");
+  return {{R3p, point(L"R5"), point(L"P11"), point(L"P12")}, R3p - point(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0)};
 }
+
+ZcGeMatrix3d ShirtBase_calculator::dartRotation() { return turnAbout(point(L"Cp"), point(L"Ca"), point(L"Cb")); }
 
 // ------------------------------------------------------------- curve lengths and centres
 
@@ -183,14 +177,7 @@ double ShirtBase_calculator::arcP3P10Cb() {
   return lower + shorterArcLength(P10, point(L"Cb"), point(L"C"), /*fromB=*/false);
 }
 
-double ShirtBase_calculator::splineR3pP12() {
-  const ZcGePoint3d R3p = point(L"R3p");
-  const ZcGePoint3d fit[] = {R3p, point(L"R5"), point(L"P11"), point(L"P12")};
-  SplineHolder spline(fit, R3p - point(L"R3"), -kUp);
-  const double length = spline.length();
-  spline.releaseHeldEntity();
-  return length;
-}
+double ShirtBase_calculator::splineR3pP12() { return frontArmholeCurve().length(); }
 
 double ShirtBase_calculator::sumCurveLengths() {
   const double spline = splineR3pP12();
@@ -299,18 +286,10 @@ ZcGePoint3d ShirtBase_calculator::computeT4a() {
 
 void ShirtBase_calculator::computeCaCb() {
   const ZcGePoint3d c = centreArcP10R2p();
-  const ZcGeCircArc2d K = circleAbout(c, c.distanceTo(point(L"P10")));
-  const ZcGePoint3d C = point(L"C");
-  int count = 0;
-  ZcGePoint2d first;
-  ZcGePoint2d second;
-  if (!K.intersectWith(lineThrough(C, point(L"Cp")), count, first, second) || count < 1) return;
-  const bool firstNearer = count == 1 || pointFromXY(first).distanceTo(C) < pointFromXY(second).distanceTo(C);
-  const ZcGePoint2d mid = firstNearer ? first : second;
-  if (!ZcGeCircArc2d(mid, 0.5 * m(L"_dt43")).intersectWith(K, count, first, second) || count < 2) return;
-  const bool firstIsUpper = first.y > second.y;
-  setPoint(L"Ca", pointFromXY(firstIsUpper ? first : second));
-  setPoint(L"Cb", pointFromXY(firstIsUpper ? second : first));
+  const std::optional<DartEnds> dart = dartEnds(c, c.distanceTo(point(L"P10")), point(L"C"), point(L"Cp"), m(L"_dt43"));
+  if (!dart) return;
+  setPoint(L"Ca", dart->upper);
+  setPoint(L"Cb", dart->lower);
 }
 
 // ------------------------------------------------------------- the construction
@@ -421,10 +400,9 @@ void ShirtBase_calculator::calculate() {
 // ------------------------------------------------------------- the sleeve and cuff
 
 ZcGePoint3d ShirtBase_calculator::computeR8() {
-  const ZcGePoint3d R7 = point(L"R7");
   const ZcGePoint3d P14 = point(L"P14");
-  return arcLineIntersection(circleAbout(P14, 0.5 * sumCurveLengths() + m(L"_dt30")), lineThrough(R7, R7 + kRight),
-                             P14 + ZcGeVector3d(100.0, 0.0, 0.0));
+  return circleMeetsHorizontal(*this, P14, 0.5 * sumCurveLengths() + m(L"_dt30"), point(L"R7"),
+                               P14 + ZcGeVector3d(100.0, 0.0, 0.0));
 }
 
 ZcGePoint3d ShirtBase_calculator::computeP17() {
@@ -436,8 +414,7 @@ ZcGePoint3d ShirtBase_calculator::computeP17() {
 
 ZcGePoint3d ShirtBase_calculator::computeN2() {
   const ZcGePoint3d N = point(L"N");
-  return arcLineIntersection(circleAbout(point(L"N1"), m(L"SR")), lineThrough(N, N + kRight),
-                             N + ZcGeVector3d(100.0, 0.0, 0.0));
+  return circleMeetsHorizontal(*this, point(L"N1"), m(L"SR"), N, N + ZcGeVector3d(100.0, 0.0, 0.0));
 }
 
 void ShirtBase_calculator::computeSleevePoints() {
@@ -570,10 +547,6 @@ const ZcGeVector3d kRightward(1.0, 0.0, 0.0);
 
 ShirtBase_sketch::~ShirtBase_sketch() = default;
 
-ShirtBase_calculator* ShirtBase_sketch::shirtCalculator() const {
-  return dynamic_cast<ShirtBase_calculator*>(calculator());
-}
-
 void ShirtBase_sketch::makeCalculator() { installCalculator<ShirtBase_calculator>(); }
 
 void ShirtBase_sketch::draw() {
@@ -592,11 +565,9 @@ void ShirtBase_sketch::drawLayer2() {
   guarded([&] {
     DynamicGrid_sketch::drawLayer2();
     drawLinesBetween(kFrontLines);
-    ShirtBase_calculator* calc = shirtCalculator();
+    ShirtBase_calculator* calc = garmentCalculator();
     if (!calc) return;
-    const ZcGePoint3d R3p = point(L"R3p");
-    const ZcGePoint3d fit[] = {R3p, point(L"R5"), point(L"P11"), point(L"P12")};
-    sketchSpline(*this, fit, R3p - point(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0));
+    drawCurve(calc->frontArmholeCurve());
     const ZcGePoint3d P4 = point(L"P4");
     sketchTangentArc(*this, P4, point(L"P12"), P4 + kLeftward);
     sketchTangentArc(*this, point(L"S8"), point(L"S7"), calc->tangentPointAtS8());
@@ -610,7 +581,7 @@ void ShirtBase_sketch::drawLayer3() {
     drawLinesBetween(kBackLines);
     const ZcGePoint3d P3 = point(L"P3");
     sketchTangentArc(*this, P3, point(L"P10"), P3 + kRightward);
-    ShirtBase_calculator* calc = shirtCalculator();
+    ShirtBase_calculator* calc = garmentCalculator();
     if (!calc) return;
     sketchArcBulge(*this, calc->centreArcP10R2p(), point(L"P10"), point(L"Cb"));
     drawArcCaR2p();
@@ -620,34 +591,20 @@ void ShirtBase_sketch::drawLayer3() {
 }
 
 void ShirtBase_sketch::drawArcCaR2p() {
-  ShirtBase_calculator* calc = shirtCalculator();
+  ShirtBase_calculator* calc = garmentCalculator();
   if (!calc) return;
   sketchArcBulge(*this, calc->centreArcP10R2p(), point(L"Ca"), point(L"R2p"));
 }
 
 void ShirtBase_sketch::drawBackNeckline() {
-  const ZcGePoint3d S = point(L"S");
-  const ZcGePoint3d S3 = point(L"S3");
-  const ZcGePoint3d S3a = point(L"S3a");
-  const ZcGePoint3d fit[] = {S, S3, S3a};
-  sketchSpline(*this, fit, vectorBetween(point(L"D1"), S).perpVector(), S3a - S3);
+  if (ShirtBase_calculator* calc = garmentCalculator()) drawCurve(calc->backNecklineCurve());
 }
 
 void ShirtBase_sketch::drawRotatedPart() {
-  const ZcGePoint3d Cp = point(L"Cp");
-  ZcGePoint3d Ca = point(L"Ca");
-  ZcGePoint3d S3pa = point(L"S3pa");
-  ShirtBase_calculator* calc = shirtCalculator();
+  ShirtBase_calculator* calc = garmentCalculator();
   if (!calc) return;
-  ZcGePoint3d X = calc->centreArcP10R2p();
-  Ca.transformBy(calc->dartRotation());
-  S3pa.transformBy(calc->dartRotation());
-  X.transformBy(calc->dartRotation());
-  const ZcGePoint3d R2pp = point(L"R2pp");
-  drawLine(Cp, Ca);
-  drawLine(Cp, S3pa);
-  drawLine(R2pp, S3pa);
-  sketchArcBulge(*this, X, Ca, R2pp);
+  const ZcGePoint3d X = calc->centreArcP10R2p();
+  drawTurnedPart(calc->dartRotation(), point(L"Cp"), point(L"Ca"), point(L"S3pa"), X, point(L"R2pp"));
 }
 
 void ShirtBase_sketch::drawSleeve() {

@@ -13,6 +13,7 @@
 #include "blouse.h"
 #include "garment.h"
 #include "grid_calculator.h"
+#include "top_geometry.h"
 #include "top_sketch.h"
 #include "zcge.h"
 
@@ -72,12 +73,23 @@ class ShirtBase_calculator : public GridCalculator {
   // ---- neckline, dart and tangent points --------------------------------
   ZcGePoint3d tangentPointAtS8();
   ZcGePoint3d tangentPointAtS7();
+  // The neckline arcs "S8" - "S7" and "S7" - "S6p", each the length of the
+  // tangent arc the drawing shows (the shorter way round its circle), and
+  // their sum.
   double arcS8S7();
   double arcS7S6p();
   double frontNecklineLength();
   double backNecklineLength();
   // The rotation about "Cp" that turns the direction to "Ca" into that to "Cb".
   ZcGeMatrix3d dartRotation();
+  // The back neckline from "S" through "S3" to "S3a", square to the back
+  // centre line "D1"-"S" at "S" and leaving along "S3a" - "S3": measured by
+  // backNecklineLength, drawn by the back layer.
+  FitCurve backNecklineCurve();
+  // The front armhole curve from "R3p" through "R5" and "P11" to "P12",
+  // leaving "R3p" along "R3p" - "R3" and ending straight down: measured by
+  // splineR3pP12, drawn by the front layer.
+  FitCurve frontArmholeCurve();
 
   // ---- curve lengths and arc centres -------------------------------------
   double arcCaR2p();
@@ -158,9 +170,6 @@ class ShirtBase_sketch : public TopSketch<ShirtBase_calculator> {
   virtual void drawBackNeckline();
   virtual void drawArcCaR2p();
   virtual void drawRotatedPart();
-
- private:
-  ShirtBase_calculator* shirtCalculator() const;
 };
 
 // The entity: registered as "ShirtBase" (DXF "SHIRTBASE", ProgID
@@ -172,18 +181,11 @@ class ShirtBase : public Garment<ShirtBase, Blouse, ShirtBase_calculator, ShirtB
 
  public:
   ShirtBase() = default;
-  // The source's measurements and base point; flags and colours are the defaults.
-  explicit ShirtBase(const DynamicGridEnt& source) { copyGrid(source); }
-  ShirtBase(const ShirtBase& source) : ShirtBase(static_cast<const DynamicGridEnt&>(source)) {}
-  // The source's measurements; base point, flags and colours stay.
-  ShirtBase& operator=(const DynamicGridEnt& source) {
-    assignGrid(source);
-    return *this;
-  }
-  ShirtBase& operator=(const ShirtBase& source) {
-    assignGrid(source);
-    return *this;
-  }
+  // A copy, or one made from another grid entity, takes the source's
+  // measurements and base point (flags and colours are the defaults); an
+  // assignment takes the source's measurements (base point, flags and
+  // colours stay).
+  VELMORA_GARMENT_COPYABLE(ShirtBase)
   ~ShirtBase() override;
 };
 

@@ -138,13 +138,9 @@ void storeDerivedMeasurement(GridCalculator& calculator, GridName key, double va
 
 // ------------------------------------------------------------- sketch base
 
-BaseSkirt_sketch::BaseSkirt_sketch(ZcDbVoidPtrArray& entitySet) : DynamicGrid_sketch(entitySet) {}
-BaseSkirt_sketch::BaseSkirt_sketch(ZcGiWorldDraw* worldDraw) : DynamicGrid_sketch(worldDraw) {}
+BaseSkirt_sketch::BaseSkirt_sketch(ZcDbVoidPtrArray& entitySet) : TableSketch(entitySet) {}
+BaseSkirt_sketch::BaseSkirt_sketch(ZcGiWorldDraw* worldDraw) : TableSketch(worldDraw) {}
 BaseSkirt_sketch::~BaseSkirt_sketch() = default;
-
-void BaseSkirt_sketch::drawLinesBetween(std::span<const SkirtLine> lines) {
-  for (const SkirtLine& line : lines) drawLineBetween(line.from, line.to);
-}
 
 void BaseSkirt_sketch::drawArcsLeaving(std::span<const SkirtArc> arcs) {
   for (const SkirtArc& arc : arcs) {
@@ -152,8 +148,4 @@ void BaseSkirt_sketch::drawArcsLeaving(std::span<const SkirtArc> arcs) {
     const ZcGePoint3d to = point(arc.end);
     sketchArcStartTangent(*this, from, to, from + arc.leaving);
   }
-}
-
-void BaseSkirt_sketch::drawPointNamesOf(std::span<const wchar_t* const> names) {
-  for (const wchar_t* name : names) drawPointName(name);
 }

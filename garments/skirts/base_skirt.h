@@ -18,6 +18,7 @@
 #include "dynamic_grid.h"
 #include "grid_sketch.h"
 #include "proxy_grid.h"
+#include "table_sketch.h"
 
 class BaseSkirt : public DynamicGridEnt {
   VELMORA_GRID_CLASS(BaseSkirt)
@@ -83,10 +84,7 @@ void storeDerivedMeasurement(GridCalculator& calculator, GridName key, double va
 
 // A line of a skirt's drawing: between the points of two names, drawn from
 // the first to the second.
-struct SkirtLine {
-  const wchar_t* from;
-  const wchar_t* to;
-};
+using SkirtLine = GridLine;
 
 // An arc of a skirt's drawing: from the point of start to the point of end,
 // leaving start along the direction.
@@ -98,17 +96,13 @@ struct SkirtArc {
 
 // The sketch base of every skirt; its first layer stays to be drawn by each
 // garment.
-class BaseSkirt_sketch : public DynamicGrid_sketch {
+class BaseSkirt_sketch : public TableSketch {
  public:
   explicit BaseSkirt_sketch(ZcDbVoidPtrArray& entitySet);
   explicit BaseSkirt_sketch(ZcGiWorldDraw* worldDraw);
   ~BaseSkirt_sketch() override;
 
-  // drawLineBetween for each line, in the given order.
-  void drawLinesBetween(std::span<const SkirtLine> lines);
   // Each arc, in the given order: the arc from start to end whose tangent at
   // start runs along its direction (sketchArcStartTangent).
   void drawArcsLeaving(std::span<const SkirtArc> arcs);
-  // drawPointName for each name, in the given order.
-  void drawPointNamesOf(std::span<const wchar_t* const> names);
 };

@@ -1,10 +1,7 @@
 #include "aldrich_trousers.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <span>
-#include <vector>
 
 #include "appdata.h"
 #include "arc_tools.h"
@@ -188,7 +185,6 @@ void BaseTrousers_Aldrich_calculator::calculate() {
 // ------------------------------------------------------------- sketch
 
 namespace {
-const ZcGeVector3d kDown(0.0, -1.0, 0.0);
 const ZcGeVector3d kLeft(-1.0, 0.0, 0.0);
 
 const TrouserLine kConstruction[] = {{L"0", L"3"},   {L"7", L"22"},    {L"21", L"22"}, {L"5", L"7"},  {L"6", L"10"},
@@ -233,15 +229,6 @@ void BaseTrousers_Aldrich_sketch::drawLayer3() {
 void BaseTrousers_Aldrich_sketch::drawLayer3Extra() { drawLinesBetween(kBackDarts); }
 
 void BaseTrousers_Aldrich_sketch::drawPointNames() { drawPointNamesOf(kLabels); }
-
-void BaseTrousers_Aldrich_sketch::drawSeamDown(std::initializer_list<const wchar_t*> names) {
-  std::array<ZcGePoint3d, 8> room;  // a seam runs through six points at most
-  std::vector<ZcGePoint3d> more(names.size() > room.size() ? names.size() : 0);
-  const std::span<ZcGePoint3d> points(more.empty() ? room.data() : more.data(), names.size());
-  std::size_t i = 0;
-  for (const wchar_t* name : names) points[i++] = point(name);
-  sketchSpline(*this, points, unitVector(points[0], points[1]), kDown);
-}
 
 void BaseTrousers_Aldrich_sketch::drawFrontSideSeam() { drawSeamDown({L"11", L"11'", L"8", L"8'", L"13", L"12"}); }
 

@@ -67,11 +67,6 @@ class BaseTrousers_Aldrich_sketch : public TrousersSketch<BaseTrousers_Aldrich_c
   void drawBackInseam();
   void drawBackHem();
   void drawBackCrotch();
-
- private:
-  // The spline through the named points, leaving the first towards the
-  // second and ending straight down.
-  void drawSeamDown(std::initializer_list<const wchar_t*> names);
 };
 
 class BaseTrousers_Aldrich

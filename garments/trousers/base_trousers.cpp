@@ -1,6 +1,7 @@
 #include "base_trousers.h"
 
 #include "arc_tools.h"
+#include "geometry.h"
 #include "proxy_grid.h"
 
 VELMORA_GRID_CLASS_DEFINE(BaseTrousers, DynamicGridEnt, L"DynamicGridEnt", L"BaseTrousers", L"BASETROUSERS", nullptr,
@@ -21,15 +22,13 @@ Zcad::ErrorStatus BaseTrousers::subExplode(ZcDbVoidPtrArray&) const {
 
 BaseTrousers_sketch::~BaseTrousers_sketch() = default;
 
-void BaseTrousers_sketch::drawLinesBetween(std::span<const TrouserLine> lines) {
-  for (const TrouserLine& line : lines) drawLineBetween(line.from, line.to);
-}
-
-void BaseTrousers_sketch::drawPointNamesOf(std::span<const wchar_t* const> names) {
-  for (const wchar_t* name : names) drawPointName(name);
-}
-
 void BaseTrousers_sketch::drawSplineThrough(std::initializer_list<ZcGePoint3d> fitPoints,
                                             const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
   sketchSpline(*this, std::span<const ZcGePoint3d>(fitPoints.begin(), fitPoints.size()), startTangent, endTangent);
+}
+
+void BaseTrousers_sketch::drawSeamDown(std::initializer_list<const wchar_t*> names) {
+  ZcGePoint3dArray points;
+  for (const wchar_t* name : names) points.append(point(name));
+  sketchSpline(*this, points, unitVector(points[0], points[1]), ZcGeVector3d(0.0, -1.0, 0.0));
 }

@@ -21,12 +21,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <span>
 
 #include "dynamic_grid.h"
 #include "garment.h"
 #include "grid_calculator.h"
 #include "grid_sketch.h"
+#include "table_sketch.h"
 #include "zcge.h"
 
 class BaseTrousers : public DynamicGridEnt {
@@ -57,26 +57,22 @@ ZcRxObject* makeBaseTrousers();
 
 // A line of a trouser drawing: between the points of two names, drawn from
 // the first to the second.
-struct TrouserLine {
-  const wchar_t* from;
-  const wchar_t* to;
-};
+using TrouserLine = GridLine;
 
-// The sketch base of every trouser garment; its first layer stays to be
-// drawn by each garment.
-class BaseTrousers_sketch : public DynamicGrid_sketch {
+// The sketch base of every trouser garment (with the drawing tables of
+// TableSketch); its first layer stays to be drawn by each garment.
+class BaseTrousers_sketch : public TableSketch {
  public:
-  using DynamicGrid_sketch::DynamicGrid_sketch;
+  using TableSketch::TableSketch;
   ~BaseTrousers_sketch() override;
 
-  // drawLineBetween for each line, in the given order.
-  void drawLinesBetween(std::span<const TrouserLine> lines);
-  // drawPointName for each name, in the given order.
-  void drawPointNamesOf(std::span<const wchar_t* const> names);
   // The fit-point spline through the points, in their order, with the two
   // end tangents (a zero tangent leaves that end free), through sketchSpline.
   void drawSplineThrough(std::initializer_list<ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
                          const ZcGeVector3d& endTangent);
+  // The spline through the points of the names (a seam), leaving the first
+  // towards the second and ending straight down.
+  void drawSeamDown(std::initializer_list<const wchar_t*> names);
 };
 
 // The entity of a trouser garment: a garment of the trouser family.

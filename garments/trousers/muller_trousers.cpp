@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <span>
-#include <utility>
 
 #include "arc_tools.h"
 #include "geometry.h"
@@ -164,50 +163,33 @@ void BaseTrousers_Muller_calculator::calculate() {
 
 namespace {
 
-using Line = std::pair<const wchar_t*, const wchar_t*>;
-
-const ZcGeVector3d kDown(0.0, -1.0, 0.0);
 const ZcGeVector3d kRight(1.0, 0.0, 0.0);
 
 // Layer 1 in its order; lines 3, 32 and 33 end at computed points.
-const Line kGridBeforeBackCentre[] = {{L"1", L"5"}, {L"35", L"36"}};
-const Line kGrid[] = {{L"8a", L"39"}, {L"35", L"32"},  {L"32", L"33a"}, {L"33a", L"33"}, {L"6", L"34"},
-                      {L"34", L"34a"}, {L"34a", L"31"}, {L"31", L"30"},   {L"10", L"35"},  {L"28", L"29"},
-                      {L"29", L"30"},  {L"26", L"27"},  {L"3", L"17"},    {L"4", L"31"},   {L"12", L"14"},
-                      {L"13", L"25'"}, {L"13", L"35"},  {L"13", L"36"},   {L"22", L"7"},   {L"7", L"15a"},
-                      {L"15a", L"15"}, {L"16", L"16a"}, {L"16a", L"9"},   {L"17", L"8b"},  {L"8a", L"10"},
-                      {L"21", L"22"},  {L"22", L"14"},  {L"14'", L"20'"}};
-const Line kFrontDart[] = {{L"22'", L"22''"}, {L"22''", L"22'l"}, {L"22''", L"22'p"}};
-const Line kFrontWaist[] = {{L"22", L"14"}, {L"14", L"14'"}, {L"14'", L"20'"}};
-const Line kBackDart[] = {{L"37'", L"37''"}, {L"37''", L"37'l"}, {L"37''", L"37'p"}};
+const TrouserLine kGridBeforeBackCentre[] = {{L"1", L"5"}, {L"35", L"36"}};
+const TrouserLine kGrid[] = {{L"8a", L"39"}, {L"35", L"32"},  {L"32", L"33a"}, {L"33a", L"33"}, {L"6", L"34"},
+                             {L"34", L"34a"}, {L"34a", L"31"}, {L"31", L"30"},   {L"10", L"35"},  {L"28", L"29"},
+                             {L"29", L"30"},  {L"26", L"27"},  {L"3", L"17"},    {L"4", L"31"},   {L"12", L"14"},
+                             {L"13", L"25'"}, {L"13", L"35"},  {L"13", L"36"},   {L"22", L"7"},   {L"7", L"15a"},
+                             {L"15a", L"15"}, {L"16", L"16a"}, {L"16a", L"9"},   {L"17", L"8b"},  {L"8a", L"10"},
+                             {L"21", L"22"},  {L"22", L"14"},  {L"14'", L"20'"}};
+const TrouserLine kFrontDart[] = {{L"22'", L"22''"}, {L"22''", L"22'l"}, {L"22''", L"22'p"}};
+const TrouserLine kFrontWaist[] = {{L"22", L"14"}, {L"14", L"14'"}, {L"14'", L"20'"}};
+const TrouserLine kBackDart[] = {{L"37'", L"37''"}, {L"37''", L"37'l"}, {L"37''", L"37'p"}};
 const wchar_t* const kLabels[] = {
     L"1",  L"2",  L"3",  L"4",   L"5",   L"6",   L"7",  L"8",  L"8a", L"8b",  L"9",   L"10",  L"11",
     L"12", L"13", L"14", L"14'", L"15",  L"15a", L"16", L"16a", L"17", L"18",  L"19",  L"20",  L"20'",
     L"21", L"22", L"22'", L"22''", L"23", L"24", L"25", L"26", L"27", L"28",  L"29",  L"30",  L"31",
     L"32", L"33", L"33a", L"34",  L"34a", L"35", L"36", L"37", L"37'", L"37''", L"38", L"39"};
 
-void drawLines(DynamicGrid_sketch& sketch, std::span<const Line> lines) {
-  for (const auto& [from, to] : lines) sketch.drawLineBetween(from, to);
-}
-
-// The spline through the named points, leaving the first towards the second
-// and ending along the given direction.
-template <std::size_t N>
-void drawSeam(DynamicGrid_sketch& sketch, const wchar_t* const (&names)[N], const ZcGeVector3d& endTangent) {
-  ZcGePoint3d fit[N];
-  for (std::size_t i = 0; i < N; ++i) fit[i] = sketch.point(names[i]);
-  const ZcGeVector3d startTangent = unitVector(fit[0], fit[1]);
-  sketchSpline(sketch, fit, startTangent, endTangent);
-}
-
 }  // namespace
 
 void BaseTrousers_Muller_sketch::drawLayer1() {
   BaseTrousers_Muller_calculator& calc = *garmentCalculator();
-  drawLines(*this, kGridBeforeBackCentre);
+  drawLinesBetween(kGridBeforeBackCentre);
   // The back centre seam carried down to the crotch line.
   drawLine(point(L"36"), calc.lineIntersectionNames(L"36", L"28", L"3", L"17"));
-  drawLines(*this, kGrid);
+  drawLinesBetween(kGrid);
   // The front dart's axis carried straight down to the back hip line.
   const ZcGePoint3d dart = point(L"22'");
   drawLine(dart, calc.lineIntersectionNamesPoint(L"29", L"30", L"22'", dart - ZcGeVector3d(0.0, 1.0, 0.0)));
@@ -215,25 +197,25 @@ void BaseTrousers_Muller_sketch::drawLayer1() {
   drawLine(point(L"20'"), calc.lineIntersectionNames(L"20'", L"dt1", L"8b", L"17"));
 }
 
-void BaseTrousers_Muller_sketch::drawLayer2Extra() { drawLines(*this, kFrontDart); }
-void BaseTrousers_Muller_sketch::drawLayer3Extra() { drawLines(*this, kBackDart); }
+void BaseTrousers_Muller_sketch::drawLayer2Extra() { drawLinesBetween(kFrontDart); }
+void BaseTrousers_Muller_sketch::drawLayer3Extra() { drawLinesBetween(kBackDart); }
 
 void BaseTrousers_Muller_sketch::drawLayer2() {
   DynamicGrid_sketch::drawLayer2();
-  drawLines(*this, kFrontWaist);
+  drawLinesBetween(kFrontWaist);
   drawFrontCrotchCurve();
-  drawSeam(*this, {L"17", L"24", L"16a", L"16"}, kDown);  // inside leg seam
+  drawSeamDown({L"17", L"24", L"16a", L"16"});  // inside leg seam
   drawLineBetween(L"16", L"15");                            // hem
-  drawSeam(*this, {L"22", L"7", L"3a", L"23", L"15a", L"15"}, kDown);  // side seam
+  drawSeamDown({L"22", L"7", L"3a", L"23", L"15a", L"15"});  // side seam
 }
 
 void BaseTrousers_Muller_sketch::drawLayer3() {
   DynamicGrid_sketch::drawLayer3();
   drawLineBetween(L"37", L"38");  // waist
   drawBackCrotchCurve();
-  drawSeam(*this, {L"39", L"31", L"34a", L"34"}, kDown);  // inside leg seam
+  drawSeamDown({L"39", L"31", L"34a", L"34"});  // inside leg seam
   drawLineBetween(L"34", L"33");                           // hem
-  drawSeam(*this, {L"38", L"29", L"32", L"33a", L"33"}, kDown);  // side seam
+  drawSeamDown({L"38", L"29", L"32", L"33a", L"33"});  // side seam
 }
 
 void BaseTrousers_Muller_sketch::drawFrontCrotchCurve() {
@@ -241,8 +223,8 @@ void BaseTrousers_Muller_sketch::drawFrontCrotchCurve() {
   const ZcGePoint3d dt1 = point(L"dt1");
   const ZcGePoint3d guide = point(L"8b");
   const ZcGePoint3d crotch = point(L"17");
-  const ZcGePoint3d fit[] = {top, ::midPoint(top, dt1), dt1, ::midPoint(guide, ::midPoint(dt1, crotch)), crotch};
-  sketchSpline(*this, fit, unitVector(top, dt1), unitVector(guide, crotch));
+  drawSplineThrough({top, ::midPoint(top, dt1), dt1, ::midPoint(guide, ::midPoint(dt1, crotch)), crotch},
+                    unitVector(top, dt1), unitVector(guide, crotch));
 }
 
 void BaseTrousers_Muller_sketch::drawBackCrotchCurve() {
@@ -250,11 +232,8 @@ void BaseTrousers_Muller_sketch::drawBackCrotchCurve() {
   const ZcGePoint3d hip = point(L"28");
   const ZcGePoint3d end = point(L"39");
   const ZcGePoint3d x = garmentCalculator()->lineIntersectionNames(L"36", L"28", L"10", L"8");
-  const ZcGePoint3d fit[] = {top, ::midPoint(top, hip), hip, ::midPoint(point(L"8"), x),
-                             ::midPoint(point(L"8a"), end), end};
-  sketchSpline(*this, fit, unitVector(top, hip), kRight);
+  drawSplineThrough({top, ::midPoint(top, hip), hip, ::midPoint(point(L"8"), x), ::midPoint(point(L"8a"), end), end},
+                    unitVector(top, hip), kRight);
 }
 
-void BaseTrousers_Muller_sketch::drawPointNames() {
-  for (const wchar_t* name : kLabels) drawPointName(name);
-}
+void BaseTrousers_Muller_sketch::drawPointNames() { drawPointNamesOf(kLabels); }

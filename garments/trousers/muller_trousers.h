@@ -48,7 +48,7 @@ class BaseTrousers_Muller_calculator : public GridCalculator {
 // Layer 1 the construction grid (33 lines); layer 2 the front: its dart, the
 // waist, the crotch curve, inside leg seam, hem and side seam; layer 3 the
 // back alike. The curves are splines.
-class BaseTrousers_Muller_sketch : public GarmentSketch<DynamicGrid_sketch, BaseTrousers_Muller_calculator> {
+class BaseTrousers_Muller_sketch : public TrousersSketch<BaseTrousers_Muller_calculator> {
  public:
   using GarmentSketch::GarmentSketch;
 
@@ -67,7 +67,7 @@ class BaseTrousers_Muller_sketch : public GarmentSketch<DynamicGrid_sketch, Base
 // Only ever made by its pseudo-constructor: it has no constructor from another
 // grid and no assignment.
 class BaseTrousers_Muller
-    : public Garment<BaseTrousers_Muller, BaseTrousers, BaseTrousers_Muller_calculator, BaseTrousers_Muller_sketch> {
+    : public TrousersGarment<BaseTrousers_Muller, BaseTrousers_Muller_calculator, BaseTrousers_Muller_sketch> {
   VELMORA_GARMENT(BaseTrousers_Muller)
 };
 

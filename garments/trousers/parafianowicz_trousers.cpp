@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <span>
-#include <utility>
 
 #include "arc_tools.h"
 #include "geometry.h"
@@ -132,46 +131,40 @@ void BaseTrousers_Parafianowicz_calculator::calculate() {
 
 namespace {
 
-using Line = std::pair<const wchar_t*, const wchar_t*>;
-
 const ZcGeVector3d kLeft(-1.0, 0.0, 0.0);
 
-const Line kGrid[] = {{L"T", L"D"},   {L"T2", L"T6"}, {L"T7", L"T8"}, {L"T8", L"B6"},  {L"T2", L"U1'"},
-                      {L"T3", L"D1"}, {L"D", L"D5"},  {L"D2", L"K2"}, {L"D4", L"K4"},  {L"D3", L"K3"},
-                      {L"D5", L"K5"}, {L"K5", L"K6"}, {L"B", L"K2"},  {L"T6", L"K6"},  {L"T4", L"B4"},
-                      {L"B7", L"B8"}, {L"U2", L"B6"}, {L"U", L"U1''"}, {L"B2", L"K3"}, {L"B8", L"K5"}};
-const Line kFrontDart[] = {{L"T3", L"T3'"}, {L"T3'", L"T3a"}, {L"T3'", L"T3b"}};
-const Line kFront[] = {{L"T4", L"T5"}, {L"T5", L"B"},  {L"B", L"K2"}, {L"K2", L"D2"},
-                       {L"D3", L"D2"}, {L"U1", L"K3"}, {L"K3", L"D3"}};
-const Line kBackDart[] = {{L"T9", L"T9'"}, {L"T9'", L"T9a"}, {L"T9'", L"T9b"}};
-const Line kBack[] = {{L"T8", L"T7"}, {L"T7", L"B7"}, {L"B7", L"K4"}, {L"K4", L"D4"},
-                      {L"D4", L"D5"}, {L"U3", L"K5"}, {L"K5", L"D5"}};
+const TrouserLine kGrid[] = {{L"T", L"D"},   {L"T2", L"T6"}, {L"T7", L"T8"}, {L"T8", L"B6"},  {L"T2", L"U1'"},
+                             {L"T3", L"D1"}, {L"D", L"D5"},  {L"D2", L"K2"}, {L"D4", L"K4"},  {L"D3", L"K3"},
+                             {L"D5", L"K5"}, {L"K5", L"K6"}, {L"B", L"K2"},  {L"T6", L"K6"},  {L"T4", L"B4"},
+                             {L"B7", L"B8"}, {L"U2", L"B6"}, {L"U", L"U1''"}, {L"B2", L"K3"}, {L"B8", L"K5"}};
+const TrouserLine kFrontDart[] = {{L"T3", L"T3'"}, {L"T3'", L"T3a"}, {L"T3'", L"T3b"}};
+const TrouserLine kFront[] = {{L"T4", L"T5"}, {L"T5", L"B"},  {L"B", L"K2"}, {L"K2", L"D2"},
+                              {L"D3", L"D2"}, {L"U1", L"K3"}, {L"K3", L"D3"}};
+const TrouserLine kBackDart[] = {{L"T9", L"T9'"}, {L"T9'", L"T9a"}, {L"T9'", L"T9b"}};
+const TrouserLine kBack[] = {{L"T8", L"T7"}, {L"T7", L"B7"}, {L"B7", L"K4"}, {L"K4", L"D4"},
+                             {L"D4", L"D5"}, {L"U3", L"K5"}, {L"K5", L"D5"}};
 const wchar_t* const kLabels[] = {L"T",  L"T1", L"T2", L"T4", L"T5", L"U",  L"B",   L"B1", L"B2", L"B3",
                                   L"B4", L"B5", L"B6", L"B7", L"B8", L"T3", L"T3'", L"U2", L"D",  L"D1",
                                   L"D2", L"D3", L"D4", L"D5", L"K",  L"K1", L"K2",  L"K3", L"K4", L"K5",
                                   L"K6", L"T6", L"T7", L"T8", L"T9", L"T9'", L"U1", L"U3"};
 
-void drawLines(DynamicGrid_sketch& sketch, std::span<const Line> lines) {
-  for (const auto& [from, to] : lines) sketch.drawLineBetween(from, to);
-}
-
 constexpr double kFifteenDegrees = 15.0 / 180.0 * 3.141592653589793;
 
 }  // namespace
 
-void BaseTrousers_Parafianowicz_sketch::drawLayer1() { drawLines(*this, kGrid); }
-void BaseTrousers_Parafianowicz_sketch::drawLayer2Extra() { drawLines(*this, kFrontDart); }
-void BaseTrousers_Parafianowicz_sketch::drawLayer3Extra() { drawLines(*this, kBackDart); }
+void BaseTrousers_Parafianowicz_sketch::drawLayer1() { drawLinesBetween(kGrid); }
+void BaseTrousers_Parafianowicz_sketch::drawLayer2Extra() { drawLinesBetween(kFrontDart); }
+void BaseTrousers_Parafianowicz_sketch::drawLayer3Extra() { drawLinesBetween(kBackDart); }
 
 void BaseTrousers_Parafianowicz_sketch::drawLayer2() {
   DynamicGrid_sketch::drawLayer2();
-  drawLines(*this, kFront);
+  drawLinesBetween(kFront);
   drawFrontCrotchCurve();
 }
 
 void BaseTrousers_Parafianowicz_sketch::drawLayer3() {
   DynamicGrid_sketch::drawLayer3();
-  drawLines(*this, kBack);
+  drawLinesBetween(kBack);
   drawBackCrotchCurve();
 }
 
@@ -181,18 +174,18 @@ void BaseTrousers_Parafianowicz_sketch::drawFrontCrotchCurve() {
   const ZcGePoint3d crotch = point(L"U1");
   const ZcGeVector3d down = unitVector(waist, b4);
   const double reach = crotch.distanceTo(point(L"U1'")) * 0.5;
-  const ZcGePoint3d fit[] = {waist, ::midPoint(waist, b4), b4, b4 + down * 2.0,
-                             polarPointXY(crotch, kFifteenDegrees, reach), crotch};
-  sketchSpline(*this, fit, down, kLeft);
+  drawSplineThrough({waist, ::midPoint(waist, b4), b4, b4 + down * 2.0, polarPointXY(crotch, kFifteenDegrees, reach),
+                     crotch},
+                    down, kLeft);
 }
 
 void BaseTrousers_Parafianowicz_sketch::drawBackCrotchCurve() {
   const ZcGePoint3d waist = point(L"T8");
   const ZcGePoint3d b6 = point(L"B6");
   const ZcGeVector3d down = unitVector(waist, b6);
-  const ZcGePoint3d fit[] = {waist, ::midPoint(waist, b6), waist + down * (0.8 * waist.distanceTo(b6)),
-                             backCrotchCurvePoint(), point(L"U3")};
-  sketchSpline(*this, fit, down, kLeft);
+  drawSplineThrough({waist, ::midPoint(waist, b6), waist + down * (0.8 * waist.distanceTo(b6)), backCrotchCurvePoint(),
+                     point(L"U3")},
+                    down, kLeft);
 }
 
 ZcGePoint3d BaseTrousers_Parafianowicz_sketch::backCrotchCurvePoint() {
@@ -202,6 +195,4 @@ ZcGePoint3d BaseTrousers_Parafianowicz_sketch::backCrotchCurvePoint() {
   return ::midPoint(middle, level);
 }
 
-void BaseTrousers_Parafianowicz_sketch::drawPointNames() {
-  for (const wchar_t* name : kLabels) drawPointName(name);
-}
+void BaseTrousers_Parafianowicz_sketch::drawPointNames() { drawPointNamesOf(kLabels); }

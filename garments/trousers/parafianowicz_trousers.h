@@ -41,7 +41,7 @@ class BaseTrousers_Parafianowicz_calculator : public GridCalculator {
 // waist, side seam, hem and inside leg seam lines and the crotch curve;
 // layer 3 the back alike. The crotch curves are splines.
 class BaseTrousers_Parafianowicz_sketch
-    : public GarmentSketch<DynamicGrid_sketch, BaseTrousers_Parafianowicz_calculator> {
+    : public TrousersSketch<BaseTrousers_Parafianowicz_calculator> {
  public:
   using GarmentSketch::GarmentSketch;
 
@@ -60,27 +60,18 @@ class BaseTrousers_Parafianowicz_sketch
   ZcGePoint3d backCrotchCurvePoint();
 };
 
-class BaseTrousers_Parafianowicz : public Garment<BaseTrousers_Parafianowicz, BaseTrousers,
-                                                  BaseTrousers_Parafianowicz_calculator,
-                                                  BaseTrousers_Parafianowicz_sketch> {
+class BaseTrousers_Parafianowicz
+    : public TrousersGarment<BaseTrousers_Parafianowicz, BaseTrousers_Parafianowicz_calculator,
+                             BaseTrousers_Parafianowicz_sketch> {
   VELMORA_GARMENT(BaseTrousers_Parafianowicz)
 
  public:
   BaseTrousers_Parafianowicz() = default;
-  // A fresh garment with the source's base point and a copy of its measurement set.
-  explicit BaseTrousers_Parafianowicz(const DynamicGridEnt& source) { copyGrid(source); }
-  BaseTrousers_Parafianowicz(const BaseTrousers_Parafianowicz& source)
-      : BaseTrousers_Parafianowicz(static_cast<const DynamicGridEnt&>(source)) {}
-  // A fresh calculator with a copy of the source's measurement set; base
-  // point, flags and colours stay.
-  BaseTrousers_Parafianowicz& operator=(const DynamicGridEnt& source) {
-    assignGrid(source);
-    return *this;
-  }
-  BaseTrousers_Parafianowicz& operator=(const BaseTrousers_Parafianowicz& source) {
-    assignGrid(source);
-    return *this;
-  }
+  // A copy, or one made from another grid entity, is a fresh garment with the
+  // source's base point and a copy of its measurement set; an assignment
+  // gives a fresh calculator with a copy of the source's measurement set
+  // (base point, flags and colours stay).
+  VELMORA_GARMENT_COPYABLE(BaseTrousers_Parafianowicz)
   ~BaseTrousers_Parafianowicz() override;
 };
 

@@ -307,7 +307,10 @@ bool Session::cmdProperty(const std::wstring& command, const std::vector<std::ws
     VariantClear(&value);
     if (!call.ok()) {
       forget();
-      ok = fail(failureText(call.hr, call.description));
+      // A property without a put is refused by the dispatch itself, which says nothing more.
+      const std::wstring readOnly =
+          call.hr == DISP_E_MEMBERNOTFOUND ? command + L": " + args[0] + L" is read-only" : L"";
+      ok = fail(failureText(call.hr, call.description.empty() ? readOnly : call.description));
     }
   }
   wrapper->Release();

@@ -77,6 +77,26 @@ struct IOPMPropertyExpander : IUnknown {
   ~IOPMPropertyExpander() = default;
 };
 
+// How the palette presents a property beyond its value (the property named
+// by its DISPID in a VARIANT): the ProgID of a custom control that edits it,
+// an icon, the text colour, whether it takes the palette's full width, and
+// its weight in the ordering.
+struct IZcPiPropertyDisplay : IUnknown {
+  STDMETHOD(GetCustomPropertyCtrl)(VARIANT id, LCID locale, BSTR* progId) = 0;
+  STDMETHOD(GetPropertyIcon)(VARIANT id, IUnknown** icon) = 0;
+  STDMETHOD(GetPropTextColor)(VARIANT id, DWORD* color) = 0;
+  STDMETHOD(IsFullView)(VARIANT id, VARIANT_BOOL* visible, DWORD* integralHeight) = 0;
+  STDMETHOD(GetPropertyWeight)(VARIANT id, long* weight) = 0;
+
+ protected:
+  ~IZcPiPropertyDisplay() = default;
+};
+
+// The host's own palette control for a plain text value, whose ProgID an
+// object may name as a property's custom control.
+// {5C0E1A10-7D11-4A42-8C3B-21A0E7F00101}
+inline constexpr CLSID CLSID_ZcPiPropertyEditText{0x5C0E1A10, 0x7D11, 0x4A42, {0x8C, 0x3B, 0x21, 0xA0, 0xE7, 0xF0, 0x01, 0x01}};
+
 struct IDynamicProperty;
 
 struct IDynamicPropertyNotify : IUnknown {
@@ -129,6 +149,11 @@ HRESULT ZcOpmShowProperty(const ZCAD_OPMPROPMAP_ENTRY* map, DISPID member, BOOL*
 HRESULT ZcOpmGetDisplayString(const ZCAD_OPMPROPMAP_ENTRY* map, DISPID member, BSTR* text);
 // PERPROP_E_NOPAGEAVAILABLE with the null class id when the row names no page.
 HRESULT ZcOpmMapPropertyToPage(const ZCAD_OPMPROPMAP_ENTRY* map, DISPID member, CLSID* page);
+// The value of a predefined choice: the row's predefined strings, separated
+// by ';', give the choices, and the cookie-th of them is the value (a
+// VT_BSTR; E_INVALIDARG for a cookie of no choice). E_NOTIMPL when the map
+// has no row of the member or its row names no predefined strings.
+HRESULT ZcOpmGetPredefinedValue(const ZCAD_OPMPROPMAP_ENTRY* map, DISPID member, DWORD cookie, VARIANT* value);
 
 // The host's palette extension of a class T over its property map
 // (T::GetOPMPropertyMap, T::GetResourceInstance). The category name,

@@ -71,6 +71,25 @@ HRESULT ZcOpmMapPropertyToPage(const ZCAD_OPMPROPMAP_ENTRY* map, DISPID member, 
   return *page == CLSID_NULL ? PERPROP_E_NOPAGEAVAILABLE : S_OK;
 }
 
+HRESULT ZcOpmGetPredefinedValue(const ZCAD_OPMPROPMAP_ENTRY* map, DISPID member, DWORD cookie, VARIANT* value) {
+  if (!value) return E_POINTER;
+  const ZCAD_OPMPROPMAP_ENTRY* row = rowOf(map, member);
+  if (!row || !row->predefinedStrings || !*row->predefinedStrings) return E_NOTIMPL;
+  const std::wstring choices = row->predefinedStrings;
+  std::size_t start = 0;
+  for (DWORD k = 0; k < cookie; ++k) {
+    start = choices.find(L';', start);
+    if (start == std::wstring::npos) return E_INVALIDARG;
+    ++start;
+  }
+  const std::size_t end = choices.find(L';', start);
+  const std::wstring choice = choices.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+  VariantInit(value);
+  value->vt = VT_BSTR;
+  value->bstrVal = SysAllocString(choice.c_str());
+  return S_OK;
+}
+
 namespace zchost {
 
 std::wstring hostCategoryName(PROPCAT category) { return category == -25 ? L"Geometry" : L"General"; }

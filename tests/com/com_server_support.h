@@ -13,10 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "apuzo_skirt.h"
 #include "atl_registrar.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
+#include "bell_skirt.h"
+#include "circle_skirts.h"
 #include "dynamic_grid.h"
+#include "ignatowski_skirt.h"
+#include "kowalczyk_skirt.h"
+#include "muller_skirt.h"
+#include "parafianowicz_skirt.h"
 #include "zcax.h"
 #include "zcopm.h"
 #include "zcrxrt.h"
@@ -70,6 +77,24 @@ struct LiveCounts {
   }
 };
 
+// Registers the plug-in's grid entity and skirt classes as its start-up
+// does (a class still registered stays as it is).
+inline void registerSkirtClasses() {
+  DynamicGridEnt::rxInit();
+  BaseSkirt::rxInit();
+  BaseSkirt_Muller::rxInit();
+  BaseSkirt_Parafianowicz::rxInit();
+  BaseSkirt_Kowalczyk::rxInit();
+  BaseSkirt_Ignatowski::rxInit();
+  BaseSkirt_Apuzo::rxInit();
+  FullCircle_Skirt::rxInit();
+  HalfCircle_Skirt::rxInit();
+  QuarterCircle_Skirt::rxInit();
+  Skirt_Banana::rxInit();
+  Skirt_Bell::rxInit();
+  zcrxBuildClassHierarchy();
+}
+
 // The server loaded and set up as the plug-in does (per user), with the
 // plug-in's classes and a drawing.
 class ServerTest : public testing::Test {
@@ -77,10 +102,7 @@ class ServerTest : public testing::Test {
   void SetUp() override {
     zchost::registryReset();
     AtlSetPerUserRegistration(false);
-    DynamicGridEnt::rxInit();
-    BaseSkirt::rxInit();
-    Skirt_Banana::rxInit();
-    zcrxBuildClassHierarchy();
+    registerSkirtClasses();
     writePluginRecord(binFolder() + L"VelmoraDB.zrx");
     db_ = new ZcDbDatabase(true);
     zcdbHostApplicationServices()->setWorkingDatabase(db_);
@@ -134,6 +156,23 @@ class ServerTest : public testing::Test {
     model->close();
     return ids;
   }
+
+  // A garment created in model space through a new wrapper of the class, as
+  // an automation client creates one: the creation's result and the id the
+  // wrapper was left attached to.
+  std::pair<HRESULT, ZcDbObjectId> createThrough(REFCLSID clsid) const {
+    IZcadBaseObject* base = newWrapper<IZcadBaseObject>(clsid, IID_IZcadBaseObject);
+    ZcDbObjectId made;
+    const HRESULT hr = base->SetObjectId(made, db_->modelSpaceId(), nullptr);
+    ZcDbObjectId attached;
+    base->GetObjectId(&attached);
+    base->Release();
+    return {hr, attached};
+  }
+  // A creation that fails with the message, naming the interface, and
+  // leaves nothing behind: no entity in model space, no block of the host
+  // heap.
+  void expectCreationFailure(REFCLSID clsid, REFIID iid, const wchar_t* message) const;
 
   ZcDbDatabase* db_ = nullptr;
   HMODULE server_ = nullptr;
@@ -215,6 +254,19 @@ inline ErrorInfo takeErrorInfo() {
   SysFreeString(source);
   info->Release();
   return out;
+}
+
+inline void ServerTest::expectCreationFailure(REFCLSID clsid, REFIID iid, const wchar_t* message) const {
+  const std::size_t heap = zcHeapLiveBlocks();
+  const int entities = modelSpace().length();
+  const auto [hr, attached] = createThrough(clsid);
+  EXPECT_EQ(hr, E_FAIL);
+  EXPECT_TRUE(attached.isNull());
+  const ErrorInfo info = takeErrorInfo();
+  EXPECT_EQ(info.description, message);
+  EXPECT_EQ(info.iid, iid);
+  EXPECT_EQ(modelSpace().length(), entities);
+  EXPECT_EQ(zcHeapLiveBlocks(), heap);
 }
 
 }  // namespace comtest

@@ -9,26 +9,73 @@
 #include "banana_skirt_entity.h"
 #include "com_server_support.h"
 #include "win_resource.h"
+#include "wrapper_table.h"
 
 namespace {
 
 using comtest::listing;
 using Lines = std::vector<std::wstring>;
 
-// The banana skirt's registration as the class table of the type library
-// and the registry scripts give it (typed here, not taken from the server).
+// A class's registration as the class table of the type library and the
+// registry scripts give it (the wrapper table's, typed there, not taken
+// from the server).
 const std::wstring kBananaClsid = comtest::guidText(CLSID_BananaSkirtEntity);
 const std::wstring kLibid = comtest::guidText(LIBID_VelmoraDBCom);
 
-Lines bananaClassKeys(const std::wstring& root) {
-  const std::wstring cls = root + L"\\CLSID\\" + kBananaClsid;
-  return {cls + L"\\(default) = BananaSkirtEntity class",
+Lines classKeys(const std::wstring& root, const comtest::WrapperCase& c) {
+  const std::wstring cls = root + L"\\CLSID\\" + comtest::guidText(*c.clsid);
+  return {cls + L"\\(default) = " + c.clsidDescription,
           cls + L"\\InprocServer32\\(default) = " + comtest::serverPath(),
           cls + L"\\InprocServer32\\ThreadingModel = Apartment", cls + L"\\Programmable",
           cls + L"\\TypeLib\\(default) = " + kLibid, cls + L"\\Version\\(default) = 1.0"};
 }
 
+Lines bananaClassKeys(const std::wstring& root) {
+  for (const comtest::WrapperCase* c : comtest::allWrapperCases()) {
+    if (c->clsid == &CLSID_BananaSkirtEntity) return classKeys(root, *c);
+  }
+  return {};
+}
+
 class Server : public comtest::ServerTest {};
+
+class ServerClass : public comtest::ServerTest, public testing::WithParamInterface<const comtest::WrapperCase*> {};
+
+// Every class's ProgIDs, class key and interface, for the current user only.
+TEST_P(ServerClass, SetUpRegistersTheClassForTheCurrentUser) {
+  const comtest::WrapperCase& c = *GetParam();
+  const std::wstring user = L"HKEY_CURRENT_USER\\Software\\Classes";
+  const std::wstring clsid = comtest::guidText(*c.clsid);
+  const std::wstring progId = user + L"\\" + c.progId, independent = user + L"\\" + c.independentProgId;
+  EXPECT_EQ(listing(progId), (Lines{progId + L"\\(default) = " + c.progIdDescription,
+                                   progId + L"\\CLSID\\(default) = " + clsid}));
+  EXPECT_EQ(listing(independent), (Lines{independent + L"\\(default) = " + c.progIdDescription,
+                                        independent + L"\\CurVer\\(default) = " + c.progId}));
+  EXPECT_EQ(listing(user + L"\\CLSID\\" + clsid), classKeys(user, c));
+  EXPECT_EQ(listing(user + L"\\Interface\\" + comtest::guidText(*c.iid)).size(), 5u);
+  CLSID found{};
+  ASSERT_EQ(CLSIDFromProgID(c.independentProgId, &found), S_OK);  // through CurVer
+  EXPECT_EQ(found, *c.clsid);
+  // Its script is a resource of the module, its class object a factory.
+  HRSRC script = FindResourceW(server_, MAKEINTRESOURCEW(c.script), L"REGISTRY");
+  ASSERT_NE(script, nullptr);
+  const std::string text(static_cast<const char*>(LockResource(LoadResource(server_, script))),
+                         SizeofResource(server_, script));
+  EXPECT_EQ(text.rfind("HKCR\r\n{\r\n\t" + zchost::toUtf8(c.progId) + " = s '" +
+                           zchost::toUtf8(c.progIdDescription) + "'\r\n",
+                       0),
+            0u);
+  IClassFactory* factory = nullptr;
+  ASSERT_EQ(exported<DllGetClassObjectFunc>("DllGetClassObject")(*c.clsid, IID_IClassFactory,
+                                                                 reinterpret_cast<void**>(&factory)),
+            S_OK);
+  factory->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrappers, ServerClass, testing::ValuesIn(comtest::allWrapperCases()),
+                         [](const testing::TestParamInfo<const comtest::WrapperCase*>& info) {
+                           return std::string(info.param->label);
+                         });
 
 TEST_F(Server, SetUpRegistersForTheCurrentUserOnly) {
   const std::wstring user = L"HKEY_CURRENT_USER\\Software\\Classes";
@@ -52,7 +99,7 @@ TEST_F(Server, SetUpRegistersForTheCurrentUserOnly) {
   CLSID clsid{};
   ASSERT_EQ(CLSIDFromProgID(L"Banana_Skirt.Entity", &clsid), S_OK);  // through CurVer
   EXPECT_EQ(clsid, CLSID_BananaSkirtEntity);
-  EXPECT_EQ(CLSIDFromProgID(L"Bell_Skirt.Entity", &clsid), CO_E_CLASSSTRING);  // not built yet
+  EXPECT_EQ(CLSIDFromProgID(L"Velvet_Skirt.Entity", &clsid), CO_E_CLASSSTRING);  // no such class
 }
 
 TEST_F(Server, PerUserModeStaysAndUnregistrationRemovesWhatRegistrationWrote) {
@@ -127,9 +174,12 @@ TEST_F(Server, TheTypeLibraryListsTheTypesInTheirOrderAfterTheHostsMethods) {
   EXPECT_EQ(attributes->lcid, 0u);
   EXPECT_EQ(attributes->syskind, SYS_WIN64);
   library->ReleaseTLibAttr(attributes);
-  const std::vector<std::pair<TYPEKIND, std::wstring>> expected{
-      {TKIND_ALIAS, L"visibiliy"}, {TKIND_ENUM, L""}, {TKIND_INTERFACE, L"IBananaSkirtEntity"},
-      {TKIND_COCLASS, L"BananaSkirtEntity"}};
+  // The alias, its enumeration, then the interfaces and then the coclasses
+  // of every wrapper in the library's order (the coclass is the interface's
+  // name without its "I").
+  std::vector<std::pair<TYPEKIND, std::wstring>> expected{{TKIND_ALIAS, L"visibiliy"}, {TKIND_ENUM, L""}};
+  for (const wchar_t* name : comtest::typeLibraryInterfaceOrder()) expected.emplace_back(TKIND_INTERFACE, name);
+  for (const wchar_t* name : comtest::typeLibraryInterfaceOrder()) expected.emplace_back(TKIND_COCLASS, name + 1);
   ASSERT_EQ(library->GetTypeInfoCount(), expected.size());
   for (UINT i = 0; i < expected.size(); ++i) {
     TYPEKIND kind{};
@@ -170,7 +220,9 @@ TEST_F(Server, TheTypeLibraryListsTheTypesInTheirOrderAfterTheHostsMethods) {
   HRSRC resource = FindResourceW(server_, MAKEINTRESOURCEW(1), L"TYPELIB");
   ASSERT_NE(resource, nullptr);
   const auto* data = static_cast<const zchost::TypeLibraryData*>(LockResource(LoadResource(server_, resource)));
-  const zchost::TypeLibType& banana = data->types[2];
+  const zchost::TypeLibType& banana = *std::find_if(data->types.begin(), data->types.end(), [](const auto& type) {
+    return type.name == L"IBananaSkirtEntity";
+  });
   const auto vis = std::find_if(banana.functions.begin(), banana.functions.end(),
                                 [](const zchost::TypeLibFunction& fn) { return fn.member == 101; });
   ASSERT_NE(vis, banana.functions.end());

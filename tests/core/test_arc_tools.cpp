@@ -339,7 +339,7 @@ TangentArcEnd steppedReference(const ZcGePoint3d& P, const ZcGePoint3d& A, const
       answer.outcome = TangentArcEnd::Outcome::kFailed;
       return answer;
     }
-    const ZcGeCircArc2d measured(P.convert2d(), arc.midPoint().convert2d(), E.convert2d());
+    const ZcGeCircArc2d measured(P.convert2d(), arc.shorterMidPoint().convert2d(), E.convert2d());
     const double L = curveLengthBetween(measured, E, P);
     if (!(target - L > 1e-5)) {
       answer.outcome = TangentArcEnd::Outcome::kFound;
@@ -373,6 +373,41 @@ TEST(TangentArcEndByLength, FindsTheFirstLongEnoughStepAsTheSteppedSearchDoes) {
     EXPECT_NEAR(found.length, expected.length, 1e-9);
     EXPECT_FALSE(c.target - found.length > 1e-5);
   }
+}
+
+// The arc from E to P is measured the way round that a drawing of it shows,
+// the shorter one, whichever side of the line P lies on. Worked by hand for
+// P at height 12 above or below the X axis: the circle through E = (r, 0)
+// tangent to the axis there has the radius c = (r^2 + 144) / 24, and the
+// shorter arc to P the length 2 c asin(|E P| / 2c): 29.9858 at r = 26.5 and
+// 30.4258 at r = 27, the first trial to reach 30. Counter-clockwise from E,
+// the arc to P above the axis would run the long way round, through the
+// circle's zero direction: 56.5487 (three quarters of the circle) already
+// at the first trial, r = 12.
+TEST(TangentArcEndByLength, MeasuresTheShorterArcOnEitherSideOfTheLine) {
+  const ZcGePoint3d A(0, 0, 0);
+  const ZcGePoint3d B(1, 0, 0);
+  for (const ZcGePoint3d P : {ZcGePoint3d(0, 12, 0), ZcGePoint3d(0, -12, 0)}) {
+    const TangentArcEnd found = tangentArcEndByLength(P, A, B, 30.0);
+    ASSERT_EQ(found.outcome, TangentArcEnd::Outcome::kFound) << P.y;
+    EXPECT_NEAR(found.end.x, 27.0, 1e-9) << P.y;
+    EXPECT_NEAR(found.end.y, 0.0, 1e-9) << P.y;
+    EXPECT_NEAR(found.length, 30.4258, 1e-4) << P.y;
+  }
+}
+
+TEST(ArcCalculatorShorterMidPoint, IsTheMiddleOfTheShorterWayRound) {
+  constexpr double kDegree = 3.141592653589793 / 180.0;
+  const ZcGePoint3d centre(1, 2, 0);
+  const ZcGeTol tight(1e-9, 1e-9);
+  // Counter-clockwise from 350 to 10 degrees: the shorter way, through 0.
+  const ArcCalculator across = ArcCalculator::fromCentreRadiusAngles(centre, 5.0, 350.0 * kDegree, 10.0 * kDegree);
+  EXPECT_TRUE(across.shorterMidPoint().isEqualTo(ZcGePoint3d(6, 2, 0), tight));
+  // Counter-clockwise from 10 to 350 degrees is the long way: the middle of
+  // the shorter one lies opposite its middle, at 0 degrees again.
+  const ArcCalculator around = ArcCalculator::fromCentreRadiusAngles(centre, 5.0, 10.0 * kDegree, 350.0 * kDegree);
+  EXPECT_TRUE(around.midPoint().isEqualTo(ZcGePoint3d(-4, 2, 0), tight));
+  EXPECT_TRUE(around.shorterMidPoint().isEqualTo(ZcGePoint3d(6, 2, 0), tight));
 }
 
 TEST(TangentArcEndByLength, MakesNoTrialForTheQuarterCircleANonFiniteTargetOrBeyondTheBound) {

@@ -78,6 +78,13 @@ inline Measurements setOf(std::span<const KeyValue> values) {
 inline Measurements setOf(std::initializer_list<KeyValue> values) {
   return setOf(std::span<const KeyValue>(values.begin(), values.size()));
 }
+// The set of the values with the changes made after them (each replacing or
+// adding its key): a standard size with a few values changed.
+inline Measurements setOf(std::span<const KeyValue> values, std::initializer_list<KeyValue> changes) {
+  Measurements set = setOf(values);
+  for (const auto& [key, value] : changes) set.set(key, value);
+  return set;
+}
 
 // A new garment of the class at the base point, the values set one by one in
 // their order (so that a calculator's rules for a changed value run).
@@ -124,6 +131,11 @@ inline NamedPoints pointsOf(GridCalculator& calculator) {
   NamedPoints points;
   calculator.namedPoints(points);
   return points;
+}
+// The point lies at (x, y) to the tolerance.
+inline void expectNearXY(const ZcGePoint3d& actual, double x, double y, double tolerance, const char* what) {
+  EXPECT_NEAR(actual.x, x, tolerance) << what;
+  EXPECT_NEAR(actual.y, y, tolerance) << what;
 }
 inline void expectPointsAt(GridCalculator& calculator, std::span<const ExpectedPoint> expected,
                            const ZcGePoint3d& base = ZcGePoint3d::kOrigin, double tolerance = 1e-4) {
@@ -447,6 +459,25 @@ inline std::vector<ExplodedSpline> splinesExplodedBy(const ZcDbEntity& entity) {
     delete created;
   }
   return splines;
+}
+
+// The length (radius times sweep) of the circular arc among the entities
+// that runs between the two points, either way round; a test failure and 0
+// when there is none.
+inline double arcLengthBetween(const std::vector<std::unique_ptr<ZcDbEntity>>& entities, const ZcGePoint3d& a,
+                               const ZcGePoint3d& b, double tolerance = 1e-6) {
+  for (const auto& entity : entities) {
+    const ZcDbArc* arc = ZcDbArc::cast(entity.get());
+    ZcGePoint3d start;
+    ZcGePoint3d end;
+    if (!arc || arc->getStartPoint(start) != Zcad::eOk || arc->getEndPoint(end) != Zcad::eOk) continue;
+    if ((start.distanceTo(a) < tolerance && end.distanceTo(b) < tolerance) ||
+        (start.distanceTo(b) < tolerance && end.distanceTo(a) < tolerance)) {
+      return arc->radius() * arc->sweepAngle();
+    }
+  }
+  ADD_FAILURE() << "no arc between (" << a.x << ", " << a.y << ") and (" << b.x << ", " << b.y << ")";
+  return 0.0;
 }
 
 // The kinds of the entities an explode appends, in their order: L line

@@ -23,12 +23,10 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
 // Every coordinate and measure the recording received is a finite number.
 void expectFinitePrimitives(const std::vector<ZcGiRecordedPrimitive>& primitives, const std::string& what) {
   for (const ZcGiRecordedPrimitive& p : primitives) {
-    for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(isFinite(q)) << what;
+    for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(garmenttest::isFinitePoint(q)) << what;
     EXPECT_TRUE(std::isfinite(p.radius) && std::isfinite(p.sweep) && std::isfinite(p.height)) << what;
   }
 }
@@ -61,7 +59,7 @@ void expectFiniteThroughout(DynamicGridEnt& garment, bool finiteValues) {
   if (finiteValues) {
     NamedPoints points;
     garment.calculator()->namedPoints(points);
-    for (const auto& [name, at] : points) EXPECT_TRUE(isFinite(at)) << name.kwszPtr();
+    for (const auto& [name, at] : points) EXPECT_TRUE(garmenttest::isFinitePoint(at)) << name.kwszPtr();
   }
 
   // Grips, snap, a grip drag and the listing go through.

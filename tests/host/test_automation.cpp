@@ -127,4 +127,25 @@ TEST(PropertyMap, TheHostAnswersForTheDispidsOfTheMap) {
   EXPECT_EQ(zchost::hostCategoryName(-25), L"Geometry");
 }
 
+TEST(PropertyMap, PredefinedValuesComeFromTheRowsPredefinedStrings) {
+  comtest::LiveCounts counts;
+  ZCAD_OPMPROPMAP_ENTRY map[] = {{0, 1, 2}, {0, 5, 2}, {}};
+  map[1].predefinedStrings = L"narrow;wide";
+  VARIANT value;
+  VariantInit(&value);
+  EXPECT_EQ(ZcOpmGetPredefinedValue(map, 1, 0, &value), E_NOTIMPL);  // the row names no choices
+  EXPECT_EQ(ZcOpmGetPredefinedValue(map, 7, 0, &value), E_NOTIMPL);  // no row
+  EXPECT_EQ(value.vt, VT_EMPTY);
+  ASSERT_EQ(ZcOpmGetPredefinedValue(map, 5, 1, &value), S_OK);
+  ASSERT_EQ(value.vt, VT_BSTR);
+  EXPECT_EQ(std::wstring(value.bstrVal), L"wide");
+  VariantClear(&value);
+  ASSERT_EQ(ZcOpmGetPredefinedValue(map, 5, 0, &value), S_OK);
+  EXPECT_EQ(std::wstring(value.bstrVal), L"narrow");
+  VariantClear(&value);
+  EXPECT_EQ(ZcOpmGetPredefinedValue(map, 5, 2, &value), E_INVALIDARG);
+  EXPECT_EQ(ZcOpmGetPredefinedValue(map, 5, 0, nullptr), E_POINTER);
+  counts.expectNoneLeft();
+}
+
 }  // namespace

@@ -32,11 +32,7 @@ const KeyValue kStandard[] = {
     {L"_dt27", 100}};
 
 Measurements standard() { return garmenttest::setOf(kStandard); }
-Measurements standardWith(std::initializer_list<KeyValue> changes) {
-  Measurements set = standard();
-  for (const auto& [key, value] : changes) set.set(key, value);
-  return set;
-}
+Measurements standardWith(std::initializer_list<KeyValue> changes) { return garmenttest::setOf(kStandard, changes); }
 
 // Worked by hand from the steps at the standard size, relative to "S".
 const ExpectedPoint kStandardPoints[] = {

@@ -1,5 +1,5 @@
-// The base and simple blouses in the family tests (garment_family.h): the
-// row of the tops' family and one row per blouse.
+// The base and simple blouses in the family tests (garment_family.h): one
+// row per blouse, over the tops' family row.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,19 +15,10 @@
 #include "blouse_simple.h"
 #include "garment_family.h"
 #include "garment_test_support.h"
+#include "top_family.h"
 #include "zcgi.h"
 
 namespace {
-
-// Every top files the entity base's part (marker: the garment's own name
-// string) and no version of its own, snaps to the nearest named point and
-// prints no base-point line.
-const GarmentFamilyRow kTopFamily{.parentName = L"Blouse",
-                                  .familyRxInit = [] { return Blouse::rxInit(); },
-                                  .dxfMarker = nullptr,
-                                  .garmentDwgVersion = false,
-                                  .snapsToNearestPoint = true,
-                                  .listsBasePointUnlisted = false};
 
 const std::vector<const wchar_t*> kBlouseBaseKeys = {
     L"ZWo",   L"ot",    L"obt",   L"opx",   L"SyTy",  L"SySvXp", L"SySvXpTp", L"os",    L"DB",    L"SZP",   L"SZT",

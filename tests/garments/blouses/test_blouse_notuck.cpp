@@ -66,7 +66,6 @@ constexpr double kHandArmhole = 338.0243;
 
 class NoTuckConstruction : public garmenttest::Construction<BlouseNoTuck_calculator> {};
 
-bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // The length of the arc from a through m to b.
 double arcLength(const ZcGePoint3d& a, const ZcGePoint3d& m, const ZcGePoint3d& b) {
@@ -106,7 +105,7 @@ TEST_F(NoTuckConstruction, WithoutSlantShoulderOffsetAndLengtheningThePointsCoin
   EXPECT_EQ(at(L"18p"), at(L"18"));
   EXPECT_EQ(at(L"5"), at(L"4"));
   EXPECT_EQ(at(L"18"), at(L"17"));
-  for (const auto& [name, p] : points()) EXPECT_TRUE(isFinite(p)) << name.str().size();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
 }
 
 // The neck allowance is the first row whose bound the chest girth does not
@@ -154,7 +153,7 @@ TEST_F(NoTuckConstruction, SleeveCopyOfTheUnderarmKeepsItsDistance) {
   set.set(L"_dt30", 1e6);
   calculate(set);
   EXPECT_TRUE(std::isfinite(calculator.sleeveRotationAngle()));
-  EXPECT_TRUE(isFinite(at(L"9g")));
+  EXPECT_TRUE(garmenttest::isFinitePoint(at(L"9g")));
 }
 
 // The armhole is the sum of the four arcs the front and back layers draw

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "arc_tools.h"
 #include "blouse_simple.h"
 #include "garment_test_support.h"
 #include "geometry.h"
+#include "uige.h"
 #include "zcdbents.h"
 
 using garmenttest::ExpectedPoint;
@@ -29,11 +31,7 @@ const KeyValue kStandard[] = {
     {L"_dt6", 20},  {L"_dt9", 15}, {L"_dt11", 15}, {L"_dt15", 10}, {L"_dt22", 30}, {L"_dt25", 20}, {L"_dt26", 20}, {L"_dt29", 5}};
 
 Measurements standard() { return garmenttest::setOf(kStandard); }
-Measurements standardWith(std::initializer_list<KeyValue> changes) {
-  Measurements set = standard();
-  for (const auto& [key, value] : changes) set.set(key, value);
-  return set;
-}
+Measurements standardWith(std::initializer_list<KeyValue> changes) { return garmenttest::setOf(kStandard, changes); }
 
 // Worked by hand from the steps at the standard size, relative to "Sy".
 const ExpectedPoint kStandardPoints[] = {
@@ -129,6 +127,39 @@ TEST_F(BlouseSimpleConstruction, RulesNamedByTheMethodHold) {
   EXPECT_EQ(at(L"N"), at(L"R"));
 }
 
+// The armhole is the sum of four arcs, each measured along the arc it is
+// drawn as: the three tangent arcs the shorter way round their circles, the
+// back upper arc through its three points. With the neck 40 wider ("_dt5"
+// 60) the front shoulder end "Rvpp" lies left of "Lp", the front upper arc
+// turns the other way and "Lp" sits at its circle's zero direction: the
+// difference of the two angles alone would count that arc negative, and the
+// sleeve cap would stand on a third of the armhole.
+TEST_F(BlouseSimpleConstruction, ArmholeIsMeasuredAlongTheArcsAsTheyAreDrawn) {
+  const ZcGeVector3d alongX(1, 0, 0);
+  const ZcGeVector3d alongY(0, 1, 0);
+  // The arc leaving start along the direction and ending at end, as drawn.
+  const auto tangentArc = [](const ZcGePoint3d& start, const ZcGePoint3d& end, const ZcGeVector3d& direction) {
+    const ZcGePoint3d middle = arcMidPoint(start, end, start + direction);
+    return curveLengthBetween(ZcGeCircArc2d(start.convert2d(), middle.convert2d(), end.convert2d()), start, end);
+  };
+  for (const double dt5 : {20.0, 60.0}) {
+    SCOPED_TRACE(dt5);
+    calculate(standardWith({{L"_dt5", dt5}}));
+    ASSERT_FALSE(calculator.stopped());
+    const ZcGePoint3d lp = at(L"Lp");
+    const ZcGePoint3d p1 = at(L"P1");
+    const ZcGePoint3d c1 = at(L"C1");
+    const ZcGePoint3d rv = at(L"Rv");
+    const ZcGePoint3d bow = ::midPoint(c1, rv) + alongX * (0.9 * rv.distanceTo(at(L"A")));
+    const double frontUpper = tangentArc(lp, at(L"Rvpp"), alongY);
+    EXPECT_GT(frontUpper, 0.0);
+    const double armhole = frontUpper + tangentArc(lp, at(L"P1pp"), -alongY) + tangentArc(p1, c1, alongX) +
+                           curveLengthBetween(ZcGeCircArc2d(c1.convert2d(), bow.convert2d(), rv.convert2d()), c1, rv);
+    EXPECT_NEAR(calculator.armholeLength(), armhole, 1e-6);
+    EXPECT_NEAR(at(L"RL").distanceTo(at(L"G1")), 0.5 * armhole, 1e-6);
+  }
+}
+
 // A hem narrower than the drop N-N1 has no point at the hem width: N2 is N1.
 TEST_F(BlouseSimpleConstruction, HemNarrowerThanItsDropKeepsN2AtN1) {
   calculate(standardWith({{L"_dt27", 90}}));
@@ -139,11 +170,13 @@ TEST_F(BlouseSimpleConstruction, HemNarrowerThanItsDropKeepsN2AtN1) {
 
 // Where the sleeve cap cannot be built the construction stops in the
 // calculator: an armhole arc whose tangent runs along its chord (the body
-// height alone), or a cap line above the armhole circle (a chest line 100
-// lower). The back, the front and the first sleeve points stay; the rest of
-// the sleeve is absent until a construction gets through.
+// height alone), or a cap line above the armhole circle (an armhole without
+// width: a chest of 1000 whose tenth the armhole allowance takes back). The
+// back, the front and the first sleeve points stay; the rest of the sleeve
+// is absent until a construction gets through.
 TEST_F(BlouseSimpleConstruction, UnbuildableSleeveCapStopsKeepingThePointsStoredSoFar) {
-  for (const Measurements& set : {garmenttest::setOf({{L"ZWo", 1680}}), standardWith({{L"_dt2", 100}})}) {
+  for (const Measurements& set :
+       {garmenttest::setOf({{L"ZWo", 1680}}), standardWith({{L"opx", 1000}, {L"_dt8", -100}})}) {
     calculate(set, {10, 20, 0});
     EXPECT_TRUE(calculator.stopped());
     EXPECT_EQ(points().size(), std::size(kStandardPoints) - std::size(kSleeveMissing) - 8);

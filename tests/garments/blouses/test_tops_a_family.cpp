@@ -2,28 +2,18 @@
 // family tests (garment_family.h): one row each, over the top family's row.
 #include <gtest/gtest.h>
 
-#include "blouse.h"
 #include "blouse_notuck.h"
 #include "garment_family.h"
 #include "kimono.h"
 #include "princesse.h"
+#include "top_family.h"
 
 namespace {
-
-// Every top files the entity base's part (marker: its own name string) with
-// no version of its own, snaps to the nearest named point and prints no
-// base-point line.
-const GarmentFamilyRow kTopsAFamily{.parentName = L"Blouse",
-                                    .familyRxInit = [] { return Blouse::rxInit(); },
-                                    .dxfMarker = nullptr,
-                                    .garmentDwgVersion = false,
-                                    .snapsToNearestPoint = true,
-                                    .listsBasePointUnlisted = false};
 
 const GarmentRow kTopsA[] = {
     garmentRow<BlouseNoTuck>(
         {.label = "BlouseNoTuck",
-         .family = &kTopsAFamily,
+         .family = &kTopFamily,
          .name = L"BlouseNoTuck",
          .dxfName = L"BLOUSENOTUCK",
          .progId = L"NoTuck.Entity",
@@ -46,7 +36,7 @@ const GarmentRow kTopsA[] = {
          .pointsInDrawingPlane = true,
          .make = &makeBlouseNoTuck}),
     garmentRow<Princesse>({.label = "Princesse",
-                           .family = &kTopsAFamily,
+                           .family = &kTopFamily,
                            .name = L"Princesse",
                            .dxfName = L"PRINCESSE",
                            .progId = L"Princesse.Entity",
@@ -60,7 +50,7 @@ const GarmentRow kTopsA[] = {
                            .pointsInDrawingPlane = true,
                            .make = &makePrincesse}),
     garmentRow<Kimono>({.label = "Kimono",
-                        .family = &kTopsAFamily,
+                        .family = &kTopFamily,
                         .name = L"Kimono",
                         .dxfName = L"KIMONO",
                         .progId = L"Kimono.Entity",

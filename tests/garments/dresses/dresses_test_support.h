@@ -1,16 +1,13 @@
 // What the dress base and shirt base tests share: the standard size of the
-// shipped settings sections, and checks that what a garment draws or explodes
-// is made of finite numbers.
+// shipped settings sections.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "dynamic_grid.h"
 #include "garment_test_support.h"
 #include "zcdb.h"
 #include "zcdbents.h"
@@ -51,44 +48,6 @@ inline std::map<std::wstring, double> mapOf(const std::vector<KeyValue>& values)
   std::map<std::wstring, double> map;
   for (const auto& [key, value] : values) map[key] = value;
   return map;
-}
-
-inline bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-// Every point of every primitive is finite.
-inline bool allFinite(const std::vector<ZcGiRecordedPrimitive>& primitives) {
-  for (const ZcGiRecordedPrimitive& p : primitives) {
-    for (int i = 0; i < p.points.length(); ++i) {
-      if (!isFinite(p.points[i])) return false;
-    }
-    if (!std::isfinite(p.radius) || !std::isfinite(p.sweep)) return false;
-  }
-  return true;
-}
-
-// What the entity's world draw and explode gave: the primitives drawn, and
-// those the exploded entities draw themselves (the entities are deleted).
-struct Drawn {
-  std::vector<ZcGiRecordedPrimitive> world;
-  std::vector<ZcGiRecordedPrimitive> exploded;
-  int explodedEntities = 0;
-};
-inline Drawn drawAndExplode(ZcDbEntity& entity) {
-  Drawn drawn;
-  ZcGiRecordingWorldDraw draw;
-  entity.worldDraw(&draw);
-  drawn.world = draw.primitives();
-  ZcDbVoidPtrArray set;
-  entity.explode(set);
-  ZcGiRecordingWorldDraw again;
-  for (void* item : set) {
-    auto* created = static_cast<ZcDbEntity*>(item);
-    created->worldDraw(&again);
-    ++drawn.explodedEntities;
-    delete created;
-  }
-  drawn.exploded = again.primitives();
-  return drawn;
 }
 
 }  // namespace dressestest

@@ -1,17 +1,19 @@
 // The dress base: points worked by hand from the construction steps for the
 // standard size, the value rules' edge cases, the layers and the sleeve with
-// their colours, the explode, the guarded construction and the bounded
-// search of the sleeve (what every garment does alike is in
-// test_dresses_family.cpp).
+// their colours, the explode and the guarded construction (what every
+// garment does alike is in test_dresses_family.cpp; hostile sets and the
+// bounded search of the sleeve in test_dresses_robustness.cpp).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "dress_base.h"
 #include "dresses_test_support.h"
 #include "garment_test_support.h"
 #include "geometry.h"
+#include "zcdbents.h"
 #include "zced.h"
 
 using garmenttest::ExpectedPoint;
@@ -40,9 +42,7 @@ const ExpectedPoint kStandardPoints[] = {
 Measurements standard() { return dressestest::setOf(dressestest::kStandardDress); }
 
 Measurements standardWith(std::initializer_list<garmenttest::KeyValue> changes) {
-  Measurements set = standard();
-  for (const auto& [key, value] : changes) set.set(key, value);
-  return set;
+  return garmenttest::setOf(dressestest::kStandardDress, changes);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ TEST_F(DressConstruction, TheSleevePointsFollowTheirSteps) {
   // "T1pp" and "P2pp" lie the sleeve width right of "Tpp" and "Ppp"; "T3pp"
   // "dK4" left of "T1pp"; "T2pp" and "N2" "dK3" right of "Tpp" and "N1".
   const double width = at(L"R1pp").distanceTo(at(L"R2pp"));
-  EXPECT_GT(width, 200.0);
+  EXPECT_GT(width, 100.0);
   EXPECT_NEAR(at(L"T1pp").x - at(L"Tpp").x, width, 1e-9);
   EXPECT_NEAR(at(L"P2pp").x - at(L"Ppp").x, width, 1e-9);
   EXPECT_NEAR(at(L"T1pp").x - at(L"T3pp").x, 20.0, 1e-9);
@@ -82,6 +82,33 @@ TEST_F(DressConstruction, TheSleevePointsFollowTheirSteps) {
   EXPECT_NEAR(at(L"P6pp").y, at(L"Pppa").y, 1e-9);
   EXPECT_GT(at(L"P6pp").x, at(L"P1pp").x);
   EXPECT_NEAR(at(L"P6pp").x - at(L"P6x").x, 10.0, 1e-9);
+}
+
+// The sleeve is built on half the armhole, and each armhole arc is measured
+// along the arc the drawing shows: the front arc from "P6" to "P12" (worked
+// by hand for the standard size: radius 48.3729 about the point on the
+// normal at "P6", chord 48.8331, length 2 x 48.3729 x asin(48.8331 / 96.7458)
+// = 51.1885) runs clockwise, so that counter-clockwise it would pass the
+// circle's zero direction and count the long way round, 252.7473. Every arc
+// length equals that of the arc the explode creates between the two points.
+TEST_F(DressConstruction, TheArmholeIsMeasuredAlongTheArcsTheDrawingShows) {
+  calculate(standard());
+  EXPECT_NEAR(calculator.ccwArcP6P12(), 51.1885, 1e-4);
+  EXPECT_NEAR(calculator.arcP6P12(), calculator.ccwArcP6P12(), 1e-9);
+
+  auto dress = garmenttest::garmentWith<DressBase>(dressestest::kStandardDress);
+  const std::vector<std::unique_ptr<ZcDbEntity>> exploded = garmenttest::explodedEntities(*dress);
+  const auto drawnLength = [&](const wchar_t* a, const wchar_t* b) {
+    return garmenttest::arcLengthBetween(exploded, at(a), at(b));
+  };
+  EXPECT_NEAR(calculator.ccwArcP6P12(), drawnLength(L"P6", L"P12"), 1e-6);
+  EXPECT_NEAR(calculator.arcP5P11(), drawnLength(L"P5", L"P11"), 1e-6);
+  EXPECT_NEAR(calculator.arcP11Ca(), drawnLength(L"P11", L"Ca"), 1e-6);
+  EXPECT_NEAR(calculator.arcCbR1p(), drawnLength(L"Cb", L"R1p"), 1e-6);
+  // Half of the five lengths and "_dt42" 20: the sleeve's cap line.
+  const double armhole = calculator.splineR3pP12() + calculator.ccwArcP6P12() + calculator.arcP5P11() +
+                         calculator.arcP11Ca() + calculator.arcCbR1p();
+  EXPECT_NEAR(at(L"R2pp").distanceTo(at(L"P1pp")), 0.5 * armhole + 20.0, 1e-9);
 }
 
 TEST_F(DressConstruction, ValueRulesAtTheirBounds) {
@@ -124,27 +151,6 @@ TEST_F(DressConstruction, AFailedArcEndsTheRunKeepingItsPoints) {
   EXPECT_TRUE(points().contains(L"S10p"));
   EXPECT_FALSE(points().contains(L"S6p"));
   EXPECT_FALSE(points().contains(L"P6x"));
-}
-
-// The sleeve's search is bounded and makes no trial for a target that is not
-// a finite number: the drawing opens, draws and saves promptly.
-TEST(DressBaseSleeve, HugeOrInfiniteMeasurementsOpenDrawAndSavePromptly) {
-  for (const double huge : {1e12, std::numeric_limits<double>::infinity()}) {
-    for (const wchar_t* key : {L"opx", L"_dt37", L"_dt36", L"dKopx", L"_dt33"}) {
-      const auto started = std::chrono::steady_clock::now();
-      DressBase source;
-      source.setMeasurements(standard());
-      source.setMeasurement(key, huge);
-      ZcDbDxfFiler saved;
-      ASSERT_EQ(source.dxfOutFields(&saved), Zcad::eOk);
-      saved.rewind();
-      DressBase opened;
-      EXPECT_EQ(opened.dxfInFields(&saved), Zcad::eOk);
-      const dressestest::Drawn drawn = dressestest::drawAndExplode(opened);
-      EXPECT_TRUE(dressestest::allFinite(drawn.world)) << CString(key).str();
-      EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << CString(key).str();
-    }
-  }
 }
 
 // ------------------------------------------------------------- drawing

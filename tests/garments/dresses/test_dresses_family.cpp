@@ -1,23 +1,14 @@
-// The dress base and the shirt base in the family tests (garment_family.h).
+// The dress base and the shirt base in the family tests (garment_family.h),
+// over the tops' family row.
 #include <gtest/gtest.h>
 
-#include "blouse.h"
+#include "blouses/top_family.h"
 #include "dress_base.h"
 #include "dresses_test_support.h"
 #include "garment_family.h"
 #include "shirt_base.h"
 
 namespace {
-
-// The tops file the entity base's part with their own name string as its
-// marker and no version of their own, snap to the nearest named point and
-// list no base point.
-const GarmentFamilyRow kDressFamily{.parentName = L"Blouse",
-                                    .familyRxInit = [] { return Blouse::rxInit(); },
-                                    .dxfMarker = nullptr,
-                                    .garmentDwgVersion = false,
-                                    .snapsToNearestPoint = true,
-                                    .listsBasePointUnlisted = false};
 
 std::vector<const wchar_t*> firstKeys(std::span<const wchar_t* const> keys, std::size_t n) {
   return {keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(n)};
@@ -53,7 +44,7 @@ const std::map<std::wstring, double> kTypicalShirt = dressestest::mapOf(dressest
 
 const GarmentRow kDresses[] = {
     garmentRow<DressBase>({.label = "DressBase",
-                           .family = &kDressFamily,
+                           .family = &kTopFamily,
                            .name = L"DressBase",
                            .dxfName = L"DRESSBASE",
                            .progId = L"DressBase.Entity",
@@ -66,7 +57,7 @@ const GarmentRow kDresses[] = {
                            .pointsInDrawingPlane = true,
                            .make = &makeDressBase}),
     garmentRow<ShirtBase>({.label = "ShirtBase",
-                           .family = &kDressFamily,
+                           .family = &kTopFamily,
                            .name = L"ShirtBase",
                            .dxfName = L"SHIRTBASE",
                            .progId = L"ShirtBase.Entity",

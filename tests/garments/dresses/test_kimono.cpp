@@ -22,8 +22,6 @@ namespace {
 
 using Kind = ZcGiRecordedPrimitive::Kind;
 
-bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
 // The worked example: "ZWo" 60, "opx" 90, "_dt1" 1, every other value 0
 // (so "RvRv" = "os" = 0: no shoulder, every direction along it of zero length).
 Measurements workedExample() { return garmenttest::setOf({{L"ZWo", 60}, {L"opx", 90}, {L"_dt1", 1}}); }
@@ -83,7 +81,7 @@ TEST_F(KimonoConstruction, WorkedExampleWithoutShoulderGivesFinitePoints) {
   set.set(L"SR", 15);
   set.set(L"_dt6", 5);
   calculate(set);
-  for (const auto& [name, p] : points()) EXPECT_TRUE(isFinite(p)) << name.str().size();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
   for (const wchar_t* name : {L"R1", L"N", L"N1", L"N2", L"S2a", L"S2b", L"R1a", L"R1b", L"N1a", L"N1b"}) {
     EXPECT_EQ(at(name), ZcGePoint3d(0, 0, 0)) << CString(name).str().size();
   }
@@ -121,7 +119,7 @@ TEST_F(KimonoConstruction, ShoulderCirclesApartPutTheShoulderAtTheOrigin) {
   set.set(L"LB", 201);
   calculate(set, ZcGePoint3d(30, 40, 0));
   EXPECT_EQ(at(L"R1"), ZcGePoint3d(0, 0, 0));
-  for (const auto& [name, p] : points()) EXPECT_TRUE(isFinite(p)) << name.str().size();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
 }
 
 TEST_F(KimonoConstruction, NoMeasurementsNoPoints) {

@@ -1,12 +1,13 @@
 // The shirt base: points worked by hand from the construction steps for the
 // standard size, the value rules' bounds, the guarded construction (no error
-// leaves any entry point of the entity), the bounded sleeve search, the layers
-// and the extra parts with their colours and the explode.
+// leaves any entry point of the entity), the layers and the extra parts with
+// their colours and the explode (hostile sets and the bounded sleeve search
+// are in test_dresses_robustness.cpp).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <limits>
+#include <memory>
+#include <vector>
 
 #include "dresses_test_support.h"
 #include "garment_test_support.h"
@@ -40,9 +41,7 @@ const ExpectedPoint kStandardPoints[] = {
 Measurements standard() { return dressestest::setOf(dressestest::kStandardShirt); }
 
 Measurements standardWith(std::initializer_list<garmenttest::KeyValue> changes) {
-  Measurements set = standard();
-  for (const auto& [key, value] : changes) set.set(key, value);
-  return set;
+  return garmenttest::setOf(dressestest::kStandardShirt, changes);
 }
 
 }  // namespace
@@ -78,6 +77,26 @@ TEST_F(ShirtConstruction, SleeveCuffAndCollarFollowTheirSteps) {
   EXPECT_NEAR(at(L"K").x - at(L"K1").x, calculator.frontNecklineLength() + calculator.backNecklineLength(), 1e-9);
   EXPECT_NEAR(at(L"K2").distanceTo(at(L"K2p")), 30.0, 1e-9);
   EXPECT_NEAR(at(L"K8").distanceTo(at(L"K2")), 20.0, 1e-9);
+}
+
+// The collar is as long as the neckline, and each neckline arc is measured
+// along the arc the drawing shows. With the front neck 30 deeper ("_dt15"
+// 40) the arc from "S7" to "S6p" turns clockwise: counter-clockwise from
+// "S7" it would pass the circle's zero direction and count the long way
+// round, ten times its drawn length, and the collar with it.
+TEST_F(ShirtConstruction, TheNecklineIsMeasuredAlongTheArcsTheDrawingShows) {
+  for (const double dt15 : {10.0, 40.0}) {
+    SCOPED_TRACE(dt15);
+    calculate(standardWith({{L"_dt15", dt15}}));
+    auto shirt = garmenttest::garmentWith<ShirtBase>(dressestest::kStandardShirt);
+    shirt->setMeasurement(L"_dt15", dt15);
+    const std::vector<std::unique_ptr<ZcDbEntity>> exploded = garmenttest::explodedEntities(*shirt);
+    EXPECT_NEAR(calculator.arcS8S7(), garmenttest::arcLengthBetween(exploded, at(L"S8"), at(L"S7")), 1e-6);
+    EXPECT_NEAR(calculator.arcS7S6p(), garmenttest::arcLengthBetween(exploded, at(L"S7"), at(L"S6p")), 1e-6);
+    EXPECT_LT(calculator.arcS7S6p(), 100.0);
+    EXPECT_NEAR(at(L"K").x - at(L"K1").x, calculator.arcS8S7() + calculator.arcS7S6p() + calculator.backNecklineLength(),
+                1e-9);
+  }
 }
 
 TEST_F(ShirtConstruction, ValueRulesAtTheirBounds) {
@@ -139,7 +158,7 @@ TEST(ShirtBaseErrors, NoConstructionErrorLeavesTheEntity) {
     ZcDbIntArray modes;
     ZcDbIntArray ids;
     EXPECT_NO_THROW(shirt.getGripPoints(grips, modes, ids));
-    EXPECT_NO_THROW(dressestest::drawAndExplode(shirt));
+    EXPECT_NO_THROW(garmenttest::drawsAndExplodesOnlyFinite(shirt));
     ZcDbDxfFiler filer;
     EXPECT_NO_THROW(shirt.dxfOutFields(&filer));
     filer.rewind();
@@ -147,25 +166,6 @@ TEST(ShirtBaseErrors, NoConstructionErrorLeavesTheEntity) {
     EXPECT_NO_THROW(read.dxfInFields(&filer));
     if (values.size() == 1) {
       EXPECT_NE(zchost::consoleText().find(L"true"), std::wstring::npos);
-    }
-  }
-}
-
-TEST(ShirtBaseSleeve, HugeOrInfiniteMeasurementsOpenDrawAndSavePromptly) {
-  for (const double huge : {1e12, std::numeric_limits<double>::infinity()}) {
-    for (const wchar_t* key : {L"opx", L"_dt35", L"_dt42", L"dKopx", L"_dt20"}) {
-      const auto started = std::chrono::steady_clock::now();
-      ShirtBase source;
-      source.setMeasurements(standard());
-      source.setMeasurement(key, huge);
-      ZcDbDxfFiler saved;
-      ASSERT_EQ(source.dxfOutFields(&saved), Zcad::eOk);
-      saved.rewind();
-      ShirtBase opened;
-      EXPECT_EQ(opened.dxfInFields(&saved), Zcad::eOk);
-      const dressestest::Drawn drawn = dressestest::drawAndExplode(opened);
-      EXPECT_TRUE(dressestest::allFinite(drawn.world)) << CString(key).str();
-      EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << CString(key).str();
     }
   }
 }

@@ -46,7 +46,6 @@ const wchar_t* const kFlares[][3] = {
     {L"B", L"S3l", L"S3ll"},  {L"B1", L"S4l", L"S3pp"}, {L"B1", L"S4l", L"S4ll"}, {L"By", L"S4p", L"S4pp"},
 };
 
-bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 using BellConstruction = garmenttest::Construction<Skirt_Bell_calculator>;
 
@@ -96,7 +95,7 @@ TEST_F(BellConstruction, WedgeWithoutLengthHasNoFlareAndNoNaN) {
   calculate(set);
   EXPECT_EQ(calculator.wedgeLength(), 0.0);
   EXPECT_EQ(calculator.flareAngle(), 0.0);
-  for (const auto& [name, p] : points()) EXPECT_TRUE(isFinite(p)) << name.str();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str();
   EXPECT_EQ(at(L"S1ll"), at(L"Bx"));
   EXPECT_EQ(at(L"S4pp"), at(L"By"));
   EXPECT_NEAR(at(L"Dy").distanceTo(ZcGePoint3d(0, -630, 0)), 0.0, 1e-9);
@@ -111,7 +110,7 @@ TEST_F(BellConstruction, WedgeWithoutLengthHasNoFlareAndNoNaN) {
 
 TEST_F(BellConstruction, AbsentKeysReadAsZero) {
   calculate(Measurements(), ZcGePoint3d(5, 5, 0));
-  for (const auto& [name, p] : points()) EXPECT_TRUE(isFinite(p)) << name.str();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str();
   EXPECT_EQ(at(L"By"), ZcGePoint3d(5, 5, 0));
 }
 
@@ -207,7 +206,7 @@ TEST(BellDrawing, NoNonFinitePointReachesTheWorldDraw) {
     sketch.drawPointNames();
     EXPECT_FALSE(worldDraw.primitives().empty());
     for (const auto& p : worldDraw.primitives()) {
-      for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(isFinite(q)) << dk1;
+      for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(garmenttest::isFinitePoint(q)) << dk1;
       EXPECT_TRUE(std::isfinite(p.radius) && std::isfinite(p.sweep)) << dk1;
     }
   }

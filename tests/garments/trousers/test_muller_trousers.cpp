@@ -52,11 +52,6 @@ std::unique_ptr<BaseTrousers_Muller> workedTrousers(const ZcGePoint3d& base = {}
   return garmenttest::garmentWith<BaseTrousers_Muller>(kWorkedInput, base);
 }
 
-void expectNear(const ZcGePoint3d& actual, double x, double y, const char* what) {
-  EXPECT_NEAR(actual.x, x, kTol) << what;
-  EXPECT_NEAR(actual.y, y, kTol) << what;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------- construction
@@ -173,16 +168,16 @@ TEST(MullerTrousersDrawing, ConstructionLinesRunInOrderToTheirIntersections) {
   const auto lines = garmenttest::sketched<BaseTrousers_Muller_sketch>(workedSet(), garmenttest::onlyLayer(1));
   ASSERT_EQ(lines.size(), 33u);
   const auto ends = [&](std::size_t i) { return std::pair{lines[i].points[0], lines[i].points[1]}; };
-  expectNear(ends(0).first, 0, 0, "1");
-  expectNear(ends(0).second, 0, -1050, "5");
-  expectNear(ends(1).first, -41.390, -40.000, "35");
-  expectNear(ends(2).first, 217.718, -32.726, "36");
-  expectNear(ends(2).second, 237.255, -270.000, "36-28 on 3-17");
-  expectNear(ends(3).second, 339.227, -285.654, "39");
-  expectNear(ends(31).first, 83.500, -35.000, "22'");
-  expectNear(ends(31).second, 83.500, -191.000, "below 22' on 29-30");
-  expectNear(ends(32).first, 225.000, -35.000, "20'");
-  expectNear(ends(32).second, 252.771, -251.611, "20'-dt1 on 8b-17");
+  garmenttest::expectNearXY(ends(0).first, 0, 0, kTol, "1");
+  garmenttest::expectNearXY(ends(0).second, 0, -1050, kTol, "5");
+  garmenttest::expectNearXY(ends(1).first, -41.390, -40.000, kTol, "35");
+  garmenttest::expectNearXY(ends(2).first, 217.718, -32.726, kTol, "36");
+  garmenttest::expectNearXY(ends(2).second, 237.255, -270.000, kTol, "36-28 on 3-17");
+  garmenttest::expectNearXY(ends(3).second, 339.227, -285.654, kTol, "39");
+  garmenttest::expectNearXY(ends(31).first, 83.500, -35.000, kTol, "22'");
+  garmenttest::expectNearXY(ends(31).second, 83.500, -191.000, kTol, "below 22' on 29-30");
+  garmenttest::expectNearXY(ends(32).first, 225.000, -35.000, kTol, "20'");
+  garmenttest::expectNearXY(ends(32).second, 252.771, -251.611, kTol, "20'-dt1 on 8b-17");
 }
 
 TEST(MullerTrousersDrawing, SeamsAreSplinesThroughTheirPointsLeavingAlongTheirFirstChord) {
@@ -204,7 +199,7 @@ TEST(MullerTrousersDrawing, SeamsAreSplinesThroughTheirPointsLeavingAlongTheirFi
   // "8b" and the middle of "dt1"-"17", "17".
   const double frontCurve[][2] = {{225, -35}, {235, -113}, {245, -191}, {251.137, -236.613}, {289.548, -270}};
   ASSERT_EQ(front[0].fitPoints.size(), 5u);
-  for (int i = 0; i < 5; ++i) expectNear(front[0].fitPoints[i], frontCurve[i][0], frontCurve[i][1], "front crotch");
+  for (int i = 0; i < 5; ++i) garmenttest::expectNearXY(front[0].fitPoints[i], frontCurve[i][0], frontCurve[i][1], kTol, "front crotch");
   EXPECT_TRUE(front[0].startTangent.isEqualTo((calc.point(L"dt1") - calc.point(L"20'")).normal()));
   EXPECT_TRUE(front[0].endTangent.isEqualTo(ZcGeVector3d(2, -1, 0).normal()));
   EXPECT_EQ(fitOf(front[1]), named({L"17", L"24", L"16a", L"16"}));
@@ -224,7 +219,7 @@ TEST(MullerTrousersDrawing, SeamsAreSplinesThroughTheirPointsLeavingAlongTheirFi
   const double backCurve[][2] = {{197.726, -33.288},  {213.376, -101.681}, {229.027, -170.074},
                                  {235.000, -216.808}, {287.113, -277.827}, {339.227, -285.654}};
   ASSERT_EQ(back[0].fitPoints.size(), 6u);
-  for (int i = 0; i < 6; ++i) expectNear(back[0].fitPoints[i], backCurve[i][0], backCurve[i][1], "back crotch");
+  for (int i = 0; i < 6; ++i) garmenttest::expectNearXY(back[0].fitPoints[i], backCurve[i][0], backCurve[i][1], kTol, "back crotch");
   EXPECT_TRUE(back[0].startTangent.isEqualTo((calc.point(L"28") - calc.point(L"37")).normal()));
   EXPECT_EQ(back[0].endTangent, ZcGeVector3d(1, 0, 0));
   EXPECT_EQ(fitOf(back[1]), named({L"39", L"31", L"34a", L"34"}));
