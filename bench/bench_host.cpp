@@ -135,7 +135,11 @@ void BM_HostScript(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   perGarment(state, count);
 }
-BENCHMARK(BM_HostScript)->RangeMultiplier(4)->Range(625, 10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostScript)
+    ->RangeMultiplier(4)
+    ->Range(625, 10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 const bool kRegistered = [] {
   for (const Garment& garment : hostbench::garments()) {

@@ -214,7 +214,9 @@ class NameMap {
     for (std::size_t probes = 0; probes < slots_.size(); ++probes, slot = (slot + 1) & mask) {
       const Slot& s = slots_[slot];
       if (s.entry < 0) return -1 - static_cast<long>(slot);
-      if (s.hash == low && nameEqual(std::wstring_view(entries_[static_cast<std::size_t>(s.entry)].first.str()), name)) return s.entry;
+      if (s.hash != low) continue;
+      const CString& held = entries_[static_cast<std::size_t>(s.entry)].first;
+      if (nameEqual(std::wstring_view(held.str()), name)) return s.entry;
     }
     return -1 - static_cast<long>(slots_.size());  // not reached: the table always has free slots
   }

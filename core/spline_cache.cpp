@@ -155,7 +155,8 @@ int freeEntry(Cache& kept) {
 
 }  // namespace
 
-Entry* fitted(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
+Entry* fitted(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+              const ZcGeVector3d& endTangent) {
   if (fitPoints.empty() || !isFinite(startTangent) || !isFinite(endTangent)) return nullptr;
   for (const ZcGePoint3d& p : fitPoints)
     if (!isFinite(p)) return nullptr;

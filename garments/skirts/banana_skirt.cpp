@@ -98,7 +98,9 @@ Skirt_Banana_calculator::~Skirt_Banana_calculator() = default;
 
 double Skirt_Banana_calculator::skirtLength() const { return lookUpMeasurement(L"DS."); }
 double Skirt_Banana_calculator::frameSide() const { return skirtLength() * 0.76; }
-double Skirt_Banana_calculator::hipDepth() const { return lookUpMeasurement(L"ZWo") * 0.1 + lookUpMeasurement(L"_dt1"); }
+double Skirt_Banana_calculator::hipDepth() const {
+  return lookUpMeasurement(L"ZWo") * 0.1 + lookUpMeasurement(L"_dt1");
+}
 double Skirt_Banana_calculator::halfHipDepth() const { return hipDepth() * 0.5; }
 double Skirt_Banana_calculator::hipEighth() const {
   return lookUpMeasurement(L"obt") * 0.125 + lookUpMeasurement(L"_dt2");

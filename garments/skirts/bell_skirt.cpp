@@ -125,7 +125,9 @@ double Skirt_Bell_calculator::hipDepth() const { return lookUpMeasurement(L"ZW")
 double Skirt_Bell_calculator::baseLength() const { return lookUpMeasurement(L"ZW") * 0.375; }
 double Skirt_Bell_calculator::skirtLength() const { return lookUpMeasurement(L"dk1") + baseLength(); }
 double Skirt_Bell_calculator::wedgeLength() const { return skirtLength() - hipDepth(); }
-double Skirt_Bell_calculator::halfHipWidth() const { return lookUpMeasurement(L"ob") * 0.5 + lookUpMeasurement(L"_dt1"); }
+double Skirt_Bell_calculator::halfHipWidth() const {
+  return lookUpMeasurement(L"ob") * 0.5 + lookUpMeasurement(L"_dt1");
+}
 double Skirt_Bell_calculator::backHipWidth() const { return halfHipWidth() * 0.5 - lookUpMeasurement(L"_dt2"); }
 double Skirt_Bell_calculator::halfBackHipWidth() const { return backHipWidth() * 0.5; }
 double Skirt_Bell_calculator::frontHipWidth() { return distance(L"B", L"Bx"); }

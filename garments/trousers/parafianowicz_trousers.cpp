@@ -39,7 +39,9 @@ double BaseTrousers_Parafianowicz_calculator::halfHemWidth() const {
   return lookUpMeasurement(L"SN") * 0.5 - lookUpMeasurement(L"dt5");
 }
 double BaseTrousers_Parafianowicz_calculator::hemFlare() const { return lookUpMeasurement(L"dt9"); }
-double BaseTrousers_Parafianowicz_calculator::halfKneeWidth() { return distance(L"D1", L"D3") + lookUpMeasurement(L"a"); }
+double BaseTrousers_Parafianowicz_calculator::halfKneeWidth() {
+  return distance(L"D1", L"D3") + lookUpMeasurement(L"a");
+}
 double BaseTrousers_Parafianowicz_calculator::kneeShift() const {
   return lookUpMeasurement(L"obt") * 0.125 + lookUpMeasurement(L"dt10");
 }

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 void ZcEditor::addReactor(ZcEditorReactor* reactor) {
-  if (reactor && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end()) reactors_.push_back(reactor);
+  if (!reactor || std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end()) return;
+  reactors_.push_back(reactor);
 }
 
 void ZcEditor::removeReactor(ZcEditorReactor* reactor) { std::erase(reactors_, reactor); }
