@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -42,8 +43,13 @@ namespace {
 constexpr int kSlots = 2 * kEntries;
 static_assert((kSlots & (kSlots - 1)) == 0, "the index is a power of two");
 
+// The entries are made a block at a time, as curves come: a small drawing
+// keeps no storage for the curves of a large one.
+constexpr int kBlock = 256;
+static_assert(kEntries % kBlock == 0, "whole blocks");
+
 struct Cache {
-  std::array<Entry, kEntries> entries;
+  std::vector<std::unique_ptr<std::array<Entry, kBlock>>> blocks;
   std::array<int, kSlots> index;  // entry number, -1 for a free slot
   int used = 0;      // entries that have held a curve
   int newest = -1;   // the use order's ends
@@ -51,6 +57,9 @@ struct Cache {
   ZcGePoint3dArray points;  // the fit points handed to a spline being built
 
   Cache() { index.fill(-1); }
+  Entry& entry(int n) {
+    return (*blocks[static_cast<std::size_t>(n / kBlock)])[static_cast<std::size_t>(n % kBlock)];
+  }
 };
 
 Cache& cache() {
@@ -100,17 +109,17 @@ int nextSlot(int slot) { return (slot + 1) & (kSlots - 1); }
 
 // The use order: entry n becomes the newest.
 void unlink(Cache& kept, int n) {
-  Entry& entry = kept.entries[n];
-  if (entry.newer >= 0) kept.entries[entry.newer].older = entry.older; else kept.newest = entry.older;
-  if (entry.older >= 0) kept.entries[entry.older].newer = entry.newer; else kept.oldest = entry.newer;
+  Entry& entry = kept.entry(n);
+  if (entry.newer >= 0) kept.entry(entry.newer).older = entry.older; else kept.newest = entry.older;
+  if (entry.older >= 0) kept.entry(entry.older).newer = entry.newer; else kept.oldest = entry.newer;
   entry.newer = entry.older = -1;
 }
 void makeNewest(Cache& kept, int n) {
   if (kept.newest == n) return;
-  Entry& entry = kept.entries[n];
+  Entry& entry = kept.entry(n);
   if (entry.newer >= 0 || entry.older >= 0 || kept.oldest == n) unlink(kept, n);
   entry.older = kept.newest;
-  if (kept.newest >= 0) kept.entries[kept.newest].newer = n;
+  if (kept.newest >= 0) kept.entry(kept.newest).newer = n;
   kept.newest = n;
   if (kept.oldest < 0) kept.oldest = n;
 }
@@ -118,37 +127,40 @@ void makeNewest(Cache& kept, int n) {
 // Takes entry n out of the index, moving the entries after it in their probe
 // run back so that every run stays unbroken.
 void removeFromIndex(Cache& kept, int n) {
-  int hole = kept.entries[n].slot;
+  int hole = kept.entry(n).slot;
   if (hole < 0) return;
   kept.index[hole] = -1;
-  kept.entries[n].slot = -1;
+  kept.entry(n).slot = -1;
   for (int slot = nextSlot(hole); kept.index[slot] >= 0; slot = nextSlot(slot)) {
     const int moved = kept.index[slot];
-    const int home = firstSlot(kept.entries[moved].fingerprint);
+    const int home = firstSlot(kept.entry(moved).fingerprint);
     // The entry may move into the hole unless its home lies after the hole
     // and at or before its own slot (cyclically).
     const bool stays = hole <= slot ? (home > hole && home <= slot) : (home > hole || home <= slot);
     if (stays) continue;
     kept.index[hole] = moved;
-    kept.entries[moved].slot = hole;
+    kept.entry(moved).slot = hole;
     kept.index[slot] = -1;
     hole = slot;
   }
 }
 
 void addToIndex(Cache& kept, int n) {
-  int slot = firstSlot(kept.entries[n].fingerprint);
+  int slot = firstSlot(kept.entry(n).fingerprint);
   while (kept.index[slot] >= 0) slot = nextSlot(slot);
   kept.index[slot] = n;
-  kept.entries[n].slot = slot;
+  kept.entry(n).slot = slot;
 }
 
 // An entry to build a new curve in: one that never held one, else the one
 // used longest ago that no holder pins; -1 when every entry is pinned.
 int freeEntry(Cache& kept) {
-  if (kept.used < kEntries) return kept.used++;
-  for (int n = kept.oldest; n >= 0; n = kept.entries[n].newer) {
-    if (kept.entries[n].pins == 0) return n;
+  if (kept.used < kEntries) {
+    if (kept.used % kBlock == 0) kept.blocks.push_back(std::make_unique<std::array<Entry, kBlock>>());
+    return kept.used++;
+  }
+  for (int n = kept.oldest; n >= 0; n = kept.entry(n).newer) {
+    if (kept.entry(n).pins == 0) return n;
   }
   return -1;
 }
@@ -164,14 +176,14 @@ Entry* fitted(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startT
   const std::uint64_t fingerprint = fingerprintOf(fitPoints, startTangent, endTangent);
   for (int slot = firstSlot(fingerprint); kept.index[slot] >= 0; slot = nextSlot(slot)) {
     const int n = kept.index[slot];
-    if (holds(kept.entries[n], fingerprint, fitPoints, startTangent, endTangent)) {
+    if (holds(kept.entry(n), fingerprint, fitPoints, startTangent, endTangent)) {
       makeNewest(kept, n);
-      return &kept.entries[n];
+      return &kept.entry(n);
     }
   }
   const int n = freeEntry(kept);
   if (n < 0) return nullptr;
-  Entry& entry = kept.entries[n];
+  Entry& entry = kept.entry(n);
   removeFromIndex(kept, n);
   // Built as a new spline would be: the host's spline of these fit data.
   kept.points.setLogicalLength(0);

@@ -22,9 +22,10 @@ class ZcDbSpline;
 
 namespace splinecache {
 
-// How many splines are kept (a drawing of some hundreds of garments with
-// curved seams keeps all of its curves).
-inline constexpr int kEntries = 1024;
+// How many splines are kept at most (a drawing of some thousands of garments
+// with curved seams keeps all of its curves). The storage of the kept ones
+// is made as curves come, some hundreds at a time.
+inline constexpr int kEntries = 16384;
 
 // A kept spline, held (so not rebuilt for another curve) while a holder
 // pins it.

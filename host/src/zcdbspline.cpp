@@ -43,6 +43,7 @@ struct ZcDbSpline::Curve {
   std::vector<Segment> segments;
   std::vector<double> lengths;   // arc length from the start at each knot
   ZcGePoint3d first;             // the only point when there are no segments
+  std::vector<ZcGePoint3d> drawn;  // the polyline the spline draws; sampled at its first draw
 
   double endParam() const { return knots.back(); }
   double totalLength() const { return lengths.back(); }
@@ -139,10 +140,10 @@ struct ZcDbSpline::Curve {
 
 namespace {
 
-// The working storage of fitting and drawing, kept from spline to spline so
+// The working storage of fitting, kept from spline to spline so
 // that fitting the same number of points again allocates nothing.
 struct FitScratch {
-  std::vector<ZcGePoint3d> points;  // the distinct fit points; the drawn samples
+  std::vector<ZcGePoint3d> points;  // the distinct fit points
   std::vector<double> h, y;
   std::vector<double> a, b, c, r, x;
 };
@@ -231,6 +232,7 @@ void ZcDbSpline::rebuild() {
   curve->knots.clear();
   curve->segments.clear();
   curve->lengths.clear();
+  curve->drawn.clear();
   FitScratch& scratch = fitScratch();
   std::vector<ZcGePoint3d>& q = scratch.points;
   q.clear();
@@ -389,11 +391,13 @@ Zcad::ErrorStatus ZcDbSpline::getClosestPointTo(const ZcGePoint3d& givenPoint, Z
 
 bool ZcDbSpline::subWorldDraw(ZcGiWorldDraw* wd) {
   if (!curve_) return true;
-  std::vector<ZcGePoint3d>& pts = fitScratch().points;
-  pts.assign(1, curve_->first);
-  for (const Curve::Segment& s : curve_->segments)
-    for (int j = 1; j <= kSamplesPerSegment; ++j) pts.push_back(Curve::point(s, s.h * j / kSamplesPerSegment));
-  if (pts.size() == 1) pts.push_back(pts.front());
+  std::vector<ZcGePoint3d>& pts = curve_->drawn;
+  if (pts.empty()) {
+    pts.assign(1, curve_->first);
+    for (const Curve::Segment& s : curve_->segments)
+      for (int j = 1; j <= kSamplesPerSegment; ++j) pts.push_back(Curve::point(s, s.h * j / kSamplesPerSegment));
+    if (pts.size() == 1) pts.push_back(pts.front());
+  }
   return drawPolyline(wd, pts, nullptr);
 }
 

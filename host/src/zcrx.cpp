@@ -9,16 +9,23 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
 // The one registry of the process. It is created on first use and never
 // destroyed, so that classes can be looked up from static initialisers and
 // destructors of any library in any order.
+// Names are hashed as views, so that a lookup by any text makes no string.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>{}(name); }
+};
+
 struct Registry {
   std::recursive_mutex mutex;
-  std::vector<ZcRxClass*> order;                 // registration order
-  std::map<std::wstring, ZcRxClass*, std::less<>> byName;  // found by any text, no string made
+  std::vector<ZcRxClass*> order;  // registration order
+  std::unordered_map<std::wstring, ZcRxClass*, NameHash, std::equal_to<>> byName;
   std::map<const ZcRxClass*, ZcRxClass**> slots;  // cache of a host class, cleared when it is deleted
   std::uint64_t generation = 0;
 };
