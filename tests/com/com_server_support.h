@@ -38,6 +38,7 @@
 #include "parafianowicz_trousers.h"
 #include "princesse.h"
 #include "shirt_base.h"
+#include "win_resource.h"
 #include "zcax.h"
 #include "zcopm.h"
 #include "zcrxrt.h"
@@ -201,6 +202,18 @@ class ServerTest : public testing::Test {
   // leaves nothing behind: no entity in model space, no block of the host
   // heap.
   void expectCreationFailure(REFCLSID clsid, REFIID iid, const wchar_t* message) const;
+
+  // The entry of an interface in the type library the server carries (its
+  // resource TYPELIB 1, help strings as stored); null when there is none.
+  const zchost::TypeLibType* typeLibraryInterface(const std::wstring& name) const {
+    HRSRC resource = FindResourceW(server_, MAKEINTRESOURCEW(1), L"TYPELIB");
+    if (!resource) return nullptr;
+    const auto* data = static_cast<const zchost::TypeLibraryData*>(LockResource(LoadResource(server_, resource)));
+    for (const zchost::TypeLibType& type : data->types) {
+      if (type.kind == TKIND_INTERFACE && type.name == name) return &type;
+    }
+    return nullptr;
+  }
 
   ZcDbDatabase* db_ = nullptr;
   HMODULE server_ = nullptr;

@@ -352,13 +352,7 @@ TEST_P(Wrapper, TheTypeLibraryListsEveryAccessorInItsPlaceWithItsHelpString) {
 
   // Each get (and put) after the host entity interface's 57 methods, in the
   // table's order, with its help string as stored (code page 1250).
-  HRSRC resource = FindResourceW(server_, MAKEINTRESOURCEW(1), L"TYPELIB");
-  ASSERT_NE(resource, nullptr);
-  const auto* data = static_cast<const zchost::TypeLibraryData*>(LockResource(LoadResource(server_, resource)));
-  const zchost::TypeLibType* type = nullptr;
-  for (const zchost::TypeLibType& candidate : data->types) {
-    if (candidate.kind == TKIND_INTERFACE && candidate.name == c().interfaceName) type = &candidate;
-  }
+  const zchost::TypeLibType* type = typeLibraryInterface(c().interfaceName);
   ASSERT_NE(type, nullptr);
   auto typeOf = [](Kind kind) -> VARTYPE {
     switch (kind) {
@@ -618,6 +612,22 @@ TEST_P(Wrapper, TheInterfaceMapAnswersItsInterfacesOnly) {
   base->Release();
 }
 
+// The property map: the table's rows in its order, DISPID and category
+// only, but the sleeve's rows, which name their category's text too.
+TEST_P(Wrapper, ThePropertyMapHoldsTheTablesRowsInItsOrder) {
+  const ZCAD_OPMPROPMAP_ENTRY* map = c().propertyMap();
+  std::size_t rows = 0;
+  for (; map[rows].dispId != 0 && rows < c().properties.size(); ++rows) {
+    const Property& p = c().properties[rows];
+    EXPECT_EQ(map[rows].dispId, p.dispid);
+    EXPECT_EQ(map[rows].ctgId, p.category);
+    EXPECT_EQ(map[rows].nCtgNameId, p.slot == Slot::kSleeve ? 47203u : 0u) << u8(p.name);
+    EXPECT_EQ(map[rows].nDisplayNameId, 0u);
+  }
+  EXPECT_EQ(rows, c().properties.size());
+  EXPECT_EQ(map[rows].dispId, 0);
+}
+
 TEST_P(Wrapper, ThePaletteNamesCategoriesAndPropertiesAndOffersItsChoices) {
   ICategorizeProperties* categorize = as<ICategorizeProperties>(IID_ICategorizeProperties);
   std::vector<DISPID> shown;
@@ -689,20 +699,6 @@ TEST_P(Wrapper, ThePaletteNamesCategoriesAndPropertiesAndOffersItsChoices) {
   EXPECT_EQ(extension->ShowProperty(c().properties.back().dispid, &flag), S_OK);
   EXPECT_TRUE(flag);
   extension->Release();
-
-  // The property map: the table's rows in its order, DISPID and category
-  // only, but the sleeve's rows, which name their category's text too.
-  const ZCAD_OPMPROPMAP_ENTRY* map = c().propertyMap();
-  std::size_t rows = 0;
-  for (; map[rows].dispId != 0 && rows < c().properties.size(); ++rows) {
-    const Property& p = c().properties[rows];
-    EXPECT_EQ(map[rows].dispId, p.dispid);
-    EXPECT_EQ(map[rows].ctgId, p.category);
-    EXPECT_EQ(map[rows].nCtgNameId, p.slot == Slot::kSleeve ? 47203u : 0u) << u8(p.name);
-    EXPECT_EQ(map[rows].nDisplayNameId, 0u);
-  }
-  EXPECT_EQ(rows, c().properties.size());
-  EXPECT_EQ(map[rows].dispId, 0);
 
   // Choices.
   IPerPropertyBrowsing* browsing = nullptr;
