@@ -14,7 +14,7 @@ VELMORA_WRAPPER_GUIDS(BaseSkirt_Entity, IBaseSkirt_Entity, 0x01);
 
 #define VELMORA_BASE_SKIRT_ROWS(ROW)                                                 \
   VELMORA_POINT_ROWS(ROW, -25)                                                       \
-  ROW(kMeasurement, ZWo, 3, L"ZWo", 1.0, kGetPut, kNone, 2, L"Wzrost", L"Wzrost.")   \
+  VELMORA_HEIGHT_ROW(ROW, ZWo)   \
   ROW(kFlag, Flag, 4, nullptr, 1.0, kGetPut, kNone, 2, L"Test VARIANT_BOOL ", L"Test VARIANT_BOOL ")
 
 VELMORA_WRAPPER_INTERFACE(IBaseSkirt_Entity, VELMORA_BASE_SKIRT_ROWS)

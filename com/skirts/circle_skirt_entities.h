@@ -21,10 +21,7 @@ VELMORA_WRAPPER_GUIDS(QuarterCircleSkirtEntity, IQuarterCircleSkirtEntity, 0x09)
 // A two-layer circle skirt: the construction and the pattern.
 #define VELMORA_PATTERN_CIRCLE_SKIRT_ROWS(ROW, POINT_CATEGORY, PATTERN_VISIBILITY_HELP) \
   VELMORA_CIRCLE_SKIRT_MEASUREMENT_ROWS(ROW, POINT_CATEGORY)                            \
-  VELMORA_VIS_CONSTRUCTION_ROW(ROW)                                                     \
-  VELMORA_VISIBILITY_ROW(ROW, VisFront, 102, kLayer2, PATTERN_VISIBILITY_HELP)          \
-  VELMORA_CONSTRUCTION_COLOR_ROW(ROW)                                                   \
-  VELMORA_COLOR_ROW(ROW, FrontColor, 112, kLayer2, L"Kolor formy.")
+  VELMORA_TWO_LAYER_ROWS_WITH(ROW, PATTERN_VISIBILITY_HELP, L"Kolor formy.")
 
 #define VELMORA_FULL_CIRCLE_SKIRT_ROWS(ROW) VELMORA_PATTERN_CIRCLE_SKIRT_ROWS(ROW, -25, L"Włącz/Wyłącz formę ")
 #define VELMORA_HALF_CIRCLE_SKIRT_ROWS(ROW) VELMORA_PATTERN_CIRCLE_SKIRT_ROWS(ROW, 1, L"Włącz/Wyłącz formę")

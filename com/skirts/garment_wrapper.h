@@ -10,8 +10,9 @@
 // A member of the family is its identity (WrapperIdentity) and its rows,
 // written once as a row list: a macro taking ROW, with one
 //   ROW(kind, Name, DISPID, key, scale, access, slot, category, helpGet, helpPut)
-// per property (banana_skirt_entity.h is one),
-// with the columns kind, property name, DISPID, the measurement key the
+// per property (family_rows.h holds the rows and the identity that members
+// share; banana_skirt_entity.h is a member written with them), with the
+// columns kind, property name, DISPID, the measurement key the
 // accessors pass, the scale between the client's value and the entity's
 // (client = entity x scale), whether the property has a put, the entity
 // state a visibility or colour row binds to, the palette category and the

@@ -13,7 +13,7 @@ VELMORA_WRAPPER_GUIDS(BaseSkirtKowalczykEntity, IBaseSkirtKowalczykEntity, 0x05)
 
 #define VELMORA_KOWALCZYK_SKIRT_ROWS(ROW)                                                                  \
   VELMORA_POINT_ROWS(ROW, -25)                                                                             \
-  ROW(kMeasurement, ZW, 3, L"ZW", 1.0, kGetPut, kNone, 2, L"Wzrost", L"Wzrost.")                           \
+  VELMORA_HEIGHT_ROW(ROW, ZW)                           \
   VELMORA_MEASUREMENT_ROW(ROW, ot, 4, L"ot", L"obwód pasa.")                                               \
   VELMORA_MEASUREMENT_ROW(ROW, ob, 5, L"ob", L"obwód obwód bioder.")                                       \
   VELMORA_MEASUREMENT_ROW(ROW, dk1, 6, L"dk1",                                                             \

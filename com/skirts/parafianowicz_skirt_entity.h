@@ -10,7 +10,7 @@ VELMORA_WRAPPER_GUIDS(BaseSkirtParafianowiczEntity, IBaseSkirtParafianowiczEntit
 
 #define VELMORA_PARAFIANOWICZ_SKIRT_ROWS(ROW)                                                           \
   VELMORA_POINT_ROWS(ROW, -25)                                                                          \
-  ROW(kMeasurement, ZWo, 3, L"ZWo", 1.0, kGetPut, kNone, 2, L"Wzrost", L"Wzrost.")                      \
+  VELMORA_HEIGHT_ROW(ROW, ZWo)                      \
   VELMORA_MEASUREMENT_ROW(ROW, ot, 4, L"ot", L"obwód pasa.")                                            \
   VELMORA_MEASUREMENT_ROW(ROW, obt, 5, L"obt", L"obwód bioder z uwzględnieniem wypukłości brzucha")     \
   VELMORA_MEASUREMENT_ROW(ROW, TD, 6, L"TD", L"długość wyrobu odzieżowego")                             \

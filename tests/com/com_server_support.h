@@ -13,17 +13,32 @@
 #include <string>
 #include <vector>
 
+#include "aldrich_trousers.h"
 #include "apuzo_skirt.h"
 #include "atl_registrar.h"
 #include "banana_skirt.h"
 #include "base_skirt.h"
+#include "base_trousers.h"
 #include "bell_skirt.h"
+#include "blouse.h"
+#include "blouse_base.h"
+#include "blouse_notuck.h"
+#include "blouse_simple.h"
 #include "circle_skirts.h"
+#include "dress_base.h"
 #include "dynamic_grid.h"
 #include "ignatowski_skirt.h"
+#include "jeans.h"
+#include "kimono.h"
 #include "kowalczyk_skirt.h"
+#include "leggins.h"
 #include "muller_skirt.h"
+#include "muller_trousers.h"
 #include "parafianowicz_skirt.h"
+#include "parafianowicz_trousers.h"
+#include "princesse.h"
+#include "shirt_base.h"
+#include "win_resource.h"
 #include "zcax.h"
 #include "zcopm.h"
 #include "zcrxrt.h"
@@ -77,9 +92,9 @@ struct LiveCounts {
   }
 };
 
-// Registers the plug-in's grid entity and skirt classes as its start-up
-// does (a class still registered stays as it is).
-inline void registerSkirtClasses() {
+// Registers the plug-in's grid entity, its family bases and its garment
+// classes as its start-up does (a class still registered stays as it is).
+inline void registerGarmentClasses() {
   DynamicGridEnt::rxInit();
   BaseSkirt::rxInit();
   BaseSkirt_Muller::rxInit();
@@ -92,6 +107,20 @@ inline void registerSkirtClasses() {
   QuarterCircle_Skirt::rxInit();
   Skirt_Banana::rxInit();
   Skirt_Bell::rxInit();
+  BaseTrousers::rxInit();
+  BaseTrousers_Muller::rxInit();
+  BaseTrousers_Parafianowicz::rxInit();
+  BaseTrousers_Aldrich::rxInit();
+  Leggins::rxInit();
+  Jeans::rxInit();
+  Blouse::rxInit();
+  BlouseBase::rxInit();
+  BlouseSimple::rxInit();
+  Kimono::rxInit();
+  ShirtBase::rxInit();
+  BlouseNoTuck::rxInit();
+  Princesse::rxInit();
+  DressBase::rxInit();
   zcrxBuildClassHierarchy();
 }
 
@@ -102,7 +131,7 @@ class ServerTest : public testing::Test {
   void SetUp() override {
     zchost::registryReset();
     AtlSetPerUserRegistration(false);
-    registerSkirtClasses();
+    registerGarmentClasses();
     writePluginRecord(binFolder() + L"VelmoraDB.zrx");
     db_ = new ZcDbDatabase(true);
     zcdbHostApplicationServices()->setWorkingDatabase(db_);
@@ -173,6 +202,18 @@ class ServerTest : public testing::Test {
   // leaves nothing behind: no entity in model space, no block of the host
   // heap.
   void expectCreationFailure(REFCLSID clsid, REFIID iid, const wchar_t* message) const;
+
+  // The entry of an interface in the type library the server carries (its
+  // resource TYPELIB 1, help strings as stored); null when there is none.
+  const zchost::TypeLibType* typeLibraryInterface(const std::wstring& name) const {
+    HRSRC resource = FindResourceW(server_, MAKEINTRESOURCEW(1), L"TYPELIB");
+    if (!resource) return nullptr;
+    const auto* data = static_cast<const zchost::TypeLibraryData*>(LockResource(LoadResource(server_, resource)));
+    for (const zchost::TypeLibType& type : data->types) {
+      if (type.kind == TKIND_INTERFACE && type.name == name) return &type;
+    }
+    return nullptr;
+  }
 
   ZcDbDatabase* db_ = nullptr;
   HMODULE server_ = nullptr;

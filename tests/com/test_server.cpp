@@ -217,15 +217,11 @@ TEST_F(Server, TheTypeLibraryListsTheTypesInTheirOrderAfterTheHostsMethods) {
   library->Release();
 
   // The help strings are stored in code page 1250.
-  HRSRC resource = FindResourceW(server_, MAKEINTRESOURCEW(1), L"TYPELIB");
-  ASSERT_NE(resource, nullptr);
-  const auto* data = static_cast<const zchost::TypeLibraryData*>(LockResource(LoadResource(server_, resource)));
-  const zchost::TypeLibType& banana = *std::find_if(data->types.begin(), data->types.end(), [](const auto& type) {
-    return type.name == L"IBananaSkirtEntity";
-  });
-  const auto vis = std::find_if(banana.functions.begin(), banana.functions.end(),
+  const zchost::TypeLibType* banana = typeLibraryInterface(L"IBananaSkirtEntity");
+  ASSERT_NE(banana, nullptr);
+  const auto vis = std::find_if(banana->functions.begin(), banana->functions.end(),
                                 [](const zchost::TypeLibFunction& fn) { return fn.member == 101; });
-  ASSERT_NE(vis, banana.functions.end());
+  ASSERT_NE(vis, banana->functions.end());
   EXPECT_EQ(vis->help, "W\xB3\xB9" "cz/Wy\xB3\xB9" "cz konstrukcj\xEA ");
 }
 

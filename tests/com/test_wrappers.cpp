@@ -1,25 +1,31 @@
-// The wrappers, each checked against its row of the wrapper table (typed
+// The 23 wrappers, each checked against its row of the wrapper table (typed
 // from the wrappers' descriptions, never taken from the server): names and
 // DISPIDs, the type library's accessors and help strings, the measurement
 // keys, gets and puts by name, visibility flags, colours, the base point and
-// the normal, the palette, the error paths with their codes and error
-// information, creation, and the classes found again after the plug-in is
-// loaded again. The same behaviours run over every row; what only some
-// wrappers have (the base skirt's user coordinates, the typed accessors of
-// the dual interfaces) follows them.
+// the normal, the palette and the property map, the error paths with their
+// codes and error information, creation, and the classes found again after
+// the plug-in is loaded again. The same behaviours run over every row; what
+// only some wrappers have (the base skirt's user coordinates, the typed
+// accessors of the dual interfaces, the leggings' shrink in percent, the
+// blouses' sleeve opened as their own class) follows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "afx_extension.h"
 #include "apuzo_skirt_entity.h"
 #include "banana_skirt_entity.h"
 #include "base_skirt_entity.h"
 #include "bell_skirt_entity.h"
+#include "blouse_base_entity.h"
+#include "blouse_simple_entity.h"
 #include "circle_skirt_entities.h"
 #include "com_server_support.h"
 #include "kowalczyk_skirt_entity.h"
+#include "trousers_leggins_entity.h"
 #include "win_resource.h"
 #include "wrapper_table.h"
 #include "zcdbents.h"
@@ -70,12 +76,17 @@ ZcGePoint3d pointOf(const VARIANT& v) {
   return point;
 }
 
+// The base and simple blouses' fourth layer (the sleeve) as the plug-in has it.
+using SleeveTop = FourthLayerGrid<Blouse>;
+const SleeveTop* sleeveTopOf(const DynamicGridEnt& e) { return dynamic_cast<const SleeveTop*>(&e); }
+
 // The entity state a slot stands for.
 int flagOf(const DynamicGridEnt& e, Slot slot) {
   switch (slot) {
     case Slot::kLayer1: return e.layer1Visible();
     case Slot::kLayer2: return e.layer2Visible();
     case Slot::kLayer3: return e.layer3Visible();
+    case Slot::kSleeve: return dynamic_cast<const SleeveTop&>(e).layer4Visible();
     default: break;
   }
   ADD_FAILURE() << "no flag in this slot";
@@ -87,6 +98,7 @@ void setFlagOf(DynamicGridEnt& e, Slot slot, int flag) {
     case Slot::kLayer1: e.setLayer1Visible(flag); break;
     case Slot::kLayer2: e.setLayer2Visible(flag); break;
     case Slot::kLayer3: e.setLayer3Visible(flag); break;
+    case Slot::kSleeve: dynamic_cast<SleeveTop&>(e).setLayer4Visible(flag); break;
     default: ADD_FAILURE() << "no flag in this slot";
   }
 }
@@ -100,21 +112,31 @@ ZcCmColor colorOf(const DynamicGridEnt& e, Slot slot) {
     case Slot::kLayer3: return e.layer3Color();
     case Slot::kWedge2: return static_cast<const Skirt_Bell&>(e).wedge2Color();
     case Slot::kWedge4: return static_cast<const Skirt_Bell&>(e).wedge4Color();
+    case Slot::kSleeve: return dynamic_cast<const SleeveTop&>(e).layer4Color();
     case Slot::kNone: break;
   }
   ADD_FAILURE() << "no colour in this slot";
   return ZcCmColor();
 }
 
-// The slots a garment entity has: its three layers, and a bell skirt's wedges.
-std::vector<Slot> colourSlotsOf(const DynamicGridEnt& e) {
+// The flags a garment entity has: its three layers' and a sleeve top's sleeve.
+std::vector<Slot> flagSlotsOf(const DynamicGridEnt& e) {
   std::vector<Slot> slots{Slot::kLayer1, Slot::kLayer2, Slot::kLayer3};
+  if (sleeveTopOf(e)) slots.push_back(Slot::kSleeve);
+  return slots;
+}
+// ... and its colours: those of the flags and a bell skirt's wedges.
+std::vector<Slot> colourSlotsOf(const DynamicGridEnt& e) {
+  std::vector<Slot> slots = flagSlotsOf(e);
   if (isBell(e)) {
     slots.push_back(Slot::kWedge2);
     slots.push_back(Slot::kWedge4);
   }
   return slots;
 }
+// The slots the garment's own class adds, which the wrapper reaches by
+// opening the entity as that class.
+bool ownSlot(Slot slot) { return slot == Slot::kWedge2 || slot == Slot::kWedge4 || slot == Slot::kSleeve; }
 
 // A colour object of the host with an index and names.
 CComPtr<IZcadZcCmColor> newColour(LONG index, const wchar_t* name = L"", const wchar_t* book = L"") {
@@ -154,8 +176,17 @@ void expectFailure(const Outcome& o, HRESULT code, const wchar_t* description) {
   EXPECT_EQ(o.scode, code);
   EXPECT_EQ(o.description, description);
 }
-// A failure without error information (the visibility flags' and the test flag's).
-bool bare(const Property& p) { return p.kind == Kind::kVisibility || p.kind == Kind::kFlag; }
+// Whether a get or put fails without error information: the test flag's,
+// and the visibility flags' but for a read of the sleeve's, which locks the
+// document and says why.
+enum class Call { kGet, kPut };
+bool bare(const Property& p, Call call) {
+  if (p.kind == Kind::kFlag) return true;
+  return p.kind == Kind::kVisibility && !(call == Call::kGet && p.slot == Slot::kSleeve);
+}
+// Whether a get takes the document lock (and so fails when it is denied):
+// the colours' and the sleeve's.
+bool getLocks(const Property& p) { return p.kind == Kind::kColor || p.slot == Slot::kSleeve; }
 
 class Wrapper : public comtest::ServerTest, public testing::WithParamInterface<const WrapperCase*> {
  protected:
@@ -253,11 +284,22 @@ TEST_P(Wrapper, NamesGiveTheTablesDispidsAndNothingElse) {
     EXPECT_EQ(comtest::dispidOf(wrapper_, p.name, &hr), p.dispid) << u8(p.name);
     EXPECT_EQ(hr, S_OK);
   }
-  // Names the interface does not have, the keys spelled otherwise among them.
+  // Names the interface does not have (found without regard to case): the
+  // table's, the keys that no property is named, the family's layer
+  // properties the table lacks, a design parameter of the garments.
   std::vector<const wchar_t*> absent = c().absent;
+  auto named = [&](const wchar_t* name) {
+    return std::any_of(c().properties.begin(), c().properties.end(),
+                       [&](const Property& p) { return CString(p.name).CompareNoCase(name) == 0; });
+  };
   for (const Property& p : of(Kind::kMeasurement)) {
-    if (*p.key && std::wstring(p.key) != p.name) absent.push_back(p.key);
+    if (*p.key && !named(p.key)) absent.push_back(p.key);
   }
+  for (const wchar_t* name : {L"VisConstruction", L"VisFront", L"VisBack", L"VisSleeve", L"ConstructionColor",
+                              L"FrontColor", L"BackColor", L"SleeveColor", L"Wedge2Color", L"Wedge4Color"}) {
+    if (!named(name)) absent.push_back(name);
+  }
+  absent.push_back(L"_dt1");
   for (const wchar_t* name : absent) {
     HRESULT hr = S_OK;
     EXPECT_EQ(comtest::dispidOf(wrapper_, name, &hr), DISPID_UNKNOWN) << u8(name);
@@ -266,6 +308,14 @@ TEST_P(Wrapper, NamesGiveTheTablesDispidsAndNothingElse) {
 }
 
 TEST_P(Wrapper, TheTypeLibraryListsEveryAccessorInItsPlaceWithItsHelpString) {
+  // The table's accessors in order: each property's get, then its put
+  // unless it is get-only.
+  std::vector<std::pair<const Property*, INVOKEKIND>> accessors;
+  for (const Property& p : c().properties) {
+    accessors.emplace_back(&p, INVOKE_PROPERTYGET);
+    if (!p.getOnly) accessors.emplace_back(&p, INVOKE_PROPERTYPUT);
+  }
+  EXPECT_EQ(accessors.size(), static_cast<std::size_t>(c().ownMembers));
   ITypeLib* library = nullptr;
   ASSERT_EQ(LoadTypeLib(comtest::serverPath().c_str(), &library), S_OK);
   ITypeInfo* info = nullptr;
@@ -276,6 +326,20 @@ TEST_P(Wrapper, TheTypeLibraryListsEveryAccessorInItsPlaceWithItsHelpString) {
   EXPECT_EQ(t->wTypeFlags & (TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FOLEAUTOMATION),
             TYPEFLAG_FDUAL | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FOLEAUTOMATION);
   info->ReleaseTypeAttr(t);
+  BSTR interfaceName = nullptr;
+  info->GetDocumentation(MEMBERID_NIL, &interfaceName, nullptr, nullptr, nullptr);
+  EXPECT_EQ(std::wstring(interfaceName), c().interfaceName);
+  SysFreeString(interfaceName);
+  // Each member in the table's order, after IZcadEntity's 57 methods.
+  for (UINT i = 0; i < accessors.size(); ++i) {
+    const auto& [p, kind] = accessors[i];
+    FUNCDESC* f = nullptr;
+    ASSERT_EQ(info->GetFuncDesc(i, &f), S_OK);
+    EXPECT_EQ(f->memid, p->dispid) << u8(p->name);
+    EXPECT_EQ(f->invkind, kind) << u8(p->name);
+    EXPECT_EQ(f->oVft, static_cast<SHORT>((57 + i) * sizeof(void*))) << u8(p->name);
+    info->ReleaseFuncDesc(f);
+  }
   info->Release();
   ITypeInfo* coclass = nullptr;
   ASSERT_EQ(library->GetTypeInfoOfGuid(*c().clsid, &coclass), S_OK);
@@ -288,13 +352,7 @@ TEST_P(Wrapper, TheTypeLibraryListsEveryAccessorInItsPlaceWithItsHelpString) {
 
   // Each get (and put) after the host entity interface's 57 methods, in the
   // table's order, with its help string as stored (code page 1250).
-  HRSRC resource = FindResourceW(server_, MAKEINTRESOURCEW(1), L"TYPELIB");
-  ASSERT_NE(resource, nullptr);
-  const auto* data = static_cast<const zchost::TypeLibraryData*>(LockResource(LoadResource(server_, resource)));
-  const zchost::TypeLibType* type = nullptr;
-  for (const zchost::TypeLibType& candidate : data->types) {
-    if (candidate.kind == TKIND_INTERFACE && candidate.name == c().interfaceName) type = &candidate;
-  }
+  const zchost::TypeLibType* type = typeLibraryInterface(c().interfaceName);
   ASSERT_NE(type, nullptr);
   auto typeOf = [](Kind kind) -> VARTYPE {
     switch (kind) {
@@ -306,24 +364,19 @@ TEST_P(Wrapper, TheTypeLibraryListsEveryAccessorInItsPlaceWithItsHelpString) {
     }
     return VT_EMPTY;
   };
-  std::size_t at = 0;
-  int slot = 57;
-  for (const Property& p : c().properties) {
-    for (const INVOKEKIND kind : {INVOKE_PROPERTYGET, INVOKE_PROPERTYPUT}) {
-      if (kind == INVOKE_PROPERTYPUT && p.getOnly) continue;
-      SCOPED_TRACE(u8(p.name) + (kind == INVOKE_PROPERTYGET ? " get" : " put"));
-      ASSERT_LT(at, type->functions.size());
-      const zchost::TypeLibFunction& f = type->functions[at++];
-      EXPECT_EQ(f.name, p.name);
-      EXPECT_EQ(f.member, p.dispid);
-      EXPECT_EQ(f.kind, kind);
-      EXPECT_EQ(f.slot, slot++);
-      EXPECT_EQ(f.type, typeOf(p.kind));
-      const wchar_t* help = kind == INVOKE_PROPERTYPUT && p.helpPut ? p.helpPut : p.helpGet;
-      EXPECT_EQ(f.help, zchost::toCodePage1250(help));
-    }
+  ASSERT_EQ(type->functions.size(), accessors.size());
+  for (std::size_t at = 0; at < accessors.size(); ++at) {
+    const auto& [p, kind] = accessors[at];
+    SCOPED_TRACE(u8(p->name) + (kind == INVOKE_PROPERTYGET ? " get" : " put"));
+    const zchost::TypeLibFunction& f = type->functions[at];
+    EXPECT_EQ(f.name, p->name);
+    EXPECT_EQ(f.member, p->dispid);
+    EXPECT_EQ(f.kind, kind);
+    EXPECT_EQ(f.slot, static_cast<int>(57 + at));
+    EXPECT_EQ(f.type, typeOf(p->kind));
+    const wchar_t* help = kind == INVOKE_PROPERTYPUT && p->helpPut ? p->helpPut : p->helpGet;
+    EXPECT_EQ(f.help, zchost::toCodePage1250(help));
   }
-  EXPECT_EQ(at, type->functions.size());
 }
 
 TEST_P(Wrapper, EachMeasurementLandsOnTheEntityUnderItsOwnKey) {
@@ -337,22 +390,40 @@ TEST_P(Wrapper, EachMeasurementLandsOnTheEntityUnderItsOwnKey) {
   }
   // A distinct value by name: on the entity under the key (right away: a
   // garment may derive some of its values from the others), read back; the
-  // property's own spelling, where it differs, stays absent.
-  double distinct = 100.5;
+  // property's own spelling, where it differs and is no other property's
+  // key, stays absent.
+  auto isKey = [&](const wchar_t* name) {
+    return std::any_of(measurements.begin(), measurements.end(),
+                       [&](const Property& q) { return std::wstring(q.key) == name; });
+  };
+  auto valueOf = [](const Property& p, double distinct) { return distinct + 11.25 * p.dispid; };
   for (const Property& p : measurements) {
     if (p.getOnly) continue;
     SCOPED_TRACE(u8(p.name));
-    distinct += 11.25;
-    ASSERT_EQ(putByName(wrapper_, p.name, real(distinct)).hr, S_OK);
-    const double stored = c().keepsMeasurements ? distinct / p.scale : 0.0;
+    const double given = valueOf(p, 100.5);
+    ASSERT_EQ(putByName(wrapper_, p.name, real(given)).hr, S_OK);
+    const double stored = c().keepsMeasurements ? given / p.scale : 0.0;
     EXPECT_EQ(withEntity([&](DynamicGridEnt& e) { return e.measurementValue(p.key); }), stored);
     VARIANT back;
     ASSERT_EQ(getByName(wrapper_, p.name, &back).hr, S_OK);
     EXPECT_EQ(back.dblVal, stored * p.scale);
-    if (std::wstring(p.key) != p.name) {
+    if (!isKey(p.name)) {
       EXPECT_EQ(withEntity([&](DynamicGridEnt& e) { return e.measurementValue(p.name); }), 0.0);
     }
   }
+  // Once all are put, every key still holds its own value (but those the
+  // garment works out again from the others).
+  auto derived = [&](const wchar_t* key) {
+    return std::any_of(c().derivedKeys.begin(), c().derivedKeys.end(),
+                       [&](const wchar_t* k) { return std::wstring(k) == key; });
+  };
+  withEntity([&](DynamicGridEnt& e) {
+    for (const Property& p : measurements) {
+      if (p.getOnly || !c().keepsMeasurements || derived(p.key)) continue;
+      EXPECT_DOUBLE_EQ(e.measurementValue(p.key) * p.scale, valueOf(p, 100.5)) << u8(p.key);
+    }
+    return 0;
+  });
   // A get-only property refuses a put (nothing is opened or changed) and
   // reads the entity's value under its key, which no put above reached.
   for (const Property& p : measurements) {
@@ -379,36 +450,53 @@ TEST_P(Wrapper, EachMeasurementLandsOnTheEntityUnderItsOwnKey) {
 }
 
 TEST_P(Wrapper, VisibilityIsShownOnlyForExactlyOneAndLayersWithoutAPropertyAreNeverReached) {
-  const std::vector<Property> flags = of(Kind::kVisibility);
-  std::vector<Slot> reached;
-  for (const Property& p : flags) {
+  // Every flag the entity has, each put reaching its own slot only.
+  std::map<Slot, int> expected;
+  auto flags = [&] {
+    return withEntity([&](DynamicGridEnt& e) {
+      std::map<Slot, int> found;
+      for (Slot slot : flagSlotsOf(e)) found[slot] = flagOf(e, slot);
+      return found;
+    });
+  };
+  for (const auto& [slot, flag] : flags()) expected[slot] = 1;  // a new garment shows its layers
+  EXPECT_EQ(flags(), expected);
+  for (const Property& p : of(Kind::kVisibility)) {
     SCOPED_TRACE(u8(p.name));
-    reached.push_back(p.slot);
     VARIANT flag;
     ASSERT_EQ(getByName(wrapper_, p.name, &flag).hr, S_OK);
     EXPECT_EQ(flag.vt, VT_BOOL);
-    EXPECT_EQ(flag.boolVal, VARIANT_TRUE);  // a new garment shows its layers
+    EXPECT_EQ(flag.boolVal, VARIANT_TRUE);
     ASSERT_EQ(putByName(wrapper_, p.name, boolean(1)).hr, S_OK);  // a true that is not VARIANT_TRUE hides
-    EXPECT_EQ(withEntity([&](DynamicGridEnt& e) { return flagOf(e, p.slot); }), 0);
+    expected[p.slot] = 0;
+    EXPECT_EQ(flags(), expected);
     ASSERT_EQ(getByName(wrapper_, p.name, &flag).hr, S_OK);
     EXPECT_EQ(flag.boolVal, VARIANT_FALSE);
     ASSERT_EQ(putByName(wrapper_, p.name, boolean(VARIANT_TRUE)).hr, S_OK);
-    EXPECT_EQ(withEntity([&](DynamicGridEnt& e) { return flagOf(e, p.slot); }), 1);
+    expected[p.slot] = 1;
+    EXPECT_EQ(flags(), expected);
     changeEntity([&](DynamicGridEnt& e) { setFlagOf(e, p.slot, 2); });
     ASSERT_EQ(getByName(wrapper_, p.name, &flag).hr, S_OK);
     EXPECT_EQ(flag.boolVal, VARIANT_FALSE);  // 2 is not shown
     ASSERT_EQ(putByName(wrapper_, p.name, boolean(VARIANT_FALSE)).hr, S_OK);
+    expected[p.slot] = 0;
+    EXPECT_EQ(flags(), expected);
+    ASSERT_EQ(putByName(wrapper_, p.name, boolean(VARIANT_TRUE)).hr, S_OK);
+    expected[p.slot] = 1;
   }
-  for (Slot slot : {Slot::kLayer1, Slot::kLayer2, Slot::kLayer3}) {
-    if (std::find(reached.begin(), reached.end(), slot) != reached.end()) continue;
-    EXPECT_EQ(withEntity([&](DynamicGridEnt& e) { return flagOf(e, slot); }), 1);
-  }
+  // A layer without a property keeps the plug-in's flag.
+  EXPECT_EQ(flags(), expected);
 }
 
 TEST_P(Wrapper, EachColourReachesItsOwnSlotOnlyAndCrossesWithItsNames) {
+  // What a new garment holds in every colour slot it has (where that is the
+  // garment's own choice, what it holds).
   std::map<Slot, int> expected;
   withEntity([&](DynamicGridEnt& e) {
-    for (Slot slot : colourSlotsOf(e)) expected[slot] = comtest::defaultColorIndex(slot);
+    for (Slot slot : colourSlotsOf(e)) {
+      const int index = comtest::defaultColorIndex(c(), slot);
+      expected[slot] = index >= 0 ? index : colorOf(e, slot).colorIndex();
+    }
     return 0;
   });
   LONG index = 20;
@@ -416,7 +504,7 @@ TEST_P(Wrapper, EachColourReachesItsOwnSlotOnlyAndCrossesWithItsNames) {
     SCOPED_TRACE(u8(p.name));
     VARIANT got;
     ASSERT_EQ(getByName(wrapper_, p.name, &got).hr, S_OK);
-    EXPECT_EQ(indexOf(got), comtest::defaultColorIndex(p.slot));  // what a new garment holds
+    EXPECT_EQ(indexOf(got), expected.at(p.slot));
     VariantClear(&got);
     ++index;
     const std::wstring name = L"Colour " + std::to_wstring(index), book = L"Book " + std::to_wstring(index);
@@ -496,7 +584,9 @@ TEST_P(Wrapper, TheInterfaceMapAnswersItsInterfacesOnly) {
                             IID_ICategorizeProperties,
                             IID_IOPMPropertyExpander};
   std::vector<IID> refused{IID_IZcadBaseObject2};
-  for (const IID& iid : {IID_IPerPropertyBrowsing, IID_IDynamicProperty}) (c().ownBuild ? refused : answered).push_back(iid);
+  for (const IID& iid : {IID_IPerPropertyBrowsing, IID_IDynamicProperty}) {
+    (c().ownBuild ? refused : answered).push_back(iid);
+  }
   (c().ownBuild ? answered : refused).push_back(IID_IZcPiPropertyDisplay);
   for (const IID& iid : answered) {
     IUnknown* p = nullptr;
@@ -522,6 +612,22 @@ TEST_P(Wrapper, TheInterfaceMapAnswersItsInterfacesOnly) {
   base->Release();
 }
 
+// The property map: the table's rows in its order, DISPID and category
+// only, but the sleeve's rows, which name their category's text too.
+TEST_P(Wrapper, ThePropertyMapHoldsTheTablesRowsInItsOrder) {
+  const ZCAD_OPMPROPMAP_ENTRY* map = c().propertyMap();
+  std::size_t rows = 0;
+  for (; map[rows].dispId != 0 && rows < c().properties.size(); ++rows) {
+    const Property& p = c().properties[rows];
+    EXPECT_EQ(map[rows].dispId, p.dispid);
+    EXPECT_EQ(map[rows].ctgId, p.category);
+    EXPECT_EQ(map[rows].nCtgNameId, p.slot == Slot::kSleeve ? 47203u : 0u) << u8(p.name);
+    EXPECT_EQ(map[rows].nDisplayNameId, 0u);
+  }
+  EXPECT_EQ(rows, c().properties.size());
+  EXPECT_EQ(map[rows].dispId, 0);
+}
+
 TEST_P(Wrapper, ThePaletteNamesCategoriesAndPropertiesAndOffersItsChoices) {
   ICategorizeProperties* categorize = as<ICategorizeProperties>(IID_ICategorizeProperties);
   std::vector<DISPID> shown;
@@ -531,7 +637,7 @@ TEST_P(Wrapper, ThePaletteNamesCategoriesAndPropertiesAndOffersItsChoices) {
     EXPECT_EQ(category, p.category) << u8(p.name);
     shown.push_back(p.dispid);
   }
-  for (DISPID missing : {103, 113, 1025}) {  // no property of the map: the host decides
+  for (DISPID missing : {103, 104, 113, 114, 115, 1025}) {  // no property of the map: the host decides
     if (std::find(shown.begin(), shown.end(), missing) != shown.end()) continue;
     PROPCAT category = 0;
     EXPECT_EQ(categorize->MapPropertyToCategory(missing, &category), E_NOTIMPL) << missing;
@@ -565,9 +671,15 @@ TEST_P(Wrapper, ThePaletteNamesCategoriesAndPropertiesAndOffersItsChoices) {
       ASSERT_EQ(extension->GetDisplayName(dispid, &name), S_OK);
       EXPECT_EQ(std::wstring(name), text);
     }
-    for (DISPID unnamed : {1, 2, 3, 114, 115, 1025}) {
+    // Every other property of the table, and some DISPIDs besides, get the
+    // type library's name.
+    std::vector<DISPID> unnamed{1, 2, 3, 114, 115, 1025};
+    for (const Property& p : c().properties) {
+      if (p.dispid < 101 || (p.dispid > 103 && p.dispid < 111) || p.dispid > 113) unnamed.push_back(p.dispid);
+    }
+    for (DISPID dispid : unnamed) {
       BSTR untouched = reinterpret_cast<BSTR>(1);
-      EXPECT_EQ(extension->GetDisplayName(unnamed, &untouched), S_FALSE) << unnamed;  // the type library's name
+      EXPECT_EQ(extension->GetDisplayName(dispid, &untouched), S_FALSE) << dispid;
       EXPECT_EQ(untouched, reinterpret_cast<BSTR>(1));
     }
   } else {
@@ -600,6 +712,12 @@ TEST_P(Wrapper, ThePaletteNamesCategoriesAndPropertiesAndOffersItsChoices) {
   VARIANT value;
   VariantInit(&value);
   if (c().choices == Choices::kFamily) {
+    // Of the table's properties only the three layers' flags have choices.
+    for (const Property& p : c().properties) {
+      if (p.dispid >= 101 && p.dispid <= 103) continue;
+      EXPECT_EQ(browsing->GetPredefinedStrings(p.dispid, &strings, &cookies), E_NOTIMPL) << u8(p.name);
+      EXPECT_EQ(browsing->GetPredefinedValue(p.dispid, 1, &value), E_NOTIMPL) << u8(p.name);
+    }
     for (DISPID dispid : {101, 102, 103}) {  // 103 too, whether the wrapper has VisBack or not
       ASSERT_EQ(browsing->GetPredefinedStrings(dispid, &strings, &cookies), S_OK);
       ASSERT_EQ(strings.cElems, 2u);
@@ -823,20 +941,20 @@ TEST_P(Wrapper, DynamicPropertyStubsWriteWhatTheyAnswer) {
 
 // The failures of the accessors: code and error information.
 TEST_P(Wrapper, AccessorsFailWithTheirCodesAndErrorInformation) {
-  auto expectOpenFailure = [&](const Property& p, const Outcome& o) {
-    SCOPED_TRACE(u8(p.name));
-    expectFailure(o, E_FAIL, bare(p) ? L"" : L"Failed to open object.");
+  auto expectOpenFailure = [&](const Property& p, Call call, const Outcome& o) {
+    SCOPED_TRACE(u8(p.name) + (call == Call::kGet ? " get" : " put"));
+    expectFailure(o, E_FAIL, bare(p, call) ? L"" : L"Failed to open object.");
   };
   CComPtr<IZcadZcCmColor> colour = newColour(5);
-  // The document lock denied: every put and the colour gets fail; the other
-  // gets still read.
+  // The document lock denied: every put and the gets that lock fail; the
+  // other gets still read.
   zchost::setDocumentLockStatus(Zcad::eNotApplicable);
   for (const Property& p : c().properties) {
-    if (!p.getOnly) expectOpenFailure(p, putSome(wrapper_, p, colour));
+    if (!p.getOnly) expectOpenFailure(p, Call::kPut, putSome(wrapper_, p, colour));
     VARIANT value;
     const Outcome got = getByName(wrapper_, p.name, &value);
-    if (p.kind == Kind::kColor) {
-      expectOpenFailure(p, got);
+    if (getLocks(p)) {
+      expectOpenFailure(p, Call::kGet, got);
     } else {
       EXPECT_EQ(got.hr, S_OK) << u8(p.name);
     }
@@ -868,8 +986,8 @@ TEST_P(Wrapper, AccessorsFailWithTheirCodesAndErrorInformation) {
     IDispatch* other = wrapperOn(id);
     for (const Property& p : c().properties) {
       VARIANT value;
-      expectOpenFailure(p, getByName(other, p.name, &value));
-      if (!p.getOnly) expectOpenFailure(p, putSome(other, p, colour));
+      expectOpenFailure(p, Call::kGet, getByName(other, p.name, &value));
+      if (!p.getOnly) expectOpenFailure(p, Call::kPut, putSome(other, p, colour));
     }
     other->Release();
   }
@@ -903,14 +1021,13 @@ TEST_P(Wrapper, OnAnotherGridEntityOnlyTheGarmentsOwnStateFailsToOpen) {
   CComPtr<IZcadZcCmColor> colour = newColour(7);
   for (const Property& p : c().properties) {
     SCOPED_TRACE(u8(p.name));
-    const bool own = p.slot == Slot::kWedge2 || p.slot == Slot::kWedge4;
     VARIANT value;
     const Outcome got = getByName(other, p.name, &value);
     VariantClear(&value);
     const Outcome put = p.getOnly ? Outcome{} : putSome(other, p, colour);
-    if (own) {
-      expectFailure(got, E_FAIL, L"Failed to open object.");
-      expectFailure(put, E_FAIL, L"Failed to open object.");
+    if (ownSlot(p.slot)) {
+      expectFailure(got, E_FAIL, bare(p, Call::kGet) ? L"" : L"Failed to open object.");
+      expectFailure(put, E_FAIL, bare(p, Call::kPut) ? L"" : L"Failed to open object.");
     } else {
       EXPECT_EQ(got.hr, S_OK);
       EXPECT_EQ(put.hr, S_OK);
@@ -928,7 +1045,8 @@ TEST_P(Wrapper, AWrapperFindsItsClassesAgainWhenThePluginIsLoadedAgain) {
   ASSERT_EQ(getByName(wrapper_, first.name, &value).hr, S_OK);
   deleteZcRxClass(zcrxFindZcRxClass(c().runtimeClass));
   deleteZcRxClass(zcrxFindZcRxClass(L"DynamicGridEnt"));
-  expectFailure(getByName(wrapper_, first.name, &value), E_FAIL, bare(first) ? L"" : L"Failed to open object.");
+  expectFailure(getByName(wrapper_, first.name, &value), E_FAIL,
+                bare(first, Call::kGet) ? L"" : L"Failed to open object.");
   expectFailure(putPoint(wrapper_, L"Base", 1, 1, 1), E_FAIL, L"Failed to open object.");
   IZcadBaseObject* creator = newWrapper<IZcadBaseObject>(*c().clsid, IID_IZcadBaseObject);
   ZcDbObjectId made;
@@ -936,7 +1054,7 @@ TEST_P(Wrapper, AWrapperFindsItsClassesAgainWhenThePluginIsLoadedAgain) {
   EXPECT_EQ(comtest::takeErrorInfo().description, c().creationMessage);
   EXPECT_EQ(modelSpace().length(), 1);
 
-  comtest::registerSkirtClasses();
+  comtest::registerGarmentClasses();
   for (const Property& p : c().properties) {
     EXPECT_EQ(getByName(wrapper_, p.name, &value).hr, S_OK) << u8(p.name);
     VariantClear(&value);
@@ -989,11 +1107,13 @@ TEST_P(Wrapper, CreationFailuresLeaveTheDrawingAsItWas) {
   }
   deleteZcRxClass(zcrxFindZcRxClass(c().runtimeClass));
   expectCreationFailure("runtime class not registered");
-  comtest::registerSkirtClasses();
+  // Registered again, the next creation looks the class up again.
+  comtest::registerGarmentClasses();
   const auto [hr, attached] = createOne();
   EXPECT_EQ(hr, S_OK);
   EXPECT_EQ(modelSpace().length(), 2);
-  withEntity([](DynamicGridEnt& e) {
+  withEntity([&](DynamicGridEnt& e) {
+    EXPECT_EQ(e.isA(), zcrxFindZcRxClass(c().runtimeClass));
     EXPECT_EQ(e.layer1Visible(), 1);
     EXPECT_EQ(e.layer2Color().colorIndex(), 41);
     EXPECT_EQ(e.basePoint(), ZcGePoint3d(0, 0, 0));
@@ -1130,7 +1250,7 @@ TEST_P(Wrapper, OnlyTheHostsReportOfAChangeNotifiesTheSinks) {
   EXPECT_EQ(listener.refs, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skirts, Wrapper, testing::ValuesIn(comtest::allWrapperCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(All, Wrapper, testing::ValuesIn(comtest::allWrapperCases()), caseName);
 
 // ---------------------------------------------------------------------------
 // The typed accessors of the dual interfaces.
@@ -1172,6 +1292,15 @@ class DualInterfaces : public comtest::ServerTest {
     const double value = e->measurementValue(key);
     e->close();
     return value;
+  }
+  // A wrapper of the class on the object, through IDispatch.
+  IDispatch* dispatchOn(REFCLSID clsid, ZcDbObjectId id) {
+    IZcadBaseObject* base = newWrapper<IZcadBaseObject>(clsid, IID_IZcadBaseObject);
+    EXPECT_EQ(base->SetObjectId(id, ZcDbObjectId::kNull, nullptr), S_OK);
+    IDispatch* dispatch = nullptr;
+    base->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+    base->Release();
+    return dispatch;
   }
   ZcDbObjectId id_;
 };
@@ -1264,6 +1393,77 @@ TEST_F(DualInterfaces, TheBaseSkirtNamesTheHostsTextControlForProperty12Only) {
   EXPECT_EQ(display->IsFullView(twelve, &full, &height), E_NOTIMPL);
   EXPECT_EQ(display->GetPropertyWeight(twelve, &weight), E_NOTIMPL);
   display->Release();
+}
+
+// The leggings' shrink: a percent to the client, a fraction in the entity.
+TEST_F(DualInterfaces, TheLeggingsShrinkIsShownInPercentAndKeptAsAFraction) {
+  ITrousersLegginsEntity* leggins =
+      created<ITrousersLegginsEntity>(CLSID_TrousersLegginsEntity, IID_ITrousersLegginsEntity);
+  for (const auto& [given, kept, read] : {std::tuple{10.0, 0.1, 10.0}, std::tuple{7.0, 0.07, 7.000000000000001}}) {
+    ASSERT_EQ(leggins->put_Shrink(given), S_OK);
+    EXPECT_EQ(measurement(L"Shrink"), kept);
+    double back = 0;
+    ASSERT_EQ(leggins->get_Shrink(&back), S_OK);
+    EXPECT_EQ(back, read);
+  }
+  // No range: zero, negative values and values above 100 pass.
+  for (double given : {0.0, -5.0, 250.0}) {
+    ASSERT_EQ(leggins->put_Shrink(given), S_OK);
+    EXPECT_EQ(measurement(L"Shrink"), given / 100.0);
+  }
+  EXPECT_EQ(leggins->get_Shrink(nullptr), E_POINTER);
+  leggins->Release();
+  ITrousersLegginsEntity* unattached =
+      newWrapper<ITrousersLegginsEntity>(CLSID_TrousersLegginsEntity, IID_ITrousersLegginsEntity);
+  double untouched = 42;
+  EXPECT_EQ(unattached->get_Shrink(&untouched), E_FAIL);
+  EXPECT_EQ(untouched, 42);  // nothing written
+  EXPECT_EQ(comtest::takeErrorInfo().description, L"Failed to open object.");
+  EXPECT_EQ(unattached->put_Shrink(5), E_FAIL);
+  EXPECT_EQ(comtest::takeErrorInfo().description, L"Failed to open object.");
+  unattached->Release();
+}
+
+// The sleeve pair of the base blouse opens the entity as a base blouse, and
+// its get says why it failed.
+TEST_F(DualInterfaces, TheSleeveOpensOnlyItsOwnGarmentAndItsGetSaysWhyItFailed) {
+  IBlouseBaseEntity* blouse = created<IBlouseBaseEntity>(CLSID_BlouseBaseEntity, IID_IBlouseBaseEntity);
+  // A base blouse's wrapper on a simple blouse: the layers open (any grid
+  // entity does), the sleeve does not (not a base blouse).
+  const auto [made, simpleId] = createThrough(CLSID_BlouseSimpleEntity);
+  ASSERT_EQ(made, S_OK);
+  IDispatch* simple = dispatchOn(CLSID_BlouseBaseEntity, simpleId);
+  VARIANT value;
+  EXPECT_EQ(getByName(simple, L"VisConstruction", &value).hr, S_OK);
+  expectFailure(getByName(simple, L"VisSleeve", &value), E_FAIL, L"Failed to open object.");
+  expectFailure(getByName(simple, L"SleeveColor", &value), E_FAIL, L"Failed to open object.");
+  expectFailure(putByName(simple, L"VisSleeve", boolean(VARIANT_TRUE)), E_FAIL, L"");
+  simple->Release();
+
+  // The document lock denied: the sleeve's get fails with its message, the
+  // layers' gets still read, every put fails bare.
+  zchost::setDocumentLockStatus(Zcad::eNotApplicable);
+  VARIANT_BOOL flag = VARIANT_FALSE;
+  EXPECT_EQ(blouse->get_VisSleeve(&flag), E_FAIL);
+  comtest::ErrorInfo info = comtest::takeErrorInfo();
+  EXPECT_EQ(info.description, L"Failed to open object.");
+  EXPECT_EQ(info.iid, IID_IBlouseBaseEntity);
+  EXPECT_EQ(blouse->get_VisFront(&flag), S_OK);
+  EXPECT_EQ(blouse->put_VisSleeve(VARIANT_FALSE), E_FAIL);
+  EXPECT_FALSE(comtest::takeErrorInfo().present);
+  IZcadZcCmColor* colour = nullptr;
+  EXPECT_EQ(blouse->get_SleeveColor(&colour), E_FAIL);
+  EXPECT_EQ(comtest::takeErrorInfo().description, L"Failed to open object.");
+  zchost::setDocumentLockStatus(Zcad::eOk);
+  BlouseBase* entity = nullptr;
+  ASSERT_EQ(zcdbOpenObject(entity, id_, ZcDb::kForRead), Zcad::eOk);
+  EXPECT_EQ(entity->layer4Visible(), 1);
+  entity->close();
+  EXPECT_EQ(blouse->get_VisSleeve(nullptr), E_POINTER);
+  EXPECT_EQ(blouse->get_SleeveColor(nullptr), E_POINTER);
+  EXPECT_EQ(blouse->put_SleeveColor(nullptr), E_POINTER);
+  EXPECT_EQ(zchost::documentLocksHeld(), 0);
+  blouse->Release();
 }
 
 }  // namespace
