@@ -13,7 +13,7 @@
 //   in model space: each entity opened and drawn, the drawing written as DXF
 //   text, and that text read back into a new database (with the garments'
 //   default sets served from memory, and with the plug-in's own provider,
-//   which reads the settings file for every garment read).
+//   which looks at the settings file once per drawing read).
 // Before timing, each benchmark checks once that the work is real (points
 // calculated, primitives drawn, entities made, values read back), so that a
 // garment missing its measurements cannot pass as fast.
@@ -28,6 +28,7 @@
 
 #include "class_table.h"
 #include "garment_fixtures.h"
+#include "host_fixtures.h"
 #include "zcdb.h"
 #include "zcdxfdoc.h"
 #include "zcgi.h"
@@ -153,22 +154,9 @@ struct Drawing {
 };
 
 std::unique_ptr<ZcDbDatabase> buildDrawing(int count) {
-  auto database = std::make_unique<ZcDbDatabase>(true);
-  ZcDbBlockTableRecord* model = nullptr;
-  if (zcdbOpenObject(model, database->modelSpaceId(), ZcDb::kForWrite) != Zcad::eOk) return nullptr;
-  for (int i = 0; i < count; ++i) {
-    const ZcGePoint3d base(2000.0 * (i % 50), -1500.0 * (i / 50), 0.0);
-    DynamicGridEnt* entity = garmentbench::measuredEntity(kGarments[static_cast<std::size_t>(i) % kKinds], base);
-    entity->setDatabaseDefaults(database.get());
-    if (model->appendZcDbEntity(entity) != Zcad::eOk) {
-      delete entity;
-      model->close();
-      return nullptr;
-    }
-    entity->close();
-  }
-  model->close();
-  return database;
+  return hostbench::laidOutDrawing(static_cast<std::size_t>(count), [](std::size_t i, const ZcGePoint3d& base) {
+    return garmentbench::measuredEntity(kGarments[i % kKinds], base);
+  });
 }
 
 // Built once per size for the whole run: the benchmarks time only the
@@ -244,9 +232,10 @@ void BM_DrawingSave(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * drawing->dxf.size()));
 }
 
-// The plug-in's own defaults provider reads the whole settings file again on
-// every call, and every garment read from a drawing asks it once for its
-// default set; here it reads the plug-in's settings file of the source tree.
+// Every garment read from a drawing asks the defaults provider once for its
+// default set; the plug-in's own provider keeps the parsed settings file and
+// each section while the file is unchanged, and looks at the file once per
+// drawing read. Here it reads the plug-in's settings file of the source tree.
 // ScopedProvider installs a provider (and for the plug-in's own, the path of
 // that file) while it lives.
 class ScopedProvider {
@@ -255,11 +244,14 @@ class ScopedProvider {
     if (provider != &settingsFileDefaults) return;
     previousPath_ = moduleDefaultsPath();
     moduleDefaultsPath() = ZcString(L"" VELMORA_SETTINGS_FILE);
+    listenForDrawingReads();  // as start-up does
     ready_ = !kGarments[0].defaults().isEmpty();
   }
   ~ScopedProvider() {
     setDefaultsProvider(previous_);
-    if (previousPath_) moduleDefaultsPath() = *previousPath_;
+    if (!previousPath_) return;
+    stopListeningForDrawingReads();
+    moduleDefaultsPath() = *previousPath_;
   }
   ScopedProvider(const ScopedProvider&) = delete;
   ScopedProvider& operator=(const ScopedProvider&) = delete;
@@ -272,7 +264,8 @@ class ScopedProvider {
 };
 
 // Opening with the benchmarks' provider (each section read once) and with
-// the plug-in's own (the settings file read once per garment).
+// the plug-in's own (the settings file looked at once per drawing read,
+// each section read once).
 void BM_DrawingOpen(benchmark::State& state, DefaultsProvider provider) {
   const int count = static_cast<int>(state.range(0));
   const Drawing* drawing = drawingOf(state, count);

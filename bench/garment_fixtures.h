@@ -59,7 +59,7 @@ struct Value {
 struct GarmentKind {
   const char* label;                        // the benchmark name's last part
   DynamicGridEnt* (*makeEntity)();             // a default entity (empty measurement set)
-  GridCalculator* (*makeCalculator)();      // a fresh calculator of the garment
+  GridCalculator* (*makeCalculator)();      // a fresh calculator of the garment, as its entity makes it
   Measurements (*defaults)();               // the garment's default set (its section); empty without one
   ZcRxClass* (*rxInit)();                   // registers the garment's runtime class
   std::span<const Value> inlineValues = {};  // added to the defaults (for a garment without section)
@@ -69,7 +69,7 @@ template <class C>
 constexpr GarmentKind kind(const char* label, std::span<const Value> inlineValues = {}) {
   return {label,
           []() -> DynamicGridEnt* { return new C(); },
-          []() -> GridCalculator* { return new typename C::GarmentCalculator(); },
+          []() -> GridCalculator* { return GridCalculator::create<typename C::GarmentCalculator>(); },
           [] { return C::defaultMeasurements(); },
           [] { return C::rxInit(); },
           inlineValues};

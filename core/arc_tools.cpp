@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <typeinfo>
 
 #include "geometry.h"
 #include "grid_sketch.h"
+#include "spline_cache.h"
 #include "uige.h"
 #include "zcdbents.h"
 #include "zcutil.h"
@@ -352,25 +354,61 @@ bool sketchEllipseArc(DrawContextRef ref, const ZcGePoint3d& c, const ZcGePoint3
 
 bool sketchSpline(DrawContextRef ref, ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
                   const ZcGeVector3d& endTangent) {
-  const bool drawn = ref.context ? ref.context->spline(fitPoints, startTangent, endTangent) : false;
+  // The back-end takes the copy of the caller's points this function holds.
+  const bool drawn = ref.context ? ref.context->spline(std::move(fitPoints), startTangent, endTangent) : false;
   fitPoints.removeAll();
   return drawn;
+}
+
+bool sketchSpline(DrawContextRef ref, std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                  const ZcGeVector3d& endTangent) {
+  if (!ref.context) return false;
+  // Exactly the world draw's back-end draws a kept spline as its own spline
+  // would draw; any other back-end gets the fit points in an array.
+  if (typeid(*ref.context) == typeid(Grid_sketch_wordlDraw)) {
+    return static_cast<Grid_sketch_wordlDraw*>(ref.context)->drawSpline(fitPoints, startTangent, endTangent);
+  }
+  ZcGePoint3dArray points(static_cast<int>(fitPoints.size()));
+  for (const ZcGePoint3d& p : fitPoints) points.append(p);
+  return sketchSpline(ref, std::move(points), startTangent, endTangent);
 }
 
 // ---------------------------------------------------------------- SplineHolder
 
 SplineHolder::SplineHolder(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
                            const ZcGeVector3d& endTangent) {
-  if (fitPoints.length() >= 1) spline_ = new ZcDbSpline(fitPoints, startTangent, endTangent, 4, 0.0);
+  hold(std::span<const ZcGePoint3d>(fitPoints.asArrayPtr(), static_cast<std::size_t>(fitPoints.length())),
+       startTangent, endTangent);
   fitPoints.removeAll();
 }
 
-SplineHolder::SplineHolder(SplineHolder&& other) noexcept : spline_(std::exchange(other.spline_, nullptr)) {}
+SplineHolder::SplineHolder(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                           const ZcGeVector3d& endTangent) {
+  hold(fitPoints, startTangent, endTangent);
+}
+
+void SplineHolder::hold(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                        const ZcGeVector3d& endTangent) {
+  if (fitPoints.empty()) return;
+  kept_ = splinecache::fitted(fitPoints, startTangent, endTangent);
+  if (kept_) {
+    splinecache::pin(kept_);
+    spline_ = splinecache::splineOf(kept_);
+    return;
+  }
+  ZcGePoint3dArray points(static_cast<int>(fitPoints.size()));
+  for (const ZcGePoint3d& p : fitPoints) points.append(p);
+  spline_ = new ZcDbSpline(points, startTangent, endTangent, 4, 0.0);
+}
+
+SplineHolder::SplineHolder(SplineHolder&& other) noexcept
+    : spline_(std::exchange(other.spline_, nullptr)), kept_(std::exchange(other.kept_, nullptr)) {}
 
 SplineHolder& SplineHolder::operator=(SplineHolder&& other) noexcept {
   if (this != &other) {
     releaseHeldEntity();
     spline_ = std::exchange(other.spline_, nullptr);
+    kept_ = std::exchange(other.kept_, nullptr);
   }
   return *this;
 }
@@ -378,8 +416,13 @@ SplineHolder& SplineHolder::operator=(SplineHolder&& other) noexcept {
 SplineHolder::~SplineHolder() { releaseHeldEntity(); }
 
 void SplineHolder::releaseHeldEntity() {
-  delete spline_;
+  if (kept_) {
+    splinecache::unpin(kept_);
+  } else {
+    delete spline_;
+  }
   spline_ = nullptr;
+  kept_ = nullptr;
 }
 
 ZcGeVector3d SplineHolder::tangentAt(const ZcGePoint3d& point) const {
@@ -416,6 +459,21 @@ ZcGeVector3d SplineHolder::tangentAtDistance(double d) const {
     return ZcGeVector3d::kIdentity;
   }
   return derivative.normalize(ZcGeContext::gTol);
+}
+
+void SplineHolder::pointAndTangentAtDistance(double d, ZcGePoint3d& point, ZcGeVector3d& tangent) const {
+  point = ZcGePoint3d::kOrigin;
+  tangent = ZcGeVector3d::kIdentity;
+  if (!spline_) return;
+  const double total = length();
+  const double along = d > 0.0 ? (d < total ? d : total) : 0.0;
+  double param = 0.0;
+  if (spline_->getParamAtDist(along, param) != Zcad::eOk) return;
+  // The point at the distance is the point at its parameter.
+  ZcGePoint3d at;
+  if (spline_->getPointAtParam(param, at) == Zcad::eOk) point = at;
+  ZcGeVector3d derivative;
+  if (spline_->getFirstDeriv(param, derivative) == Zcad::eOk) tangent = derivative.normalize(ZcGeContext::gTol);
 }
 
 double SplineHolder::length() const {

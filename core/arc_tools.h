@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "sketch_context.h"
@@ -20,6 +21,9 @@
 
 class DynamicGrid_sketch;
 class ZcDbSpline;
+namespace splinecache {
+struct Entry;
+}
 
 // ---------------------------------------------------------------- ArcCalculator
 
@@ -225,15 +229,25 @@ bool sketchEllipseArc(DrawContextRef ref, const ZcGePoint3d& c, const ZcGePoint3
 // fit points are released at the end.
 bool sketchSpline(DrawContextRef ref, ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
                   const ZcGeVector3d& endTangent);
+// The same for fit points where the caller has them (no array is made when
+// the back-end is the world draw's, which draws the kept spline of the curve
+// when there is one, spline_cache.h).
+bool sketchSpline(DrawContextRef ref, std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                  const ZcGeVector3d& endTangent);
 
 // ---------------------------------------------------------------- SplineHolder
 
-// Owns one host fit-point spline (order 4, fit tolerance 0), or none.
+// Owns one host fit-point spline (order 4, fit tolerance 0), or none. The
+// spline is the kept one of the same curve (spline_cache.h) when there is
+// one, held while the holder lives; otherwise one of its own.
 class SplineHolder {
  public:
   // A spline through the fit points with the two end tangents when there is
   // at least one point; none otherwise. The array is released.
   SplineHolder(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent);
+  // The same for fit points where the caller has them.
+  SplineHolder(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+               const ZcGeVector3d& endTangent);
   // The spline moves to the new holder.
   SplineHolder(SplineHolder&& other) noexcept;
   SplineHolder& operator=(SplineHolder&& other) noexcept;
@@ -256,17 +270,24 @@ class SplineHolder {
   // in pointAtDistance): the tangent at pointAtDistance(d), without a search
   // for the nearest curve point. kIdentity as in tangentAt.
   ZcGeVector3d tangentAtDistance(double d) const;
+  // pointAtDistance and tangentAtDistance of the same distance at once (the
+  // parameter found once).
+  void pointAndTangentAtDistance(double d, ZcGePoint3d& point, ZcGeVector3d& tangent) const;
   // The distance along the spline at its end parameter; 0.0 without a spline
   // or when either host query fails.
   double length() const;
-  // Deletes the held spline; the holder is empty afterwards.
+  // Deletes the held spline (gives a kept one back); the holder is empty
+  // afterwards.
   void releaseHeldEntity();
 
   bool hasSpline() const { return spline_ != nullptr; }
   const ZcDbSpline* spline() const { return spline_; }
 
  private:
+  void hold(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent);
+
   ZcDbSpline* spline_ = nullptr;
+  splinecache::Entry* kept_ = nullptr;  // the kept spline held, or null for one of its own
 };
 
 // A SplineHolder built from the arguments (an empty array leaves it empty).

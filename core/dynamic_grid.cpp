@@ -1,5 +1,6 @@
 #include "dynamic_grid.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "garment_filing.h"
@@ -211,7 +212,17 @@ void DynamicGridEnt::drawThroughSketch(DynamicGrid_sketch& sketch) const {
   sketch.setLayer2Color(layer2Color());
   sketch.setLayer3Visible(layer3Visible());
   sketch.setLayer3Color(layer3Color());
-  sketch.setMeasurements(garmentfiling::measurementsOf(*this));
+  // The copy of the set, in place: the sketch hands it over as the base does
+  // and its calculator, of this entity's calculator's class, keeps the base's
+  // hand-over and reading, and holds nothing yet.
+  const GridCalculator* own = calculator();
+  GridCalculator* drawn = sketch.calculator();
+  if (sketch.takesFastPaths() && own && drawn && drawn->hasBaseOperations() && typeid(*own) == typeid(*drawn) &&
+      drawn->measurementSet().isEmpty()) {
+    drawn->copyMeasurements(own->measurementSet());
+  } else {
+    sketch.setMeasurements(garmentfiling::measurementsOf(*this));
+  }
   sketch.setBasePoint(basePoint());
   sketch.draw();
 }
@@ -321,7 +332,8 @@ Zcad::ErrorStatus DynamicGridEnt::dxfInFields(ZcDbDxfFiler* filer) {
 
 void listMeasurements(const DynamicGrid& grid, std::span<const wchar_t* const> keys,
                       std::span<const wchar_t* const> labels) {
-  const Measurements set = garmentfiling::measurementsOf(grid);
+  Measurements copy;
+  const Measurements& set = garmentfiling::measurementsIn(grid, copy);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const wchar_t* label = i < labels.size() ? labels[i] : keys[i];
     zcutPrintf(L"\n%s: %0.2f", label, set.get(keys[i]));

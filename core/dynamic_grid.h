@@ -158,6 +158,15 @@ class DynamicGridEnt : public ZcDbEntity, public DynamicGrid {
   // colours, a copy of the calculator's measurement set and the base point,
   // and draws it. The entity is not changed.
   void drawThroughSketch(DynamicGrid_sketch& sketch) const;
+  // The same for a sketch of a known class: when the class keeps the sketch
+  // base's named drawing and hand-over (DynamicGrid_sketch::keepsBaseOperations),
+  // the sketch takes its fast paths, and a calculator of the entity's own
+  // class takes the copy of the measurement set into the storage it has.
+  template <class Sketch>
+  void drawThroughSketch(Sketch& sketch) const {
+    sketch.takeFastPaths(Sketch::template keepsBaseOperations<Sketch>());
+    drawThroughSketch(static_cast<DynamicGrid_sketch&>(sketch));
+  }
   // A garment's world draw: the entity base's step first; on true its sketch
   // over the world draw, drawn as above.
   template <class Sketch>

@@ -150,8 +150,10 @@ class Garment : public Family {
   using GarmentCalculator = Calculator;
   using GarmentSketch = Sketch;
 
-  // The family base with a fresh calculator of the garment, then the name string.
-  Garment() : Family(new Calculator()) { applyNameString(); }
+  // The family base with a fresh calculator of the garment (made by
+  // GridCalculator::create, so that it takes the fast paths its class
+  // allows), then the name string.
+  Garment() : Family(GridCalculator::create<Calculator>()) { applyNameString(); }
   ~Garment() override = default;
 
   // The keys in filing order.
@@ -226,7 +228,7 @@ class Garment : public Family {
     if (static_cast<const DynamicGridEnt*>(this) == &source) return;
     applyNameString();
     Measurements set = garmentfiling::measurementsOf(source);
-    this->setCalculator(new Calculator());
+    this->setCalculator(GridCalculator::create<Calculator>());
     this->calculator()->setMeasurements(std::move(set));
     DynamicGrid::setBasePoint(DynamicGrid::basePoint());
     this->recordGraphicsModified();

@@ -109,6 +109,16 @@ inline Measurements measurementsOf(const DynamicGrid& grid) {
   return set;
 }
 
+// The calculator's measurement set as measurementsOf gives it, read in place
+// when the calculator takes the fast paths (GridCalculator::create), else
+// copied into `copy`.
+inline const Measurements& measurementsIn(const DynamicGrid& grid, Measurements& copy) {
+  const GridCalculator* calculator = grid.calculator();
+  if (calculator && calculator->hasBaseOperations()) return calculator->measurementSet();
+  if (calculator) calculator->measurementsInto(copy);
+  return copy;
+}
+
 }  // namespace garmentfiling
 
 // ------------------------------------------------------------- the filing pattern
@@ -137,7 +147,8 @@ struct GarmentFiling {
   Zcad::ErrorStatus writeDwg(const DynamicGrid& grid, ZcDbDwgFiler* filer) const {
     if (!filer) return Zcad::eInvalidInput;
     if (ownDwgVersion) filer->writeDouble(kGridDataVersion);
-    const Measurements set = garmentfiling::measurementsOf(grid);
+    Measurements copy;
+    const Measurements& set = garmentfiling::measurementsIn(grid, copy);
     for (const wchar_t* key : keys) filer->writeDouble(set.get(key));
     return filer->filerStatus();
   }
@@ -155,7 +166,7 @@ struct GarmentFiling {
     for (const wchar_t* key : keys) {
       double value = set.get(key);
       filer->readDouble(&value);
-      set.set(key, value);
+      set.store(key, value);
     }
     garmentfiling::handOver(grid.calculator(), std::move(set));
     return filer->filerStatus();
@@ -164,7 +175,8 @@ struct GarmentFiling {
   // One group 40 item per key (default precision). Returns the filer's status.
   Zcad::ErrorStatus writeDxf(const DynamicGrid& grid, ZcDbDxfFiler* filer) const {
     if (!filer) return Zcad::eInvalidInput;
-    const Measurements set = garmentfiling::measurementsOf(grid);
+    Measurements copy;
+    const Measurements& set = garmentfiling::measurementsIn(grid, copy);
     for (const wchar_t* key : keys) filer->writeDouble(ZcDb::kDxfReal, set.get(key), ZcDb::kDfltPrec);
     return filer->filerStatus();
   }
@@ -180,7 +192,7 @@ struct GarmentFiling {
     for (const wchar_t* key : keys) {
       if (item.read(filer) != Zcad::eOk) continue;
       if (item.code() == ZcDb::kDxfReal) {
-        set.set(key, item.real());
+        set.store(key, item.real());
       } else {
         filer->pushBackItem();
       }

@@ -50,6 +50,30 @@ void GridCalculator::setMeasurements(Measurements set) { measurements_.addAll(st
 
 void GridCalculator::measurementsInto(Measurements& out) const { out = measurements_; }
 
+void GridCalculator::copyMeasurements(const Measurements& set) {
+  if (!baseOperations_) {
+    replaceMeasurements(set);
+    return;
+  }
+  measurements_ = set;
+}
+
+bool GridCalculator::takeStorage(Measurements& measurements, NamedPoints& points) {
+  if (!measurements_.isEmpty() || !points_.isEmpty()) return false;
+  measurements.clear();
+  points.clear();
+  measurements_.swap(measurements);
+  points_.swap(points);
+  return true;
+}
+
+void GridCalculator::giveStorage(Measurements& measurements, NamedPoints& points) {
+  measurements_.swap(measurements);
+  points_.swap(points);
+  measurements.clear();
+  points.clear();
+}
+
 void GridCalculator::setMeasurementValue(CString name, double value) {
   measurements_.set(name, value);
   runCalculation();
@@ -66,9 +90,15 @@ ZcGePoint3d GridCalculator::point(CString name) {
   return points_.point(name);
 }
 
-ZcGePoint3d GridCalculator::storedPoint(const CString& name) const { return points_.point(name); }
+ZcGePoint3d GridCalculator::storedPoint(GridName name) const { return points_.point(name); }
 
-void GridCalculator::setPoint(CString name, const ZcGePoint3d& point) { points_.setPoint(std::move(name), point); }
+ZcGePoint3d GridCalculator::lookUpPoint(GridName name) {
+  if (!baseOperations_) return point(name.toString());
+  calculateIfEmpty();
+  return points_.point(name);
+}
+
+void GridCalculator::setPoint(GridName name, const ZcGePoint3d& point) { points_.setPoint(name, point); }
 
 void GridCalculator::clearPoints() {
   if (!points_.isEmpty()) points_.clear();
@@ -99,22 +129,22 @@ ZcGePoint3d GridCalculator::basePoint() const { return basePoint_; }
 
 // ---------------------------------------------------------------- axes, directions, midpoints
 
-ZcGePoint3d GridCalculator::pointLeftOf(CString name, double d) const {
+ZcGePoint3d GridCalculator::pointLeftOf(GridName name, double d) const {
   const ZcGePoint3d p = storedPoint(name);
   return {p.x - d, p.y, p.z};
 }
 
-ZcGePoint3d GridCalculator::pointRightOf(CString name, double d) const {
+ZcGePoint3d GridCalculator::pointRightOf(GridName name, double d) const {
   const ZcGePoint3d p = storedPoint(name);
   return {p.x + d, p.y, p.z};
 }
 
-ZcGePoint3d GridCalculator::pointBelow(CString name, double d) const {
+ZcGePoint3d GridCalculator::pointBelow(GridName name, double d) const {
   const ZcGePoint3d p = storedPoint(name);
   return {p.x, p.y - d, p.z};
 }
 
-ZcGePoint3d GridCalculator::pointAbove(CString name, double d) const {
+ZcGePoint3d GridCalculator::pointAbove(GridName name, double d) const {
   const ZcGePoint3d p = storedPoint(name);
   return {p.x, p.y + d, p.z};
 }
@@ -134,8 +164,8 @@ ZcGePoint3d GridCalculator::offsetNamedPoint(CString name, ZcGeVector2d directio
   return pointAlong(p, p + ZcGeVector3d(direction.x, direction.y, 0.0), d);
 }
 
-ZcGePoint3d GridCalculator::polarPoint(CString name, double angle, double distance) {
-  const ZcGePoint3d from = point(std::move(name));
+ZcGePoint3d GridCalculator::polarPoint(GridName name, double angle, double distance) {
+  const ZcGePoint3d from = lookUpPoint(name);
   ZcGePoint3d result;
   zcutPolar(asDblArray(from), angle, distance, asDblArray(result));
   return result;
@@ -145,23 +175,23 @@ ZcGePoint3d GridCalculator::midPoint(const ZcGePoint3d& p1, const ZcGePoint3d& p
   return pointAlong(p1, p2, p1.distanceTo(p2) * 0.5);
 }
 
-ZcGePoint3d GridCalculator::pointBetweenNames(CString a, CString b) {
-  const ZcGePoint3d B = point(std::move(b));
-  const ZcGePoint3d A = point(std::move(a));
+ZcGePoint3d GridCalculator::pointBetweenNames(GridName a, GridName b) {
+  const ZcGePoint3d B = lookUpPoint(b);
+  const ZcGePoint3d A = lookUpPoint(a);
   return midPoint(A, B);
 }
 
-ZcGePoint3d GridCalculator::pointBetweenPointAndName(const ZcGePoint3d& p, CString b) {
+ZcGePoint3d GridCalculator::pointBetweenPointAndName(const ZcGePoint3d& p, GridName b) {
   const ZcGePoint3d P = p;  // copied before the lookup can calculate
-  return midPoint(P, point(std::move(b)));
+  return midPoint(P, lookUpPoint(b));
 }
 
-ZcGePoint3d GridCalculator::pointBetweenNameAndPoint(CString a, const ZcGePoint3d& p) {
+ZcGePoint3d GridCalculator::pointBetweenNameAndPoint(GridName a, const ZcGePoint3d& p) {
   const ZcGePoint3d P = p;
-  return midPoint(point(std::move(a)), P);
+  return midPoint(lookUpPoint(a), P);
 }
 
-ZcGeVector2d GridCalculator::vectorBetweenNames(CString a, CString b) const {
+ZcGeVector2d GridCalculator::vectorBetweenNames(GridName a, GridName b) const {
   const ZcGePoint3d A = storedPoint(a);
   const ZcGePoint3d B = storedPoint(b);
   return {B.x - A.x, B.y - A.y};
@@ -169,21 +199,30 @@ ZcGeVector2d GridCalculator::vectorBetweenNames(CString a, CString b) const {
 
 // ---------------------------------------------------------------- perpendiculars
 
+ZcGePoint3d GridCalculator::perpendicularOffset(const ZcGePoint3d& A, const ZcGePoint3d& B, const ZcGePoint3d& C,
+                                                double d) const {
+  const ZcGeVector3d n = unitVector(A, B).perpVector();
+  return pointAlong(C, C + n, d);
+}
+
 ZcGePoint3d GridCalculator::perpendicularOffsetPoint(CString a, CString b, CString c, double d) {
   const ZcGePoint3d A = point(std::move(a));
   const ZcGePoint3d B = point(std::move(b));
   const ZcGePoint3d C = point(std::move(c));
-  const ZcGeVector3d n = unitVector(A, B).perpVector();
-  return pointAlong(C, C + n, d);
+  return perpendicularOffset(A, B, C, d);
+}
+
+ZcGePoint3d GridCalculator::perpendicularFromMidpointOf(const ZcGePoint3d& A, const ZcGePoint3d& B, double d) {
+  const ZcGePoint3d M = ::midPoint(A, B);  // A itself when the points coincide
+  ZcGeVector3d n = (B - A).perpVector();
+  n.normalize(ZcGeContext::gTol);
+  return M + n * d;
 }
 
 ZcGePoint3d GridCalculator::perpendicularFromMidpoint(CString a, CString b, double d) {
   const ZcGePoint3d A = point(std::move(a));
   const ZcGePoint3d B = point(std::move(b));
-  const ZcGePoint3d M = ::midPoint(A, B);  // A itself when the points coincide
-  ZcGeVector3d n = (B - A).perpVector();
-  n.normalize(ZcGeContext::gTol);
-  return M + n * d;
+  return perpendicularFromMidpointOf(A, B, d);
 }
 
 // ---------------------------------------------------------------- line intersections
@@ -207,7 +246,7 @@ ZcGePoint3d GridCalculator::lineIntersectionNamesPoint(CString a, CString b, CSt
   return lineIntersection(storedPoint(a), storedPoint(b), storedPoint(c), p);
 }
 
-ZcGePoint3d GridCalculator::pointByOffsets(CString a, ZcGeVector2d directionA, CString b,
+ZcGePoint3d GridCalculator::pointByOffsets(GridName a, ZcGeVector2d directionA, GridName b,
                                            ZcGeVector2d directionB) const {
   const ZcGePoint3d A = storedPoint(a);
   const ZcGePoint3d B = storedPoint(b);
@@ -215,14 +254,14 @@ ZcGePoint3d GridCalculator::pointByOffsets(CString a, ZcGeVector2d directionA, C
                           B + ZcGeVector3d(directionB.x, directionB.y, 0.0));
 }
 
-ZcGePoint3d GridCalculator::lineIntersectionNamesDirection(CString a, CString b, CString c,
+ZcGePoint3d GridCalculator::lineIntersectionNamesDirection(GridName a, GridName b, GridName c,
                                                            ZcGeVector2d directionC) const {
   const ZcGePoint3d C = storedPoint(c);
   return lineIntersection(storedPoint(a), storedPoint(b), C, C + ZcGeVector3d(directionC.x, directionC.y, 0.0));
 }
 
-ZcGePoint3d GridCalculator::lineIntersectionDirectionNames(CString a, ZcGeVector2d directionA, CString b,
-                                                           CString c) const {
+ZcGePoint3d GridCalculator::lineIntersectionDirectionNames(GridName a, ZcGeVector2d directionA, GridName b,
+                                                           GridName c) const {
   const ZcGePoint3d A = storedPoint(a);
   return lineIntersection(A, A + ZcGeVector3d(directionA.x, directionA.y, 0.0), storedPoint(b), storedPoint(c));
 }
@@ -264,6 +303,11 @@ ZcGePoint3d GridCalculator::circleCircleIntersection(CString a, double ra, CStri
   const ZcGePoint2d R = reference;
   const ZcGePoint3d A = point(std::move(a));
   const ZcGePoint3d B = point(std::move(b));
+  return circlesMeeting(A, ra, B, rb, R);
+}
+
+ZcGePoint3d GridCalculator::circlesMeeting(const ZcGePoint3d& A, double ra, const ZcGePoint3d& B, double rb,
+                                           const ZcGePoint2d& R) {
   const ZcGeCircArc2d first(A.convert2d(), ra);
   const ZcGeCircArc2d second(B.convert2d(), rb);
   int count = 0;
@@ -294,7 +338,115 @@ double GridCalculator::distance(CString a, CString b) {
 double GridCalculator::curveLengthBetweenNames(ZcGeCircArc2d arc, CString a, CString b) {
   const ZcGePoint3d A = point(std::move(a));
   const ZcGePoint3d B = point(std::move(b));
+  return arcLengthBetween(arc, A, B);
+}
+
+double GridCalculator::arcLengthBetween(const ZcGeCircArc2d& arc, const ZcGePoint3d& A, const ZcGePoint3d& B) {
   const double tA = arc.paramOf(A.convert2d(), ZcGeContext::gTol);
   const double tB = arc.paramOf(B.convert2d(), ZcGeContext::gTol);
   return arc.length(tA, tB, ZcGeContext::gTol.equalPoint());
+}
+
+// ---------------------------------------------------------------- the operations with names read in place
+//
+// Each reads the names as its virtual operation does (the same lookups, in
+// the same order) when the calculator takes the fast paths, and otherwise
+// calls the virtual operation.
+
+ZcGePoint3d GridCalculator::InPlace::arcArcIntersectionByName(ZcGeCircArc2d first, ZcGeCircArc2d second,
+                                                              GridName reference) {
+  if (!fast()) return c_.arcArcIntersectionByName(std::move(first), std::move(second), reference.toString());
+  const ZcGePoint3d R = c_.lookUpPoint(reference);
+  return c_.arcArcIntersection(std::move(first), std::move(second), R);
+}
+
+ZcGePoint3d GridCalculator::InPlace::arcLineIntersectionByName(ZcGeCircArc2d arc, ZcGeLine2d line,
+                                                               GridName reference) {
+  if (!fast()) return c_.arcLineIntersectionByName(std::move(arc), std::move(line), reference.toString());
+  const ZcGePoint3d R = c_.lookUpPoint(reference);
+  return c_.arcLineIntersection(std::move(arc), std::move(line), R);
+}
+
+ZcGePoint3d GridCalculator::InPlace::lineIntersectionNamesPoints(GridName a, GridName b, const ZcGePoint3d& p,
+                                                                 const ZcGePoint3d& q) const {
+  if (!fast()) return c_.lineIntersectionNamesPoints(a.toString(), b.toString(), p, q);
+  return c_.lineIntersection(c_.storedPoint(a), c_.storedPoint(b), p, q);
+}
+
+ZcGePoint3d GridCalculator::InPlace::lineIntersectionNames(GridName a, GridName b, GridName c, GridName d) const {
+  if (!fast()) return c_.lineIntersectionNames(a.toString(), b.toString(), c.toString(), d.toString());
+  return c_.lineIntersection(c_.storedPoint(a), c_.storedPoint(b), c_.storedPoint(c), c_.storedPoint(d));
+}
+
+ZcGePoint3d GridCalculator::InPlace::lineIntersectionNamesPoint(GridName a, GridName b, GridName c,
+                                                                const ZcGePoint3d& p) const {
+  if (!fast()) return c_.lineIntersectionNamesPoint(a.toString(), b.toString(), c.toString(), p);
+  return c_.lineIntersection(c_.storedPoint(a), c_.storedPoint(b), c_.storedPoint(c), p);
+}
+
+double GridCalculator::InPlace::measurement(GridName name) const {
+  if (!fast()) return c_.measurement(name.toString());
+  return c_.measurements_.get(name);
+}
+
+double GridCalculator::InPlace::distance(GridName a, GridName b) {
+  if (!fast()) return c_.distance(a.toString(), b.toString());
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  return A.distanceTo(B);
+}
+
+ZcGePoint3d GridCalculator::InPlace::pointByDistances(GridName a, double ra, GridName b, double rb,
+                                                      const ZcGePoint3d& reference) {
+  if (!fast()) return c_.pointByDistances(a.toString(), ra, b.toString(), rb, reference);
+  return circleCircleIntersection(a, ra, b, rb, ZcGePoint2d(reference.x, reference.y));
+}
+
+ZcGePoint3d GridCalculator::InPlace::circleCircleIntersection(GridName a, double ra, GridName b, double rb,
+                                                              const ZcGePoint2d& reference) {
+  if (!fast()) return c_.circleCircleIntersection(a.toString(), ra, b.toString(), rb, reference);
+  const ZcGePoint2d R = reference;
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  return circlesMeeting(A, ra, B, rb, R);
+}
+
+ZcGePoint3d GridCalculator::InPlace::pointByDistancesByName(GridName a, double ra, GridName b, double rb,
+                                                            GridName reference) {
+  if (!fast()) return c_.pointByDistancesByName(a.toString(), ra, b.toString(), rb, reference.toString());
+  const ZcGePoint3d R = c_.lookUpPoint(reference);
+  return pointByDistances(a, ra, b, rb, R);
+}
+
+ZcGePoint3d GridCalculator::InPlace::perpendicularOffsetPoint(GridName a, GridName b, GridName c, double d) {
+  if (!fast()) return c_.perpendicularOffsetPoint(a.toString(), b.toString(), c.toString(), d);
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  const ZcGePoint3d C = c_.lookUpPoint(c);
+  return c_.perpendicularOffset(A, B, C, d);
+}
+
+ZcGePoint3d GridCalculator::InPlace::offsetNamedPoint(GridName name, ZcGeVector2d direction, double d) const {
+  if (!fast()) return c_.offsetNamedPoint(name.toString(), direction, d);
+  const ZcGePoint3d p = c_.storedPoint(name);
+  return c_.pointAlong(p, p + ZcGeVector3d(direction.x, direction.y, 0.0), d);
+}
+
+ZcGePoint3d GridCalculator::InPlace::pointAlongNames(GridName a, GridName b, double d) const {
+  if (!fast()) return c_.pointAlongNames(a.toString(), b.toString(), d);
+  return c_.pointAlong(c_.storedPoint(a), c_.storedPoint(b), d);
+}
+
+ZcGePoint3d GridCalculator::InPlace::perpendicularFromMidpoint(GridName a, GridName b, double d) {
+  if (!fast()) return c_.perpendicularFromMidpoint(a.toString(), b.toString(), d);
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  return perpendicularFromMidpointOf(A, B, d);
+}
+
+double GridCalculator::InPlace::curveLengthBetweenNames(ZcGeCircArc2d arc, GridName a, GridName b) {
+  if (!fast()) return c_.curveLengthBetweenNames(std::move(arc), a.toString(), b.toString());
+  const ZcGePoint3d A = c_.lookUpPoint(a);
+  const ZcGePoint3d B = c_.lookUpPoint(b);
+  return arcLengthBetween(arc, A, B);
 }

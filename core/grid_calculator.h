@@ -21,11 +21,27 @@
 // values and points stored before. setPoint never overwrites: the first point
 // stored under a name stays until the points are cleared.
 //
-// Names are passed by value (the callee owns its copy); points by constant
-// reference; the host's 2D curves and directions by value. Angles are radians.
+// Names are passed by value to the virtual operations (the callee owns its
+// copy). The other operations take a GridName: the name as the caller has it
+// (a literal, a CString), looked at where it is, so that a construction
+// written with literal names builds no string for them. Points are passed by
+// constant reference; the host's 2D curves and directions by value. Angles
+// are radians.
+//
+// Fast paths. A calculator made by GridCalculator::create<C>() knows whether
+// its class keeps the base's calculating lookup (point), its reading of a
+// measurement (measurementValue) and its measurement hand-over
+// (setMeasurements, measurementsInto). When it does, the
+// constructions below, the sketches and the entity's drawing read its points
+// and measurements in place, without building a string or copying the set;
+// otherwise (any other calculator, and every class that overrides one of
+// those operations) they go through the virtual operations, as written.
 // A perpendicular of a direction in the drawing plane is the host's
 // perpVector, (x, y, 0) -> (-y, x, 0): a positive offset lies to the left.
 #pragma once
+
+#include <new>
+#include <type_traits>
 
 #include "measurements.h"
 #include "named_points.h"
@@ -37,6 +53,59 @@
 class GridCalculator {
  public:
   GridCalculator();
+
+  // A new calculator of the class (default-constructed, owned by the caller)
+  // that takes the fast paths when its class keeps the base's operations.
+  template <class C>
+  static C* create() {
+    C* calculator = new C();
+    calculator->baseOperations_ = keepsBaseOperations<C>();
+    return calculator;
+  }
+  // The same, constructed in the given room (suitably sized and aligned for
+  // C); the caller ends it with its destructor, not with delete.
+  template <class C>
+  static C* createAt(void* room) {
+    C* calculator = ::new (room) C();
+    calculator->baseOperations_ = keepsBaseOperations<C>();
+    return calculator;
+  }
+  // True when C inherits from this base unchanged point, measurementValue,
+  // setMeasurements, measurementsInto and every virtual operation that takes
+  // a name (the ones InPlace below reads in place).
+  template <class C>
+  static constexpr bool keepsBaseOperations() {
+    return requires {
+      requires keeps(&C::point, &GridCalculator::point);
+      requires keeps(&C::measurementValue, &GridCalculator::measurementValue);
+      requires keeps(&C::setMeasurements, &GridCalculator::setMeasurements);
+      requires keeps(&C::measurementsInto, &GridCalculator::measurementsInto);
+      requires keeps(&C::measurement, &GridCalculator::measurement);
+      requires keeps(&C::distance, &GridCalculator::distance);
+      requires keeps(&C::arcArcIntersectionByName, &GridCalculator::arcArcIntersectionByName);
+      requires keeps(&C::arcLineIntersectionByName, &GridCalculator::arcLineIntersectionByName);
+      requires keeps(&C::lineIntersectionNamesPoints, &GridCalculator::lineIntersectionNamesPoints);
+      requires keeps(&C::lineIntersectionNames, &GridCalculator::lineIntersectionNames);
+      requires keeps(&C::lineIntersectionNamesPoint, &GridCalculator::lineIntersectionNamesPoint);
+      requires keeps(&C::pointByDistances, &GridCalculator::pointByDistances);
+      requires keeps(&C::circleCircleIntersection, &GridCalculator::circleCircleIntersection);
+      requires keeps(&C::pointByDistancesByName, &GridCalculator::pointByDistancesByName);
+      requires keeps(&C::perpendicularOffsetPoint, &GridCalculator::perpendicularOffsetPoint);
+      requires keeps(&C::offsetNamedPoint, &GridCalculator::offsetNamedPoint);
+      requires keeps(&C::pointAlongNames, &GridCalculator::pointAlongNames);
+      requires keeps(&C::perpendicularFromMidpoint, &GridCalculator::perpendicularFromMidpoint);
+      requires keeps(&C::curveLengthBetweenNames, &GridCalculator::curveLengthBetweenNames);
+    };
+  }
+  // This calculator's class is known to keep them (see create).
+  bool hasBaseOperations() const { return baseOperations_; }
+
+  class InPlace;
+  // The virtual operations that take names, with the names as GridName:
+  // inPlace().distance(L"P13", L"R2pp") answers what distance(L"P13",
+  // L"R2pp") answers, without building a string when the calculator takes
+  // the fast paths (through the virtual operation otherwise).
+  InPlace inPlace();
 
   // ---- The virtual operations, in their fixed order (garment and
   // placeholder calculators override by this order).
@@ -131,37 +200,51 @@ class GridCalculator {
   static constexpr int kNoSnapPoint = NamedPoints::kNoPoint;
 
   // Stores the point under the name unless the name already holds one.
-  void setPoint(CString name, const ZcGePoint3d& point);
+  void setPoint(GridName name, const ZcGePoint3d& point);
   // Removes every point.
   void clearPoints();
   // The plain lookup: the stored point, the origin for an absent name; never calculates.
-  ZcGePoint3d storedPoint(const CString& name) const;
+  ZcGePoint3d storedPoint(GridName name) const;
+  // The calculating lookup (point) and measurementValue of the name, without
+  // building a string when the calculator takes the fast paths. A
+  // construction written with names of four or more code units reads through
+  // these, since passing such a name to a virtual operation makes a string.
+  ZcGePoint3d lookUpPoint(GridName name);
+  double lookUpMeasurement(GridName name) const {
+    return baseOperations_ ? measurements_.get(name) : measurementValue(name.toString());
+  }
+  // The value held under the name in the calculator's own measurement set,
+  // 0.0 when absent: what the base's measurementValue answers, read in place.
+  double storedMeasurement(GridName name) const { return measurements_.get(name); }
+  // The calculator's own measurement set, read in place (what the base's
+  // measurementsInto copies out).
+  const Measurements& measurementSet() const { return measurements_; }
   // The base point under the name the garment calculations use.
   ZcGePoint3d origin() const { return basePoint(); }
 
   // ---- Constructions (non-virtual).
 
   // The named point moved along an axis (plain lookup; the other coordinates kept).
-  ZcGePoint3d pointLeftOf(CString name, double d) const;
-  ZcGePoint3d pointRightOf(CString name, double d) const;
-  ZcGePoint3d pointBelow(CString name, double d) const;
-  ZcGePoint3d pointAbove(CString name, double d) const;
+  ZcGePoint3d pointLeftOf(GridName name, double d) const;
+  ZcGePoint3d pointRightOf(GridName name, double d) const;
+  ZcGePoint3d pointBelow(GridName name, double d) const;
+  ZcGePoint3d pointAbove(GridName name, double d) const;
   // The host's zcutPolar from the named point (calculating lookup).
-  ZcGePoint3d polarPoint(CString name, double angle, double distance);
+  ZcGePoint3d polarPoint(GridName name, double angle, double distance);
   // pointAlong (p1, p2, half their distance). Inside a calculator it hides
   // the free helpers of the same name (geometry.h): reach those as ::midPoint.
   ZcGePoint3d midPoint(const ZcGePoint3d& p1, const ZcGePoint3d& p2) const;
   // Midpoints with named points (calculating lookup; b is looked up first).
-  ZcGePoint3d pointBetweenNames(CString a, CString b);
-  ZcGePoint3d pointBetweenPointAndName(const ZcGePoint3d& p, CString b);
-  ZcGePoint3d pointBetweenNameAndPoint(CString a, const ZcGePoint3d& p);
+  ZcGePoint3d pointBetweenNames(GridName a, GridName b);
+  ZcGePoint3d pointBetweenPointAndName(const ZcGePoint3d& p, GridName b);
+  ZcGePoint3d pointBetweenNameAndPoint(GridName a, const ZcGePoint3d& p);
   // (x, y) of B - A (plain lookup).
-  ZcGeVector2d vectorBetweenNames(CString a, CString b) const;
+  ZcGeVector2d vectorBetweenNames(GridName a, GridName b) const;
   // Line intersections with lines given by a named point and a 2D direction
   // (plain lookup).
-  ZcGePoint3d pointByOffsets(CString a, ZcGeVector2d directionA, CString b, ZcGeVector2d directionB) const;
-  ZcGePoint3d lineIntersectionNamesDirection(CString a, CString b, CString c, ZcGeVector2d directionC) const;
-  ZcGePoint3d lineIntersectionDirectionNames(CString a, ZcGeVector2d directionA, CString b, CString c) const;
+  ZcGePoint3d pointByOffsets(GridName a, ZcGeVector2d directionA, GridName b, ZcGeVector2d directionB) const;
+  ZcGePoint3d lineIntersectionNamesDirection(GridName a, GridName b, GridName c, ZcGeVector2d directionC) const;
+  ZcGePoint3d lineIntersectionDirectionNames(GridName a, ZcGeVector2d directionA, GridName b, GridName c) const;
 
   // Replaces the measurement set with the given one: empties it, then hands
   // the set over through setMeasurements (so a calculator that keeps no
@@ -171,11 +254,37 @@ class GridCalculator {
     measurements_ = Measurements();
     setMeasurements(std::move(set));
   }
+  // replaceMeasurements with a copy of the set, written into the storage the
+  // calculator's own set has (in place when the calculator takes the fast
+  // paths; through setMeasurements otherwise).
+  void copyMeasurements(const Measurements& set);
+
+  // The storage of the measurement set and the named points: a calculator
+  // that holds neither takes the given (emptied) maps, with all the storage
+  // they have, in exchange for its own, and answers true; otherwise nothing
+  // changes. giveStorage hands the calculator's maps over (emptied, storage
+  // kept) and takes the given ones.
+  bool takeStorage(Measurements& measurements, NamedPoints& points);
+  void giveStorage(Measurements& measurements, NamedPoints& points);
+
   // Sets one measurement (inserting or overwriting) without recalculating:
   // for a construction that keeps a derived value in its own set.
-  void storeMeasurement(const CString& name, double value) { measurements_.set(name, value); }
+  void storeMeasurement(GridName name, double value) { measurements_.store(name, value); }
 
  private:
+  // A pointer to the member of a class that is the base's own member.
+  template <typename Member, typename Base>
+  static constexpr bool keeps(Member, Base) {
+    return std::is_same_v<Member, Base>;
+  }
+  // The constructions of the virtual operations, from the points looked up.
+  ZcGePoint3d perpendicularOffset(const ZcGePoint3d& A, const ZcGePoint3d& B, const ZcGePoint3d& C,
+                                  double d) const;
+  static ZcGePoint3d perpendicularFromMidpointOf(const ZcGePoint3d& A, const ZcGePoint3d& B, double d);
+  static ZcGePoint3d circlesMeeting(const ZcGePoint3d& A, double ra, const ZcGePoint3d& B, double rb,
+                                    const ZcGePoint2d& reference);
+  static double arcLengthBetween(const ZcGeCircArc2d& arc, const ZcGePoint3d& A, const ZcGePoint3d& B);
+
   // Runs calculate unless a calculation is already running.
   void runCalculation();
   // Runs calculate when no point is stored (and none is running).
@@ -186,5 +295,36 @@ class GridCalculator {
   Measurements measurements_;
   NamedPoints points_;
   ZcGePoint3d basePoint_;
-  bool calculating_ = false;  // a calculation started by the base is running
+  bool calculating_ = false;     // a calculation started by the base is running
+  bool baseOperations_ = false;  // made by create for a class that keeps the base's operations
 };
+
+class GridCalculator::InPlace {
+ public:
+  explicit InPlace(GridCalculator& calculator) : c_(calculator) {}
+
+  ZcGePoint3d arcArcIntersectionByName(ZcGeCircArc2d first, ZcGeCircArc2d second, GridName reference);
+  ZcGePoint3d arcLineIntersectionByName(ZcGeCircArc2d arc, ZcGeLine2d line, GridName reference);
+  ZcGePoint3d lineIntersectionNamesPoints(GridName a, GridName b, const ZcGePoint3d& p, const ZcGePoint3d& q) const;
+  ZcGePoint3d lineIntersectionNames(GridName a, GridName b, GridName c, GridName d) const;
+  ZcGePoint3d lineIntersectionNamesPoint(GridName a, GridName b, GridName c, const ZcGePoint3d& p) const;
+  double measurementValue(GridName name) const { return c_.lookUpMeasurement(name); }
+  ZcGePoint3d point(GridName name) { return c_.lookUpPoint(name); }
+  double measurement(GridName name) const;
+  double distance(GridName a, GridName b);
+  ZcGePoint3d pointByDistances(GridName a, double ra, GridName b, double rb, const ZcGePoint3d& reference);
+  ZcGePoint3d circleCircleIntersection(GridName a, double ra, GridName b, double rb, const ZcGePoint2d& reference);
+  ZcGePoint3d pointByDistancesByName(GridName a, double ra, GridName b, double rb, GridName reference);
+  ZcGePoint3d perpendicularOffsetPoint(GridName a, GridName b, GridName c, double d);
+  ZcGePoint3d offsetNamedPoint(GridName name, ZcGeVector2d direction, double d) const;
+  ZcGePoint3d pointAlongNames(GridName a, GridName b, double d) const;
+  ZcGePoint3d perpendicularFromMidpoint(GridName a, GridName b, double d);
+  double curveLengthBetweenNames(ZcGeCircArc2d arc, GridName a, GridName b);
+
+ private:
+  bool fast() const { return c_.baseOperations_; }
+
+  GridCalculator& c_;
+};
+
+inline GridCalculator::InPlace GridCalculator::inPlace() { return InPlace(*this); }

@@ -1,35 +1,57 @@
 #include "grid_sketch.h"
 
+#include <typeinfo>
+
 #include "grid_calculator.h"
 
 namespace {
 constexpr int kLabelHeight = 10;
 }  // namespace
 
-DynamicGrid_sketch::DynamicGrid_sketch(ZcDbVoidPtrArray& entitySet) : context_(new Grid_sketch_entity(entitySet)) {
+// The back-ends live in the sketch's own room.
+static_assert(sizeof(Grid_sketch_entity) <= 4 * sizeof(void*) && sizeof(Grid_sketch_wordlDraw) <= 4 * sizeof(void*));
+
+DynamicGrid_sketch::DynamicGrid_sketch(ZcDbVoidPtrArray& entitySet)
+    : context_(::new (contextRoom_) Grid_sketch_entity(entitySet)) {
   layer1Color_.setColorIndex(0);
   layer2Color_.setColorIndex(0);
   layer3Color_.setColorIndex(0);
 }
 
 DynamicGrid_sketch::DynamicGrid_sketch(ZcGiWorldDraw* worldDraw)
-    : context_(worldDraw ? new Grid_sketch_wordlDraw(worldDraw) : nullptr) {
+    : context_(worldDraw ? ::new (contextRoom_) Grid_sketch_wordlDraw(worldDraw) : nullptr) {
   layer1Color_.setColorIndex(0);
   layer2Color_.setColorIndex(0);
   layer3Color_.setColorIndex(0);
 }
 
 DynamicGrid_sketch::~DynamicGrid_sketch() {
-  delete calculator_;
-  calculator_ = nullptr;
-  delete context_;
+  dropCalculator();
+  if (context_) context_->~Grid_sketch_context();
   context_ = nullptr;
+}
+
+void DynamicGrid_sketch::dropCalculator() {
+  if (!calculator_) return;
+  if (storage_) calculator_->giveStorage(storage_->measurements, storage_->points);
+  storage_ = nullptr;
+  if (calculatorInside_) {
+    calculator_->~GridCalculator();
+  } else {
+    delete calculator_;
+  }
+  calculator_ = nullptr;
+  calculatorInside_ = false;
 }
 
 void DynamicGrid_sketch::setCalculator(GridCalculator* calculator) {
   if (calculator_ == calculator) return;
-  delete calculator_;
+  dropCalculator();
   calculator_ = calculator;
+}
+
+void DynamicGrid_sketch::adoptStorage(CalculatorStorage& kept) {
+  if (calculator_ && calculator_->takeStorage(kept.measurements, kept.points)) storage_ = &kept;
 }
 
 void DynamicGrid_sketch::drawLineBetween(ZcString a, ZcString b) {
@@ -38,9 +60,28 @@ void DynamicGrid_sketch::drawLineBetween(ZcString a, ZcString b) {
   drawLine(pa, pb);
 }
 
+void DynamicGrid_sketch::drawLineBetween(const wchar_t* a, const wchar_t* b) {
+  if (!baseOperations_) {
+    drawLineBetween(ZcString(a), ZcString(b));
+    return;
+  }
+  const ZcGePoint3d pa = point(a);
+  const ZcGePoint3d pb = point(b);
+  drawLine(pa, pb);
+}
+
 void DynamicGrid_sketch::drawLine(const ZcGePoint3d& p1, const ZcGePoint3d& p2) {
   if (!context_) return;
-  ZcGePoint3dArray points(2);  // room for both vertices: one allocation per line, not two
+  // Exactly the world draw's back-end takes the two vertices as they stand;
+  // any other gets them in one array that keeps its room from line to line
+  // (sketches draw on the host's thread only).
+  if (typeid(*context_) == typeid(Grid_sketch_wordlDraw)) {
+    const ZcGePoint3d vertices[2] = {p1, p2};
+    static_cast<Grid_sketch_wordlDraw*>(context_)->drawPolyline(vertices, 2);
+    return;
+  }
+  static ZcGePoint3dArray points(2);
+  points.setLogicalLength(0);
   points.append(p1);
   points.append(p2);
   context_->polyline(points);
@@ -115,6 +156,11 @@ void DynamicGrid_sketch::drawLayer3Extra() {}
 
 ZcGePoint3d DynamicGrid_sketch::point(ZcString name) {
   return calculator_ ? calculator_->point(std::move(name)) : ZcGePoint3d::kOrigin;
+}
+
+ZcGePoint3d DynamicGrid_sketch::point(const wchar_t* name) {
+  if (!baseOperations_) return point(ZcString(name));
+  return calculator_ ? calculator_->lookUpPoint(name) : ZcGePoint3d::kOrigin;
 }
 
 void DynamicGrid_sketch::drawPointName(ZcString name) {

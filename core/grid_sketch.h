@@ -11,10 +11,23 @@
 // the same arguments as the base's, or through the named forms
 //   auto s = DynamicGrid_sketch::constructForWorldDraw<MySketch>(worldDraw);
 //   auto s = DynamicGrid_sketch::constructForEntities<MySketch>(entitySet);
+//
+// What a drawing pass costs. A sketch is built for every world draw, so it
+// keeps its back-end and (when it fits) the calculator that installCalculator
+// makes inside itself, and the calculator starts from the storage of the
+// measurement set and named points that the last sketch of its class left:
+// a pass over a garment that has not changed allocates nothing. The named
+// forms of drawLineBetween and point below read the points in place, without
+// building a string, for a sketch known (takeFastPaths) to keep the base's
+// drawLineBetween, point and setMeasurements.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
 
+#include "grid_calculator.h"
 #include "measurements.h"
 #include "named_points.h"
 #include "sketch_context.h"
@@ -23,8 +36,6 @@
 #include "zcge.h"
 #include "zcgi.h"
 #include "zcstring.h"
-
-class GridCalculator;
 
 class DynamicGrid_sketch {
  public:
@@ -44,6 +55,21 @@ class DynamicGrid_sketch {
   static std::unique_ptr<Sketch> constructForEntities(ZcDbVoidPtrArray& entitySet) {
     return std::make_unique<Sketch>(entitySet);
   }
+
+  // True when S inherits drawLineBetween, point and setMeasurements from
+  // this base unchanged.
+  template <class S>
+  static constexpr bool keepsBaseOperations() {
+    return requires {
+      requires std::is_same_v<decltype(declarer(&S::drawLineBetween)), DynamicGrid_sketch*>;
+      requires std::is_same_v<decltype(declarer(&S::point)), DynamicGrid_sketch*>;
+      requires std::is_same_v<decltype(&S::setMeasurements), decltype(&DynamicGrid_sketch::setMeasurements)>;
+    };
+  }
+  // Lets the named forms below read in place: only for a sketch whose class
+  // keepsBaseOperations.
+  void takeFastPaths(bool fast) { baseOperations_ = fast; }
+  bool takesFastPaths() const { return baseOperations_; }
 
   // The virtual operations, in their fixed order.
   // 1. A line between the points of two names (a first, through point()).
@@ -91,6 +117,12 @@ class DynamicGrid_sketch {
   // the origin without a calculator.
   virtual ZcGePoint3d point(ZcString name);
 
+  // The same two for names as the drawings hold them (literals, tables):
+  // through the virtual forms, or in place when the sketch takes the fast
+  // paths.
+  void drawLineBetween(const wchar_t* a, const wchar_t* b);
+  ZcGePoint3d point(const wchar_t* name);
+
   // The name written at its point, text height 10.
   void drawPointName(ZcString name);
   // The text written at the point, text height 10.
@@ -104,10 +136,22 @@ class DynamicGrid_sketch {
  protected:
   // Deletes the calculator held so far and takes ownership of the new one.
   void setCalculator(GridCalculator* calculator);
+  // Replaces the calculator held so far by a new one of the class (made by
+  // GridCalculator::create, inside the sketch when it fits), which starts
+  // from the storage the last calculator of the class installed so left.
   template <typename Calculator>
   void installCalculator() {
     setCalculator(nullptr);
-    setCalculator(new Calculator());
+    Calculator* made = nullptr;
+    if constexpr (sizeof(Calculator) <= kCalculatorRoom && alignof(Calculator) <= alignof(std::max_align_t)) {
+      made = GridCalculator::createAt<Calculator>(calculatorRoom_);
+      calculatorInside_ = true;
+    } else {
+      made = GridCalculator::create<Calculator>();
+    }
+    calculator_ = made;
+    static CalculatorStorage kept;
+    adoptStorage(kept);
   }
 
   // The two steps of draw, for a sketch that draws more after its layers
@@ -121,6 +165,30 @@ class DynamicGrid_sketch {
   void drawLayers();
 
  private:
+  // The storage of a calculator's measurement set and named points, kept
+  // between sketches of one calculator class.
+  struct CalculatorStorage {
+    Measurements measurements;
+    NamedPoints points;
+  };
+  static constexpr std::size_t kCalculatorRoom = 256;
+  static constexpr std::size_t kContextRoom = 4 * sizeof(void*);
+
+  template <class B>
+  static B* declarer(void (B::*)(ZcString, ZcString));
+  template <class B>
+  static B* declarer(ZcGePoint3d (B::*)(ZcString));
+  // Gives the new calculator the kept storage (while it is empty) and keeps
+  // where it goes back.
+  void adoptStorage(CalculatorStorage& kept);
+  // Ends the calculator held (its storage back where it came from).
+  void dropCalculator();
+
+  alignas(std::max_align_t) unsigned char contextRoom_[kContextRoom];
+  alignas(std::max_align_t) unsigned char calculatorRoom_[kCalculatorRoom];
+  bool calculatorInside_ = false;   // the calculator lives in calculatorRoom_
+  CalculatorStorage* storage_ = nullptr;  // where the calculator's storage goes back
+  bool baseOperations_ = false;     // see takeFastPaths
   Grid_sketch_context* context_ = nullptr;
   ZcGePoint3d basePoint_;
   GridCalculator* calculator_ = nullptr;

@@ -7,9 +7,7 @@ int NamedPoints::appendPointsTo(ZcGePoint3dArray& points) const {
   return 0;
 }
 
-void NamedPoints::setPoint(CString&& name, const ZcGePoint3d& point) { points_.insert(std::move(name), point); }
-
-void NamedPoints::setPoint(const CString& name, const ZcGePoint3d& point) { points_.insert(name, point); }
+void NamedPoints::setPoint(GridName name, const ZcGePoint3d& point) { points_.insert(name, point); }
 
 int NamedPoints::nearestPoint(const ZcGePoint3d& reference, ZcGePoint3d& nearest) const {
   auto it = points_.begin();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "measurements.h"
 #include "zcge.h"
@@ -25,10 +26,9 @@ class NamedPoints final {
 
   // Stores the point when the name holds none yet; otherwise the stored
   // point stays and the new one is dropped.
-  void setPoint(const CString& name, const ZcGePoint3d& point);
-  void setPoint(CString&& name, const ZcGePoint3d& point);
+  void setPoint(GridName name, const ZcGePoint3d& point);
   // The point stored under the name; the origin when the name is absent.
-  ZcGePoint3d point(const CString& name) const {
+  ZcGePoint3d point(GridName name) const {
     const ZcGePoint3d* stored = points_.find(name);
     return stored ? *stored : ZcGePoint3d(0.0, 0.0, 0.0);
   }
@@ -38,9 +38,11 @@ class NamedPoints final {
   int nearestPoint(const ZcGePoint3d& reference, ZcGePoint3d& nearest) const;
 
   bool isEmpty() const { return points_.empty(); }
-  bool contains(const CString& name) const { return points_.contains(name); }
+  bool contains(GridName name) const { return points_.contains(name); }
   std::size_t size() const { return points_.size(); }
   void clear() { points_.clear(); }
+  // Exchanges the points, and the storage, with other.
+  void swap(NamedPoints& other) noexcept { std::swap(points_, other.points_); }
   // The pairs in name order.
   const_iterator begin() const { return points_.begin(); }
   const_iterator end() const { return points_.end(); }

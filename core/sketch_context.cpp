@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "geometry.h"
+#include "spline_cache.h"
 #include "uige.h"
 #include "zcdbents.h"
 #include "zcutil.h"
@@ -65,26 +66,38 @@ struct ArcFrame {
   double endAngle = 0.0;
 };
 
-// The centre, radius and angles of the arc from start through middle to end.
-// The centre is where the perpendiculars at the midpoints of start-end and
-// start-middle meet (no centre when they are parallel: the points lie on one
-// line). A clockwise (or nearly straight) turn swaps the angles, so that the
-// counter-clockwise host arc still runs through the middle point.
-ArcShape arcFrame(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end, ArcFrame& frame) {
+// The centre and radius of the arc from start through middle to end, and
+// what the three points make. The centre is where the perpendiculars at the
+// midpoints of start-end and start-middle meet (no centre when they are
+// parallel: the points lie on one line).
+ArcShape arcCentre(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end, ZcGePoint3d& centre,
+                   double& radius) {
   if (!isFinite(start) || !isFinite(middle) || !isFinite(end)) return ArcShape::kNone;
   if (start.isEqualTo(middle) || start.isEqualTo(end) || middle.isEqualTo(end)) return ArcShape::kNone;
   const ZcGePoint3d m1 = midPoint(start, end);
   const ZcGePoint3d m2 = midPoint(start, middle);
   const ZcGeVector3d n1 = unitVector(m1, start).perpVector();
   const ZcGeVector3d n2 = unitVector(m2, start).perpVector();
-  const std::optional<ZcGePoint3d> centre = intersectLines(UIGe_Segment{m1, m1 + n1}, UIGe_Segment{m2, m2 + n2});
-  if (!centre) return ArcShape::kStraight;
-  const double radius = centre->distanceTo(start);
-  if (!isFinite(*centre) || !std::isfinite(radius) || radius <= 0.0) return ArcShape::kStraight;
-  const double a = zcutAngle(asDblArray(*centre), asDblArray(start));
-  const double b = zcutAngle(asDblArray(*centre), asDblArray(end));
+  const std::optional<ZcGePoint3d> meeting = intersectLines(UIGe_Segment{m1, m1 + n1}, UIGe_Segment{m2, m2 + n2});
+  if (!meeting) return ArcShape::kStraight;
+  centre = *meeting;
+  radius = centre.distanceTo(start);
+  if (!isFinite(centre) || !std::isfinite(radius) || radius <= 0.0) return ArcShape::kStraight;
+  return ArcShape::kArc;
+}
+
+// The centre, radius and angles of the arc from start through middle to end
+// (arcCentre). A clockwise (or nearly straight) turn swaps the angles, so
+// that the counter-clockwise host arc still runs through the middle point.
+ArcShape arcFrame(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end, ArcFrame& frame) {
+  ZcGePoint3d centre;
+  double radius = 0.0;
+  const ArcShape shape = arcCentre(start, middle, end, centre, radius);
+  if (shape != ArcShape::kArc) return shape;
+  const double a = zcutAngle(asDblArray(centre), asDblArray(start));
+  const double b = zcutAngle(asDblArray(centre), asDblArray(end));
   const double cross = (middle.x - start.x) * (end.y - start.y) - (middle.y - start.y) * (end.x - start.x);
-  frame.centre = *centre;
+  frame.centre = centre;
   frame.radius = radius;
   if (cross < 1e-8) {
     frame.startAngle = b;
@@ -157,29 +170,38 @@ ZcDbSpline* buildSpline(const ZcGePoint3dArray& fitPoints, const ZcGeVector3d& s
 // same figure is the ellipse whose major axis runs along Y, its angles
 // measured from there. Radii whose ratio the host cannot hold (it rounds to
 // 0) give null: no ellipse leaves here that a reader of the drawing refuses.
+//
+// shapeEllipticalArc makes it of an ellipse as built below (about the centre,
+// its major axis the unit X axis, ratio 0.5, the full turn); false when the
+// host cannot hold it.
+bool shapeEllipticalArc(ZcDbEllipse& ellipse, const ZcGePoint3d& centre, double startAngle, double endAngle,
+                        double minorRadius, double majorRadius) {
+  bool held = false;
+  if (minorRadius > majorRadius) {
+    held = ellipse.set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kYAxis * minorRadius, majorRadius / minorRadius,
+                       startAngle - kHalfPi, endAngle - kHalfPi) == Zcad::eOk;
+  } else {
+    held = ellipse.setCenter(centre) == Zcad::eOk && ellipse.setStartAngle(startAngle) == Zcad::eOk &&
+           ellipse.setEndAngle(endAngle) == Zcad::eOk;
+    // The host refuses a minor radius above the current major one (and a
+    // major radius below the current minor one): set the radii in the order
+    // the current ellipse accepts, so that both end as asked.
+    if (held && minorRadius > ellipse.majorRadius()) {
+      held = ellipse.setMajorRadius(majorRadius) == Zcad::eOk && ellipse.setMinorRadius(minorRadius) == Zcad::eOk;
+    } else if (held) {
+      held = ellipse.setMinorRadius(minorRadius) == Zcad::eOk && ellipse.setMajorRadius(majorRadius) == Zcad::eOk;
+    }
+  }
+  const double ratio = ellipse.radiusRatio();
+  return held && ratio > 0.0 && ratio <= 1.0;
+}
+
 ZcDbEllipse* buildEllipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
                                 double majorRadius, const ZcCmColor* colour) {
   auto* ellipse = new ZcDbEllipse(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 0.5, 0.0, kTwoPi);
   ellipse->setDatabaseDefaults();
   if (colour) ellipse->setColor(*colour, true);
-  bool held = false;
-  if (minorRadius > majorRadius) {
-    held = ellipse->set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kYAxis * minorRadius, majorRadius / minorRadius,
-                        startAngle - kHalfPi, endAngle - kHalfPi) == Zcad::eOk;
-  } else {
-    held = ellipse->setCenter(centre) == Zcad::eOk && ellipse->setStartAngle(startAngle) == Zcad::eOk &&
-           ellipse->setEndAngle(endAngle) == Zcad::eOk;
-    // The host refuses a minor radius above the current major one (and a
-    // major radius below the current minor one): set the radii in the order
-    // the current ellipse accepts, so that both end as asked.
-    if (held && minorRadius > ellipse->majorRadius()) {
-      held = ellipse->setMajorRadius(majorRadius) == Zcad::eOk && ellipse->setMinorRadius(minorRadius) == Zcad::eOk;
-    } else if (held) {
-      held = ellipse->setMinorRadius(minorRadius) == Zcad::eOk && ellipse->setMajorRadius(majorRadius) == Zcad::eOk;
-    }
-  }
-  const double ratio = ellipse->radiusRatio();
-  if (!held || !(ratio > 0.0 && ratio <= 1.0)) {
+  if (!shapeEllipticalArc(*ellipse, centre, startAngle, endAngle, minorRadius, majorRadius)) {
     delete ellipse;
     return nullptr;
   }
@@ -200,14 +222,34 @@ ZcDbEllipse* buildEllipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal,
   return ellipse;
 }
 
+// The circle's centre, radius and normal: for a drawable circle all of what
+// it draws, each taken by the host.
+void shapeCircle(ZcDbCircle& circle, const ZcGePoint3d& centre, double radius) {
+  circle.setCenter(centre);
+  circle.setRadius(radius);
+  circle.setNormal(ZcGeVector3d::kZAxis);
+}
+
 ZcDbCircle* buildCircle(const ZcGePoint3d& centre, double radius, const ZcCmColor* colour) {
   auto* circle = new ZcDbCircle();
   circle->setDatabaseDefaults();
   if (colour) circle->setColor(*colour, true);
-  circle->setCenter(centre);
-  circle->setRadius(radius);
-  circle->setNormal(ZcGeVector3d::kZAxis);
+  shapeCircle(*circle, centre, radius);
   return circle;
+}
+
+// The world draw draws its circles and ellipses with one kept entity of each,
+// shaped afresh for each figure: what they draw depends on their curve only,
+// not on the entity properties (layer, colour) a built one would carry. The
+// host's thread only.
+ZcDbCircle& keptCircle() {
+  static ZcDbCircle circle;
+  return circle;
+}
+
+ZcDbEllipse& keptEllipse() {
+  static ZcDbEllipse ellipse;
+  return ellipse;
 }
 
 }  // namespace
@@ -283,18 +325,79 @@ bool Grid_sketch_wordlDraw::deliver(ZcDbEntity* entity) {
 }
 
 bool Grid_sketch_wordlDraw::polyline(ZcGePoint3dArray& points) {
-  if (!worldDraw_ || points.isEmpty() || !allFinite(points)) return false;
-  return worldDraw_->geometry().polyline(static_cast<Adesk::UInt32>(points.length()), points.asArrayPtr(),
-                                         &ZcGeVector3d::kZAxis, -1);
+  if (points.isEmpty()) return false;
+  return drawPolyline(points.asArrayPtr(), static_cast<std::size_t>(points.length()));
 }
+
+bool Grid_sketch_wordlDraw::drawPolyline(const ZcGePoint3d* points, std::size_t count) {
+  if (!worldDraw_ || count == 0) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!isFinite(points[i])) return false;
+  }
+  return worldDraw_->geometry().polyline(static_cast<Adesk::UInt32>(count), points, &ZcGeVector3d::kZAxis, -1);
+}
+
+bool Grid_sketch_wordlDraw::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
+                                   const ZcGeVector3d& endTangent) {
+  const bool drawn = drawSpline(
+      std::span<const ZcGePoint3d>(fitPoints.asArrayPtr(), static_cast<std::size_t>(fitPoints.length())), startTangent,
+      endTangent);
+  fitPoints.removeAll();
+  return drawn;
+}
+
+bool Grid_sketch_wordlDraw::drawSpline(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                                       const ZcGeVector3d& endTangent) {
+  if (fitPoints.empty() || !isFinite(startTangent) || !isFinite(endTangent)) return false;
+  for (const ZcGePoint3d& p : fitPoints)
+    if (!isFinite(p)) return false;
+  if (ZcDbSpline* kept = splinecache::splineOf(splinecache::fitted(fitPoints, startTangent, endTangent))) {
+    // What the spline draws depends on its curve only, not on the entity
+    // properties (layer, colour) the built one would carry.
+    return worldDraw_ && kept->worldDraw(worldDraw_);
+  }
+  ZcGePoint3dArray points(static_cast<int>(fitPoints.size()));
+  for (const ZcGePoint3d& p : fitPoints) points.append(p);
+  return deliver(buildSpline(points, startTangent, endTangent, entityColour()));
+}
+
+bool Grid_sketch_wordlDraw::ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle,
+                                          double minorRadius, double majorRadius) {
+  if (!drawableEllipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius)) return false;
+  ZcDbEllipse& ellipse = keptEllipse();
+  // The curve of a new one: set replaces all of it when it takes the values.
+  if (ellipse.set(centre, ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 0.5, 0.0, kTwoPi) != Zcad::eOk) {
+    return Grid_sketch_builtFigures::ellipticalArc(centre, startAngle, endAngle, minorRadius, majorRadius);
+  }
+  return shapeEllipticalArc(ellipse, centre, startAngle, endAngle, minorRadius, majorRadius) && drawKept(ellipse);
+}
+
+bool Grid_sketch_wordlDraw::ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal,
+                                    const ZcGeVector3d& majorAxis, double radiusRatio, double startAngle,
+                                    double endAngle) {
+  if (!drawableEllipse(centre, normal, majorAxis, radiusRatio, startAngle, endAngle)) return false;
+  ZcDbEllipse& ellipse = keptEllipse();
+  return ellipse.set(centre, normal, majorAxis, radiusRatio, startAngle, endAngle) == Zcad::eOk && drawKept(ellipse);
+}
+
+bool Grid_sketch_wordlDraw::circle(const ZcGePoint3d& centre, double radius) {
+  if (!drawableCircle(centre, radius)) return false;
+  ZcDbCircle& circle = keptCircle();
+  shapeCircle(circle, centre, radius);
+  return drawKept(circle);
+}
+
+bool Grid_sketch_wordlDraw::drawKept(ZcDbEntity& entity) { return worldDraw_ && entity.worldDraw(worldDraw_); }
 
 void Grid_sketch_wordlDraw::setColor(const ZcCmEntityColor& colour) {
   if (worldDraw_) worldDraw_->subEntityTraits().setTrueColor(colour);
 }
 
 bool Grid_sketch_wordlDraw::arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) {
-  ArcFrame frame;
-  const ArcShape shape = arcFrame(start, middle, end, frame);
+  // The world draw takes the three points; the angles are the host's to find.
+  ZcGePoint3d centre;
+  double radius = 0.0;
+  const ArcShape shape = arcCentre(start, middle, end, centre, radius);
   if (shape != ArcShape::kArc) return drawChordInstead(*this, shape, start, end);
   return worldDraw_ && worldDraw_->geometry().circularArc(start, middle, end, kZcGiArcSimple);
 }

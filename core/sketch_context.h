@@ -16,6 +16,8 @@
 // two-point polyline) and also answers false: the arc itself was not drawn.
 #pragma once
 
+#include <span>
+
 #include "zccolor.h"
 #include "zcdb.h"
 #include "zcge.h"
@@ -91,6 +93,21 @@ class Grid_sketch_wordlDraw : public Grid_sketch_builtFigures<Grid_sketch_wordlD
   // everything drawn afterwards takes it.
   void setColor(const ZcCmEntityColor& colour) override;
   bool arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) override;
+  // The kept spline of the curve (spline_cache.h) draws itself; only when
+  // none can be kept is a spline built for the draw and deleted.
+  bool spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) override;
+  // The same for fit points where the caller has them.
+  bool drawSpline(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                  const ZcGeVector3d& endTangent);
+  // The figures the built entity would draw, drawn by a kept entity shaped
+  // as that one would be.
+  bool ellipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
+                     double majorRadius) override;
+  bool ellipse(const ZcGePoint3d& centre, const ZcGeVector3d& normal, const ZcGeVector3d& majorAxis,
+               double radiusRatio, double startAngle, double endAngle) override;
+  bool circle(const ZcGePoint3d& centre, double radius) override;
+  // polyline for points where the caller has them.
+  bool drawPolyline(const ZcGePoint3d* points, std::size_t count);
 
   ZcGiWorldDraw* worldDraw() const { return worldDraw_; }
 
@@ -100,6 +117,8 @@ class Grid_sketch_wordlDraw : public Grid_sketch_builtFigures<Grid_sketch_wordlD
   static const ZcCmColor* entityColour() { return nullptr; }
   // Lets the temporary entity draw itself, then deletes it; null draws nothing.
   bool deliver(ZcDbEntity* entity);
+  // Lets the kept entity draw itself.
+  bool drawKept(ZcDbEntity& entity);
 
   ZcGiWorldDraw* worldDraw_;
 };

@@ -96,11 +96,15 @@ bool UIGe_Circle::intersect(const UIGe_Circle& other, ZcGePoint3d*& point1, ZcGe
 }
 
 bool UIGe_Circle::intersectInto(const UIGe_Circle& other, ZcGePoint3d& point1, ZcGePoint3d& point2) const {
+  return intersectionsInto(other, point1, point2) != 0;
+}
+
+int UIGe_Circle::intersectionsInto(const UIGe_Circle& other, ZcGePoint3d& point1, ZcGePoint3d& point2) const {
   const CircleHits hits = circleHits(*this, other);
-  if (hits.count == 0) return false;
+  if (hits.count == 0) return 0;
   point1 = hits.first;
   if (hits.count == 2) point2 = hits.second;
-  return true;
+  return hits.count;
 }
 
 bool UIGe_Circle::fitBetweenLines(const UIGe_Segment& lineA, const UIGe_Segment& lineB, const ZcGePoint3d& sidePoint) {

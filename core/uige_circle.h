@@ -36,6 +36,8 @@ class UIGe_Circle {
   bool intersect(const UIGe_Circle& other, ZcGePoint3d*& point1, ZcGePoint3d*& point2) const;
   // The same, written into two existing points (only the first on touching).
   bool intersectInto(const UIGe_Circle& other, ZcGePoint3d& point1, ZcGePoint3d& point2) const;
+  // The same, answering how many points were written (0, 1 or 2).
+  int intersectionsInto(const UIGe_Circle& other, ZcGePoint3d& point1, ZcGePoint3d& point2) const;
 
   // Sets the centre so that the circle (of its radius) touches both lines on
   // P's side; false (unchanged) when the offset lines are parallel or P lies

@@ -123,8 +123,17 @@ class AppFilesRepo : public IAppFilesRepo {
 
 // The defaults of a garment's section of the settings file at the module's
 // defaults path, every value read as a number (the provider the grid core
-// asks when a garment is read from a drawing). Each call reads the file
-// again. An empty set when the section or the file is missing (the reader
-// then reports the missing file on the command line) or when the module's
-// location is unknown.
+// asks when a garment is read from a drawing). The file is read once, and
+// each section once, while the file stays as it is (the same path, size and
+// modification time, looked at once per drawing read); an edited file is
+// read again. An empty set when the
+// section or the file is missing (the reader then reports the missing file
+// on the command line, at every call) or when the module's location is
+// unknown.
 Measurements settingsFileDefaults(const wchar_t* section);
+
+// While the host reads a drawing file, settingsFileDefaults looks at the
+// file for the first garment only: it listens to the host's editor for the
+// readings (start-up starts, unload stops).
+void listenForDrawingReads();
+void stopListeningForDrawingReads();

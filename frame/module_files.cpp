@@ -1,6 +1,8 @@
 // The module's file locations, the COM server loader and the settings-file
 // defaults: everything that finds a file beside the module.
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -10,6 +12,7 @@
 #include "printer.h"
 #include "ui_path.h"
 #include "zccrt.h"
+#include "zceditor.h"
 #include "zcwin.h"
 
 namespace {
@@ -109,9 +112,38 @@ ComServerLoadStats comServerLoadStats() { return loadStats(); }
 
 // ------------------------------------------------------------- settings
 
+namespace {
+
+// The host's readings of drawing files, numbered: while one runs, its number
+// (0 outside any).
+class DrawingReads : public ZcEditorReactor {
+ public:
+  void beginDxfIn(ZcDbDatabase*) override { current = ++count; }
+  void abortDxfIn(ZcDbDatabase*) override { current = 0; }
+  void dxfInComplete(ZcDbDatabase*) override { current = 0; }
+
+  std::uint64_t count = 0;
+  std::uint64_t current = 0;
+};
+
+DrawingReads& drawingReads() {
+  static DrawingReads reads;
+  return reads;
+}
+
+}  // namespace
+
+void listenForDrawingReads() { zcedEditor()->addReactor(&drawingReads()); }
+
+void stopListeningForDrawingReads() {
+  zcedEditor()->removeReactor(&drawingReads());
+  drawingReads().current = 0;
+}
+
 Measurements settingsFileDefaults(const wchar_t* section) {
-  ZcString path = moduleDefaultsPath();
-  if (path.isEmpty()) path = AppFilesRepo().defaultsIniPath();
+  ZcString fallback;
+  const ZcString& path =
+      moduleDefaultsPath().isEmpty() ? (fallback = AppFilesRepo().defaultsIniPath()) : moduleDefaultsPath();
   if (path.isEmpty()) {
     // The module does not know where it lies: the settings file beside it
     // cannot be found. Said as for any missing settings file.
@@ -120,27 +152,42 @@ Measurements settingsFileDefaults(const wchar_t* section) {
     return Measurements();
   }
   INI::settingsPath() = path;
-  // Every garment read from a drawing asks for its section: the parsed file
-  // is kept while its path, size and modification time stay the same, so
-  // opening a drawing of many garments reads the file once, and an edited
+  // Every garment read from a drawing asks for its section. The parsed file,
+  // and each section's set once it has been asked for, are kept while the
+  // file's path, size and modification time stay the same; the file is
+  // looked at again at every call, but only at the first one of a drawing
+  // read (the editor's beginDxfIn to dxfInComplete). Opening a drawing of
+  // many garments thus reads the file and each section once, and an edited
   // file is read again.
   struct Cached {
     ZcString path;
+    std::string disk;  // the path on this system's disk
     std::uintmax_t size = 0;
     std::filesystem::file_time_type time{};
     std::unique_ptr<INI> reader;
+    std::map<std::wstring, Measurements, std::less<>> sections;  // by the name asked for
+    std::uint64_t lookedAtInRead = 0;  // the drawing read that looked at the file last
   };
   static Cached cached;
-  const std::string disk = zchost::diskPath(path.str());
-  std::error_code sizeError, timeError;
-  const std::uintmax_t size = std::filesystem::file_size(disk, sizeError);
-  const auto time = std::filesystem::last_write_time(disk, timeError);
-  const bool present = !sizeError && !timeError;
-  if (!present || !cached.reader || cached.path != path || cached.size != size || cached.time != time) {
-    auto reader = std::make_unique<INI>(INI::NoRead{});
-    reader->readFile(path);  // reports a missing file on the console
-    if (!present) return Measurements();
-    cached = Cached{path, size, time, std::move(reader)};
+  const std::uint64_t reading = drawingReads().current;
+  if (!cached.reader || cached.path != path || reading == 0 || cached.lookedAtInRead != reading) {
+    std::string disk = cached.reader && cached.path == path ? cached.disk : zchost::diskPath(path.str());
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = std::filesystem::file_size(disk, sizeError);
+    const auto time = std::filesystem::last_write_time(disk, timeError);
+    const bool present = !sizeError && !timeError;
+    if (!present || !cached.reader || cached.path != path || cached.size != size || cached.time != time) {
+      auto reader = std::make_unique<INI>(INI::NoRead{});
+      reader->readFile(path);  // reports a missing file on the console, at every call
+      if (!present) return Measurements();
+      cached = Cached{path, std::move(disk), size, time, std::move(reader), {}, 0};
+    }
+    cached.lookedAtInRead = reading;
   }
-  return cached.reader->measurementsOf(CString(section ? section : L""));
+  const std::wstring_view name = section ? section : L"";
+  auto found = cached.sections.find(name);
+  if (found == cached.sections.end()) {
+    found = cached.sections.emplace(std::wstring(name), cached.reader->measurementsOf(CString(name))).first;
+  }
+  return found->second;
 }

@@ -33,11 +33,13 @@ void installGridHooks() {
   hooks.loadComServer = &loadComServer;
   const ComBindingHooks previousBinding = setComBindingHooks(hooks);
   const DefaultsProvider previousDefaults = setDefaultsProvider(&settingsFileDefaults);
+  listenForDrawingReads();
   if (!g_savedHooks.installed) g_savedHooks = SavedHooks{true, previousBinding, previousDefaults};
 }
 
 void removeGridHooks() {
   if (!g_savedHooks.installed) return;
+  stopListeningForDrawingReads();
   setComBindingHooks(g_savedHooks.comBinding);
   setDefaultsProvider(g_savedHooks.defaults);
   g_savedHooks = SavedHooks{};

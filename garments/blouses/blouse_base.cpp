@@ -111,7 +111,7 @@ double BlouseBase_calculator::capHeight() {
   const double s = distance(L"R2", L"P9") + distance(L"R3", L"P10");
   return 0.5 * s - 0.05 * s + m(L"_dt18");
 }
-double BlouseBase_calculator::halfNP10ppPlusDt20() { return 0.5 * distance(L"N", L"P10pp") + m(L"_dt20"); }
+double BlouseBase_calculator::halfNP10ppPlusDt20() { return 0.5 * inPlace().distance(L"N", L"P10pp") + m(L"_dt20"); }
 double BlouseBase_calculator::distP2P3PlusDK4() { return distance(L"P2", L"P3") + m(L"dK4"); }
 double BlouseBase_calculator::halfR4R5PlusDt23() { return 0.5 * distance(L"R4", L"R5") + m(L"_dt23"); }
 double BlouseBase_calculator::halfR4R5PlusDt24() { return 0.5 * distance(L"R4", L"R5") + m(L"_dt24"); }
@@ -246,7 +246,7 @@ void BlouseBase_calculator::computeExtraPoints() {
   setPoint(L"P14", pointAbove(L"P10pp", distance(L"P10", L"P13") + m(L"_dt21")));
   setPoint(L"R5", pointRightOf(L"R4", distP2P3PlusDK4()));
   setPoint(L"P10ppp", pointRightOf(L"P10pp", distP2P3PlusDK4()));
-  setPoint(L"R6", pointBelow(L"R5", 0.25 * distance(L"R4", L"P10pp")));
+  setPoint(L"R6", pointBelow(L"R5", 0.25 * inPlace().distance(L"R4", L"P10pp")));
   setPoint(L"T7", pointRightOf(L"T6", distP2P3PlusDK4()));
   setPoint(L"T8", pointLeftOf(L"T7", m(L"_dt22")));
   // |N N2| is the hem width |T6 T8| - "dK5"; a hem narrower than the drop
@@ -261,7 +261,7 @@ void BlouseBase_calculator::computeExtraPoints() {
   setPoint(L"R6p", pointAlongNames(L"R6", L"R7", m(L"_dt28")));
   setPoint(L"P15", pointRightOf(L"P10pp", halfR4R5PlusDt24()));
   setPoint(L"P16pp", pointP16pp());
-  setPoint(L"N3", lineIntersectionNamesPoint(L"N", L"N2", L"P16pp", pointBelow(L"P16pp", 1.0)));
+  setPoint(L"N3", inPlace().lineIntersectionNamesPoint(L"N", L"N2", L"P16pp", pointBelow(L"P16pp", 1.0)));
   setPoint(L"Np", lineIntersectionNamesPoint(L"N", L"N2", L"T6p", pointBelow(L"T6p", 1.0)));
 }
 
@@ -349,10 +349,7 @@ void BlouseBase_sketch::drawSleeve() {
   sketchArcThroughPoint(*this, r7, point(L"R6"), r7 + (point(L"R5") - r7));
   const ZcGePoint3d p16pp = point(L"P16pp");
   sketchArcThroughPoint(*this, p16pp, point(L"P14"), point(L"P10pp"));
-  ZcGePoint3dArray fit;
-  fit.append(p16pp);
-  fit.append(::midPoint(point(L"P15"), point(L"R6p")));
-  fit.append(point(L"R6"));
+  const ZcGePoint3d fit[] = {p16pp, ::midPoint(point(L"P15"), point(L"R6p")), point(L"R6")};
   sketchSpline(*this, fit, p16pp - point(L"P10pp"), point(L"R6") - p16pp);
 }
 

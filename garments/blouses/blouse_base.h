@@ -58,7 +58,7 @@ class BlouseBase_calculator : public GridCalculator {
   ZcGePoint3d pointP16pp();
 
  private:
-  double m(const wchar_t* key) const { return measurementValue(key); }
+  double m(const wchar_t* key) const { return lookUpMeasurement(key); }
 };
 
 // Layer 1 the construction grid (34 lines), layer 2 the front (13 lines, 3

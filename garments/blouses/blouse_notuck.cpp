@@ -85,34 +85,34 @@ VELMORA_GARMENT_DEFINE(BlouseNoTuck, L"BlouseNoTuck", L"BLOUSENOTUCK", L"NoTuck.
 BlouseNoTuck_calculator::~BlouseNoTuck_calculator() = default;
 
 double BlouseNoTuck_calculator::depth1To2() const {
-  return measurementValue(L"opx") * 0.1 + measurementValue(L"_dt1");
+  return lookUpMeasurement(L"opx") * 0.1 + lookUpMeasurement(L"_dt1");
 }
 
 double BlouseNoTuck_calculator::depth1To3() const {
-  return measurementValue(L"ZWo") * 0.25 + measurementValue(L"_dt2");
+  return lookUpMeasurement(L"ZWo") * 0.25 + lookUpMeasurement(L"_dt2");
 }
 
 double BlouseNoTuck_calculator::depth1To4() const {
-  return measurementValue(L"opx") * 0.1 + measurementValue(L"_dt1") + measurementValue(L"ZWo") * 0.25 +
-         measurementValue(L"_dt3");
+  return lookUpMeasurement(L"opx") * 0.1 + lookUpMeasurement(L"_dt1") + lookUpMeasurement(L"ZWo") * 0.25 +
+         lookUpMeasurement(L"_dt3");
 }
 
 double BlouseNoTuck_calculator::width7To8() const {
-  return measurementValue(L"opx") * 0.125 + measurementValue(L"_dt4") + measurementValue(L"DKopx") * 0.25;
+  return lookUpMeasurement(L"opx") * 0.125 + lookUpMeasurement(L"_dt4") + lookUpMeasurement(L"DKopx") * 0.25;
 }
 
 double BlouseNoTuck_calculator::width8To9() const {
   return kTwoThirds *
-         (measurementValue(L"opx") * 0.125 + measurementValue(L"_dt5") + measurementValue(L"DKopx") * 0.42);
+         (lookUpMeasurement(L"opx") * 0.125 + lookUpMeasurement(L"_dt5") + lookUpMeasurement(L"DKopx") * 0.42);
 }
 
 double BlouseNoTuck_calculator::width9To10() const {
   return kOneThird *
-         (measurementValue(L"opx") * 0.125 + measurementValue(L"_dt6") + measurementValue(L"DKopx") * 0.42);
+         (lookUpMeasurement(L"opx") * 0.125 + lookUpMeasurement(L"_dt6") + lookUpMeasurement(L"DKopx") * 0.42);
 }
 
 double BlouseNoTuck_calculator::width10To11() const {
-  return measurementValue(L"opx") * 0.25 + measurementValue(L"_dt7") + measurementValue(L"DKopx") * 0.33;
+  return lookUpMeasurement(L"opx") * 0.25 + lookUpMeasurement(L"_dt7") + lookUpMeasurement(L"DKopx") * 0.33;
 }
 
 double BlouseNoTuck_calculator::width2To11() { return distance(L"2", L"11"); }
@@ -120,32 +120,32 @@ double BlouseNoTuck_calculator::width2To11() { return distance(L"2", L"11"); }
 double BlouseNoTuck_calculator::width2To8() { return distance(L"2", L"8"); }
 
 double BlouseNoTuck_calculator::neckWidth() const {
-  const double opx = measurementValue(L"opx");
+  const double opx = lookUpMeasurement(L"opx");
   return opx * 0.5 * 0.1 + neckAllowance(opx);
 }
 
-double BlouseNoTuck_calculator::neckWidthPlusDt11() const { return neckWidth() + measurementValue(L"_dt11"); }
+double BlouseNoTuck_calculator::neckWidthPlusDt11() const { return neckWidth() + lookUpMeasurement(L"_dt11"); }
 
-double BlouseNoTuck_calculator::neckWidthPlusSp() const { return neckWidth() + measurementValue(L"Sp"); }
+double BlouseNoTuck_calculator::neckWidthPlusSp() const { return neckWidth() + lookUpMeasurement(L"Sp"); }
 
 double BlouseNoTuck_calculator::halfDistance8To17() { return 0.5 * distance(L"17", L"8"); }
 
 double BlouseNoTuck_calculator::quarterDistance8To17() { return 0.25 * distance(L"17", L"8"); }
 
 double BlouseNoTuck_calculator::height10To19() const {
-  return depth1To2() - measurementValue(L"Rv1") + measurementValue(L"_dt9");
+  return depth1To2() - lookUpMeasurement(L"Rv1") + lookUpMeasurement(L"_dt9");
 }
 
 double BlouseNoTuck_calculator::height12To20() const {
-  return depth1To3() + 10.0 * frontRiseFactor(measurementValue(L"opx"));
+  return depth1To3() + 10.0 * frontRiseFactor(lookUpMeasurement(L"opx"));
 }
 
 double BlouseNoTuck_calculator::height10To24() const {
-  return 0.25 * (measurementValue(L"opx") * 0.125 + measurementValue(L"_dt13") + measurementValue(L"DKopx") * 0.42);
+  return 0.25 * (lookUpMeasurement(L"opx") * 0.125 + lookUpMeasurement(L"_dt13") + lookUpMeasurement(L"DKopx") * 0.42);
 }
 
 double BlouseNoTuck_calculator::frontShoulderLength() {
-  return distance(L"15", L"18") + measurementValue(L"_dt12");
+  return distance(L"15", L"18") + lookUpMeasurement(L"_dt12");
 }
 
 // Each part is measured along the arc the drawing shows: the shorter arc
@@ -165,19 +165,19 @@ double BlouseNoTuck_calculator::armholeLength() {
 double BlouseNoTuck_calculator::armholeHeightsSum() { return distance(L"10", L"23p") + distance(L"8pp", L"18p"); }
 
 double BlouseNoTuck_calculator::sleeveCapHeight() const {
-  return 0.2 * (width8To9() + width9To10()) + measurementValue(L"DKr");
+  return 0.2 * (width8To9() + width9To10()) + lookUpMeasurement(L"DKr");
 }
 
-double BlouseNoTuck_calculator::sleeveCapRadius() { return 0.5 * armholeLength() + measurementValue(L"_dt15"); }
+double BlouseNoTuck_calculator::sleeveCapRadius() { return 0.5 * armholeLength() + lookUpMeasurement(L"_dt15"); }
 
 double BlouseNoTuck_calculator::sleeveWidth() { return distance(L"2R", L"5R"); }
 
-double BlouseNoTuck_calculator::halfSleeveWidthPlusDt16() { return 0.5 * sleeveWidth() + measurementValue(L"_dt16"); }
+double BlouseNoTuck_calculator::halfSleeveWidthPlusDt16() { return 0.5 * sleeveWidth() + lookUpMeasurement(L"_dt16"); }
 
-double BlouseNoTuck_calculator::halfSleeveWidthPlusDt17() { return 0.5 * sleeveWidth() + measurementValue(L"_dt17"); }
+double BlouseNoTuck_calculator::halfSleeveWidthPlusDt17() { return 0.5 * sleeveWidth() + lookUpMeasurement(L"_dt17"); }
 
 double BlouseNoTuck_calculator::quarterArmholeWidthPlusDt18() const {
-  return 0.25 * (width8To9() + width9To10()) + measurementValue(L"_dt18");
+  return 0.25 * (width8To9() + width9To10()) + lookUpMeasurement(L"_dt18");
 }
 
 // ------------------------------------------------------------- calculator: arcs, offsets, rotation
@@ -204,11 +204,11 @@ ZcGePoint3d BlouseNoTuck_calculator::arcCentre9To25() {
 }
 
 ZcGeVector3d BlouseNoTuck_calculator::backShoulderOffset() {
-  return unitVector(point(L"18"), point(L"15")).perpVector() * measurementValue(L"_dtoff");
+  return unitVector(point(L"18"), point(L"15")).perpVector() * lookUpMeasurement(L"_dtoff");
 }
 
 ZcGeVector2d BlouseNoTuck_calculator::frontShoulderOffset() {
-  const ZcGeVector3d offset = unitVector(point(L"23"), point(L"21")).perpVector() * measurementValue(L"_dtoff");
+  const ZcGeVector3d offset = unitVector(point(L"23"), point(L"21")).perpVector() * lookUpMeasurement(L"_dtoff");
   return {offset.x, offset.y};
 }
 
@@ -217,7 +217,7 @@ double BlouseNoTuck_calculator::sleeveRotationAngle() {
   const double length = v.length();
   if (!(length > 0.0)) return 0.0;
   const double h = std::fabs(v.y);
-  return arcSine(h / length) - arcSine((h - measurementValue(L"_dt30")) / length);
+  return arcSine(h / length) - arcSine((h - lookUpMeasurement(L"_dt30")) / length);
 }
 
 ZcGeMatrix3d BlouseNoTuck_calculator::sleeveRotation() {
@@ -273,7 +273,7 @@ void BlouseNoTuck_calculator::build() {
   setPoint(L"2", pointBelow(L"1", depth1To2()));
   setPoint(L"3", pointBelow(L"1", depth1To3()));
   setPoint(L"4", pointBelow(L"1", depth1To4()));
-  setPoint(L"5", pointLeftOf(L"4", measurementValue(L"_dt19")));
+  setPoint(L"5", pointLeftOf(L"4", lookUpMeasurement(L"_dt19")));
   setPoint(L"6", lineIntersectionNamesPoint(L"1", L"5", L"3", storedPoint(L"3") + kAlongX));
   setPoint(L"7", lineIntersectionNamesPoint(L"1", L"5", L"2", storedPoint(L"2") + kAlongX));
   setPoint(L"8", pointLeftOf(L"7", width7To8()));
@@ -283,11 +283,11 @@ void BlouseNoTuck_calculator::build() {
   setPoint(L"12", pointLeftOf(L"3", width2To11()));
   setPoint(L"13", pointLeftOf(L"4", width2To11()));
   setPoint(L"14", pointLeftOf(L"1", neckWidth()));
-  setPoint(L"15", pointAbove(L"14", measurementValue(L"_dt20")));
+  setPoint(L"15", pointAbove(L"14", lookUpMeasurement(L"_dt20")));
   setPoint(L"16", pointLeftOf(L"1", width2To8()));
-  setPoint(L"17", pointBelow(L"16", measurementValue(L"Rv1")));
+  setPoint(L"17", pointBelow(L"16", lookUpMeasurement(L"Rv1")));
   setPoint(L"17p", pointAbove(L"8", halfDistance8To17()));
-  setPoint(L"18", pointAlongNames(L"17", L"15", -measurementValue(L"Rv2")));
+  setPoint(L"18", pointAlongNames(L"17", L"15", -lookUpMeasurement(L"Rv2")));
   setPoint(L"19", pointAbove(L"10", height10To19()));
   setPoint(L"20", pointAbove(L"12", height12To20()));
   setPoint(L"21", pointRightOf(L"20", neckWidthPlusDt11()));
@@ -297,9 +297,9 @@ void BlouseNoTuck_calculator::build() {
   setPoint(L"8p", pointAbove(L"8", quarterDistance8To17()));
   setPoint(L"25", pointLeftOf(L"8p", 20.0));
   setPoint(L"9p", lineIntersectionNamesPoint(L"3", L"12", L"9", storedPoint(L"9") + kAlongY));
-  setPoint(L"9pa", pointLeftOf(L"9p", measurementValue(L"_dt21")));
-  setPoint(L"9pb", pointRightOf(L"9p", measurementValue(L"_dt22")));
-  setPoint(L"13p", pointBelow(L"13", measurementValue(L"_dt23")));
+  setPoint(L"9pa", pointLeftOf(L"9p", lookUpMeasurement(L"_dt21")));
+  setPoint(L"9pb", pointRightOf(L"9p", lookUpMeasurement(L"_dt22")));
+  setPoint(L"13p", pointBelow(L"13", lookUpMeasurement(L"_dt23")));
   setPoint(L"28", point28());
   setPoint(L"28p", lineIntersectionNamesPoint(L"4", L"13", L"9", storedPoint(L"9") + kAlongY));
   setPoint(L"15p", point(L"15") + backShoulderOffset());
@@ -312,10 +312,10 @@ void BlouseNoTuck_calculator::build() {
 
 void BlouseNoTuck_calculator::buildSleeve() {
   const double armholeWidth = width8To9() + width9To10();
-  setPoint(L"3R", pointRightOf(L"2", measurementValue(L"_dt24")));
+  setPoint(L"3R", pointRightOf(L"2", lookUpMeasurement(L"_dt24")));
   setPoint(L"1R", pointAbove(L"3R", 0.5 * armholeHeightsSum()));
   setPoint(L"2R", pointBelow(L"1R", sleeveCapHeight()));
-  setPoint(L"4R", pointBelow(L"3R", measurementValue(L"_dt14")));
+  setPoint(L"4R", pointBelow(L"3R", lookUpMeasurement(L"_dt14")));
   setPoint(L"24g", pointAbove(L"3R", 0.25 * armholeWidth));
   setPoint(L"5R", point5R());
   setPoint(L"6R", pointRightOf(L"3R", sleeveWidth()));
@@ -324,13 +324,13 @@ void BlouseNoTuck_calculator::buildSleeve() {
   setPoint(L"9R", pointRightOf(L"2R", 0.5 * distance(L"2R", L"8R")));
   setPoint(L"10R", pointLeftOf(L"6R", halfSleeveWidthPlusDt17()));
   setPoint(L"11R", pointBelow(L"5R", quarterArmholeWidthPlusDt18()));
-  setPoint(L"11Rp", pointAlongNames(L"11R", L"8R", measurementValue(L"_dt25")));
+  setPoint(L"11Rp", pointAlongNames(L"11R", L"8R", lookUpMeasurement(L"_dt25")));
   setPoint(L"12R", pointBetweenNames(L"24g", L"9R"));
   setPoint(L"10Rp", pointBetweenNames(L"10R", L"11Rp"));
-  setPoint(L"8Rr", perpendicularFromMidpoint(L"12R", L"8R", measurementValue(L"_dt26")));
-  setPoint(L"8Rs", perpendicularFromMidpoint(L"8R", L"11R", measurementValue(L"_dt27")));
-  setPoint(L"4Rp", pointRightOf(L"4R", measurementValue(L"_dt28")));
-  setPoint(L"7Rp", pointLeftOf(L"7R", measurementValue(L"_dt29")));
+  setPoint(L"8Rr", perpendicularFromMidpoint(L"12R", L"8R", lookUpMeasurement(L"_dt26")));
+  setPoint(L"8Rs", perpendicularFromMidpoint(L"8R", L"11R", lookUpMeasurement(L"_dt27")));
+  setPoint(L"4Rp", pointRightOf(L"4R", lookUpMeasurement(L"_dt28")));
+  setPoint(L"7Rp", pointLeftOf(L"7R", lookUpMeasurement(L"_dt29")));
   setPoint(L"9g", point9g());
   setPoint(L"7Rr", point7Rr());
 }
@@ -403,10 +403,7 @@ void BlouseNoTuck_sketch::drawLayer3() {
     const ZcGePoint3d underarm = point(L"9");
     sketchTangentArc(*this, underarm, point(L"25"), underarm + kAlongX);
     sketchArc3Points(*this, point(L"25"), point(L"18"), point(L"18p"));
-    ZcGePoint3dArray neckline;
-    neckline.append(point(L"1"));
-    neckline.append(point(L"15"));
-    neckline.append(point(L"15p"));
+    const ZcGePoint3d neckline[] = {point(L"1"), point(L"15"), point(L"15p")};
     sketchSpline(*this, neckline, -kAlongX, vectorBetween(point(L"15"), point(L"15p")));
   });
 }

@@ -1,7 +1,6 @@
 #include "blouse_simple.h"
 
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "arc_tools.h"
@@ -91,7 +90,7 @@ double BlouseSimple_calculator::capHeightBase() {
   const double turn = angleXY(l1, storedPoint(L"L3")) - angleXY(l1, storedPoint(L"Lc"));
   ZcGePoint3d rv = storedPoint(L"Rv");
   rv.transformBy(ZcGeMatrix3d::rotation(turn, ZcGeVector3d::kZAxis, l1));
-  return distance(L"Pl", L"Rvpp") + distanceToLine(rv, storedPoint(L"P"), storedPoint(L"Px"));
+  return inPlace().distance(L"Pl", L"Rvpp") + distanceToLine(rv, storedPoint(L"P"), storedPoint(L"Px"));
 }
 
 double BlouseSimple_calculator::armholeLength() {
@@ -127,14 +126,13 @@ ZcGePoint3d BlouseSimple_calculator::pointA2() {
 ZcGePoint3d BlouseSimple_calculator::pointRvpp() {
   const UIGe_Circle shoulder(storedPoint(L"A2"), frontShoulderLength());
   const UIGe_Circle height(storedPoint(L"Pl"), frontShoulderHeight());
-  ZcGePoint3d* first = nullptr;
-  ZcGePoint3d* second = nullptr;
-  if (!shoulder.intersect(height, first, second)) return ZcGePoint3d::kOrigin;
-  const std::unique_ptr<ZcGePoint3d> a(first);
-  const std::unique_ptr<ZcGePoint3d> b(second);
-  if (!b) return *a;  // circles that touch: their one point
+  ZcGePoint3d a;
+  ZcGePoint3d b;
+  const int count = shoulder.intersectionsInto(height, a, b);
+  if (count == 0) return ZcGePoint3d::kOrigin;
+  if (count == 1) return a;  // circles that touch: their one point
   const ZcGePoint3d a1 = storedPoint(L"A1");
-  return a->distanceTo(a1) < b->distanceTo(a1) ? *a : *b;
+  return a.distanceTo(a1) < b.distanceTo(a1) ? a : b;
 }
 
 ZcGePoint3d BlouseSimple_calculator::pointG1() {
@@ -212,9 +210,9 @@ void BlouseSimple_calculator::calculateFront() {
   setPoint(L"P2", pointBelow(L"P1pp", m(L"_dt21")));
   setPoint(L"Pl", pointLeftOf(L"P1pp", armholeWidth() / 3.0));
   setPoint(L"Tl", pointLeftOf(L"T", distance(L"P", L"Pl")));
-  setPoint(L"T1pp", pointLeftOf(L"T1", distance(L"P1", L"P1pp")));
+  setPoint(L"T1pp", pointLeftOf(L"T1", inPlace().distance(L"P1", L"P1pp")));
   setPoint(L"Bl", pointLeftOf(L"B", distance(L"P", L"Pl")));
-  setPoint(L"B1pp", pointLeftOf(L"B", distance(L"P", L"P1pp")));
+  setPoint(L"B1pp", pointLeftOf(L"B", inPlace().distance(L"P", L"P1pp")));
   setPoint(L"Px", pointLeftOf(L"Pl", frontWidth()));
   setPoint(L"X", pointRightOf(L"Px", bustPointOffset()));
   setPoint(L"X1", pointBelow(L"X", m(L"_dt18")));
@@ -228,7 +226,7 @@ void BlouseSimple_calculator::calculateFront() {
   setPoint(L"A2", pointA2());
   setPoint(L"Al", pointRightOf(L"A2", frontNeckWidth()));
   setPoint(L"Rvpp", pointRvpp());
-  setPoint(L"A3", pointAlongNames(L"A2", L"Rvpp", distance(L"Svpp", L"App")));
+  setPoint(L"A3", inPlace().pointAlongNames(L"A2", L"Rvpp", inPlace().distance(L"Svpp", L"App")));
   setPoint(L"A4", pointAbove(L"X1", distance(L"X1", L"A3")));
   setPoint(L"Lp", pointAbove(L"Pl", shoulderHeight() * 0.25));
   setPoint(L"To", pointLeftOf(L"Tl", quarterWaist()));
@@ -237,9 +235,9 @@ void BlouseSimple_calculator::calculateFront() {
   setPoint(L"Dx", pointBelow(L"Tx", distance(L"T1", L"D1") + m(L"_dt20")));
   setPoint(L"Txpp", pointRightOf(L"T1pp", m(L"_dt28")));
   const ZcGePoint3d d1 = storedPoint(L"D1");
-  setPoint(L"D1pp", lineIntersectionNamesPoint(L"P1pp", L"T1pp", L"D1", d1 + kAlongX));
-  setPoint(L"Dxp", lineIntersectionNames(L"Dx", L"D1pp", L"P1pp", L"Txpp"));
-  setPoint(L"Bxp", lineIntersectionNames(L"Bx", L"B", L"P1pp", L"Txpp"));
+  setPoint(L"D1pp", inPlace().lineIntersectionNamesPoint(L"P1pp", L"T1pp", L"D1", d1 + kAlongX));
+  setPoint(L"Dxp", inPlace().lineIntersectionNames(L"Dx", L"D1pp", L"P1pp", L"Txpp"));
+  setPoint(L"Bxp", inPlace().lineIntersectionNames(L"Bx", L"B", L"P1pp", L"Txpp"));
   setPoint(L"Sxp", storedPoint(L"Sx") + (storedPoint(L"Svpp") - storedPoint(L"Ax")));
 }
 
@@ -352,9 +350,7 @@ void BlouseSimple_sketch::drawLayer3() {
   sketchArcThroughPoint(*this, point(L"Rvp"), point(L"Sv"), point(L"Svp"));
   // The back neckline, square to the back centre line at Sy and to the
   // shoulder line at Sv.
-  ZcGePoint3dArray fit;
-  fit.append(point(L"Sy"));
-  fit.append(point(L"Sv"));
+  const ZcGePoint3d fit[] = {point(L"Sy"), point(L"Sv")};
   sketchSpline(*this, fit, (point(L"Sy") - point(L"Py")).perpVector(), (point(L"Svp") - rv).perpVector());
 }
 
@@ -366,21 +362,17 @@ void BlouseSimple_sketch::drawSleeve() {
   const ZcGePoint3d g2 = point(L"G2");
   const ZcGePoint3d g5 = point(L"G5");
   const ZcGePoint3d g6 = point(L"G6");
-  ZcGePoint3dArray cap;
-  cap.append(rl);
-  cap.append(::midPoint(rl, gl));
-  cap.append(gl);
-  cap.append(g2);
-  cap.append(g5);
+  const ZcGePoint3d cap[] = {rl, ::midPoint(rl, gl), gl, g2, g5};
   sketchSpline(*this, cap, gl - rl, g5 - g2);
   // The under-arm curve: from RL through P1p, then along G6-G5 to G5.
   GridCalculator& calc = *calculator();
   const double g6g5 = calc.distance(L"G6", L"G5");
-  ZcGePoint3dArray underArm;
-  underArm.append(rl);
-  underArm.append(point(L"P1p"));
-  for (const double share : {0.3, 0.5, kFifthFitShare}) underArm.append(calc.pointAlong(g6, g5, share * g6g5));
-  underArm.append(g5);
+  const ZcGePoint3d underArm[] = {rl,
+                                  point(L"P1p"),
+                                  calc.pointAlong(g6, g5, 0.3 * g6g5),
+                                  calc.pointAlong(g6, g5, 0.5 * g6g5),
+                                  calc.pointAlong(g6, g5, kFifthFitShare * g6g5),
+                                  g5};
   sketchSpline(*this, underArm, (rl - point(L"G1")).perpVector(), g5 - g6);
 }
 

@@ -36,20 +36,20 @@ VELMORA_GARMENT_DEFINE(Princesse, L"Princesse", L"PRINCESSE", L"Princesse.Entity
 Princesse_calculator::~Princesse_calculator() = default;
 
 double Princesse_calculator::depth1To3() const {
-  return 0.16 * (measurementValue(L"opx2") + 0.24 * measurementValue(L"ZWo"));
+  return 0.16 * (lookUpMeasurement(L"opx2") + 0.24 * lookUpMeasurement(L"ZWo"));
 }
 
 double Princesse_calculator::width3To7() const {
-  const double opx2 = measurementValue(L"opx2");
-  return 0.22 * opx2 + 0.135 * opx2 + 0.22 * measurementValue(L"opx");
+  const double opx2 = lookUpMeasurement(L"opx2");
+  return 0.22 * opx2 + 0.135 * opx2 + 0.22 * lookUpMeasurement(L"opx");
 }
 
 double Princesse_calculator::figureWidth(double share) const {
-  return 0.5 * measurementValue(L"opx2") * 0.41 * share;
+  return 0.5 * lookUpMeasurement(L"opx2") * 0.41 * share;
 }
 
 double Princesse_calculator::waistShare(double share, double width) const {
-  return share * (width - 0.5 * measurementValue(L"ot"));
+  return share * (width - 0.5 * lookUpMeasurement(L"ot"));
 }
 
 // ------------------------------------------------------------- calculator: arcs
@@ -92,7 +92,7 @@ ZcGeVector3d Princesse_calculator::tangentArc22ToBelow14At22() {
 
 ZcGePoint3d Princesse_calculator::centreArc22ToBelow23() {
   const ZcGeVector3d tangent = tangentArc21To22At22();
-  return arcCentre(point(L"22"), pointBelow(L"23", measurementValue(L"_dt1")), tangent);
+  return arcCentre(point(L"22"), pointBelow(L"23", lookUpMeasurement(L"_dt1")), tangent);
 }
 
 ZcGePoint3d Princesse_calculator::centreArc55To53() { return arcCentre(point(L"55"), point(L"53"), kAlongX); }
@@ -131,7 +131,7 @@ void Princesse_calculator::calculate() {
 }
 
 Princesse_calculator::Girths Princesse_calculator::girths() const {
-  return {measurementValue(L"ZWo"), measurementValue(L"opx2"), measurementValue(L"opx"), measurementValue(L"ot"),
+  return {lookUpMeasurement(L"ZWo"), lookUpMeasurement(L"opx2"), lookUpMeasurement(L"opx"), lookUpMeasurement(L"ot"),
           depth1To3()};
 }
 
@@ -204,18 +204,18 @@ void Princesse_calculator::buildPoints33To57() {
   setPoint(L"53", pointRightOf(L"20", 0.12 * zwo * 0.05));
   setPoint(L"54", pointLeftOf(L"52", waistShare(0.04, distance2To9)));
   setPoint(L"55", pointBelow(L"10", 0.22 * opx * 0.1));
-  setPoint(L"56", pointLeftOf(L"55", measurementValue(L"_dt2")));
-  setPoint(L"57", pointLeftOf(L"36", measurementValue(L"_dt2")));
+  setPoint(L"56", pointLeftOf(L"55", lookUpMeasurement(L"_dt2")));
+  setPoint(L"57", pointLeftOf(L"36", lookUpMeasurement(L"_dt2")));
   setPoint(L"50r", point50r());
 }
 
 void Princesse_calculator::buildPointsR() {
-  const double opx2 = measurementValue(L"opx2");
+  const double opx2 = lookUpMeasurement(L"opx2");
   const double half = 0.5 * opx2 * 0.41;
 
   setPoint(L"R3", pointRightOf(L"3", kFigureR));
   setPoint(L"R1", pointAbove(L"R3", 0.165 * opx2));
-  setPoint(L"R2", pointBelow(L"R1", 0.36 * measurementValue(L"ZWo")));
+  setPoint(L"R2", pointBelow(L"R1", 0.36 * lookUpMeasurement(L"ZWo")));
   setPoint(L"R4", pointBetweenNames(L"R3", L"R2"));
   setPoint(L"R5", pointRightOf(L"R1", half));
   setPoint(L"R6", pointRightOf(L"R3", half));
@@ -260,7 +260,7 @@ void Princesse_calculator::buildPointsS() {
   setPoint(L"S20", lineIntersectionNames(L"S18", L"S19", L"S4", L"S7"));
   setPoint(L"S21", pointRightOf(L"S6", figureWidth(0.62)));
   setPoint(L"S22", pointRightOf(L"S8", figureWidth(0.3)));
-  setPoint(L"S23", pointAlongNames(L"S22", L"S21", measurementValue(L"_dt3")));
+  setPoint(L"S23", pointAlongNames(L"S22", L"S21", lookUpMeasurement(L"_dt3")));
   setPoint(L"S24", lineIntersectionNames(L"S21", L"S22", L"S4", L"S7"));
   setPoint(L"S25", pointRightOf(L"S19", figureWidth(0.3)));
   setPoint(L"S26", pointLeftOf(L"S22", figureWidth(0.43)));
@@ -269,7 +269,7 @@ void Princesse_calculator::buildPointsS() {
   setPoint(L"S29", pointAlongNames(L"S27", L"S25", offsetS29));
   setPoint(L"S30", pointAlongNames(L"S27", L"S23", offsetS29));
   setPoint(L"S31", lineIntersectionNames(L"S25", L"S27", L"S16", L"S17"));
-  setPoint(L"S32", pointRightOf(L"S20", measurementValue(L"_dt4")));
+  setPoint(L"S32", pointRightOf(L"S20", lookUpMeasurement(L"_dt4")));
 }
 
 // ------------------------------------------------------------- sketch

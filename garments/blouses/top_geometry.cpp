@@ -32,4 +32,4 @@ ZcGeMatrix3d turnAbout(const ZcGePoint3d& pivot, const ZcGePoint3d& from, const 
   return ZcGeMatrix3d::rotation(angle, ZcGeVector3d::kZAxis, pivot);
 }
 
-double FitCurve::length() const { return makeFitSpline(fitPoints, startTangent, endTangent).length(); }
+double FitCurve::length() const { return SplineHolder(fitPoints.points(), startTangent, endTangent).length(); }

@@ -13,6 +13,7 @@
 
 #include "arc_tools.h"
 #include "grid_calculator.h"
+#include "point_list.h"
 #include "zcge.h"
 #include "zcgearrays.h"
 #include "zcgecurves.h"
@@ -64,11 +65,11 @@ ZcGeMatrix3d turnAbout(const ZcGePoint3d& pivot, const ZcGePoint3d& from, const 
 // unit): the construction measures it and the sketch draws it from this one
 // description, so that the length is that of the drawn curve.
 struct FitCurve {
-  ZcGePoint3dArray fitPoints;
+  PointList fitPoints;
   ZcGeVector3d startTangent;
   ZcGeVector3d endTangent;
 
   // The length of the host's fit spline through it (order 4, fit tolerance
-  // 0; makeFitSpline); 0 when the host makes none.
+  // 0; SplineHolder); 0 when the host makes none.
   double length() const;
 };

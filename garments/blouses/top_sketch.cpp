@@ -11,7 +11,7 @@ void TopSketchBase::useColorIndex(Adesk::UInt16 index) {
 }
 
 void TopSketchBase::drawCurve(const FitCurve& curve) {
-  sketchSpline(*this, curve.fitPoints, curve.startTangent, curve.endTangent);
+  sketchSpline(*this, curve.fitPoints.points(), curve.startTangent, curve.endTangent);
 }
 
 void TopSketchBase::drawTurnedPart(const ZcGeMatrix3d& turn, const ZcGePoint3d& pivot, ZcGePoint3d edge,

@@ -339,7 +339,7 @@ void DressBase_calculator::calculate() {
     setPoint(L"P11", pointLeftOf(L"P7", m(L"dK2")));
     computeIntermediatePoints();
     setPoint(L"R1pt", computeR1pt());
-    setPoint(L"P2p", lineIntersectionNamesPoint(L"P1", L"P2", L"R1pt", storedPoint(L"R1pt") + kUp));
+    setPoint(L"P2p", inPlace().lineIntersectionNamesPoint(L"P1", L"P2", L"R1pt", storedPoint(L"R1pt") + kUp));
     setPoint(L"T11", pointAbove(L"T9", m(L"ZG1")));
     setPoint(L"T12", pointBelow(L"T9", m(L"ZD1")));
     setPoint(L"T13", pointAbove(L"T10", m(L"ZG2")));
@@ -347,7 +347,7 @@ void DressBase_calculator::calculate() {
     setPoint(L"B12", pointLeftOf(L"B", distance(L"T", L"T9")));
     setPoint(L"B14", pointLeftOf(L"B", distance(L"T", L"T10")));
     setPoint(L"D8p", pointLeftOf(L"D", distance(L"B", L"B8p")));
-    setPoint(L"D8pp", pointLeftOf(L"D", distance(L"B", L"B8pp")));
+    setPoint(L"D8pp", pointLeftOf(L"D", inPlace().distance(L"B", L"B8pp")));
     setPoint(L"P10", lineIntersectionNamesPoint(L"P3", L"R2", L"P7", storedPoint(L"P7") + kRight));
     setPoint(L"R3a", ::midPoint(storedPoint(L"R3"), storedPoint(L"P10")));
     setPoint(L"R3b", computeR3b());
@@ -358,7 +358,7 @@ void DressBase_calculator::calculate() {
 // ------------------------------------------------------------- the sleeve stage
 
 double DressBase_calculator::distP3R3p() { return distance(L"R3p", L"P3"); }
-double DressBase_calculator::distP2pR1pt() { return distance(L"R1pt", L"P2p"); }
+double DressBase_calculator::distP2pR1pt() { return inPlace().distance(L"R1pt", L"P2p"); }
 double DressBase_calculator::fifthShareDt23() const {
   return 0.2 * (twoThirdsOverDD() + thirdOverDD()) + m(L"_dt23");
 }
@@ -366,8 +366,8 @@ double DressBase_calculator::halfN1PppPlusDt25() { return 0.5 * distance(L"Ppp",
 double DressBase_calculator::quarterShareDt26() const {
   return 0.25 * (twoThirdsOverDD() + thirdOverDD()) + m(L"_dt26");
 }
-double DressBase_calculator::halfR1ppR2ppPlusDt27() { return 0.5 * distance(L"R1pp", L"R2pp") + m(L"_dt27"); }
-double DressBase_calculator::valueP2ppPppDt28() { return 0.5 * distance(L"Ppp", L"P2pp") + m(L"_dt28"); }
+double DressBase_calculator::halfR1ppR2ppPlusDt27() { return 0.5 * inPlace().distance(L"R1pp", L"R2pp") + m(L"_dt27"); }
+double DressBase_calculator::valueP2ppPppDt28() { return 0.5 * inPlace().distance(L"Ppp", L"P2pp") + m(L"_dt28"); }
 
 double DressBase_calculator::halfSumPlusDt42() {
   const double spline = splineR3pP12();
@@ -379,8 +379,8 @@ double DressBase_calculator::halfSumPlusDt42() {
 }
 
 ZcGePoint3d DressBase_calculator::computeR2pp() {
-  const ZcGePoint3d R1pp = point(L"R1pp");
-  return circleMeetsHorizontal(*this, point(L"P1pp"), halfSumPlusDt42(), R1pp,
+  const ZcGePoint3d R1pp = lookUpPoint(L"R1pp");
+  return circleMeetsHorizontal(*this, lookUpPoint(L"P1pp"), halfSumPlusDt42(), R1pp,
                                point(L"Ppp") + ZcGeVector3d(200.0, 0.0, 0.0));
 }
 
@@ -390,7 +390,7 @@ ZcGePoint3d DressBase_calculator::computeN3() {
 }
 
 ZcGePoint3d DressBase_calculator::computeP6pp() {
-  const ZcGePoint3d P1pp = point(L"P1pp");
+  const ZcGePoint3d P1pp = lookUpPoint(L"P1pp");
   const ZcGePoint3d A(P1pp.x, point(L"Ppp").y + m(L"_dt37"), 0.0);
   const double arcLengthP6P12 = arcP6P12();
   const TangentArcEnd search = tangentArcEndByLength(P1pp, A, A + kRight, arcLengthP6P12 - 10.0);
@@ -407,11 +407,11 @@ ZcGePoint3d DressBase_calculator::computeP6pp() {
 }
 
 ZcGePoint3d DressBase_calculator::computeN4() {
-  const ZcGePoint3d T4pp = point(L"T4pp");
+  const ZcGePoint3d T4pp = lookUpPoint(L"T4pp");
   return lineIntersectionNamesPoints(L"N2", L"N3", T4pp, T4pp + kUp);
 }
 
-ZcGePoint3d DressBase_calculator::computeP6x() { return point(L"P6pp") - m(L"_dt40") * kRight; }
+ZcGePoint3d DressBase_calculator::computeP6x() { return lookUpPoint(L"P6pp") - m(L"_dt40") * kRight; }
 
 void DressBase_calculator::computeDoublePrimePoints() {
   setPoint(L"Ppp", pointRightOf(L"P", m(L"_dt36")));
@@ -425,7 +425,7 @@ void DressBase_calculator::computeDoublePrimePoints() {
   setPoint(L"R3pp", pointBelow(L"R2pp", quarterShareDt26()));
   setPoint(L"T2pp", pointRightOf(L"Tpp", m(L"dK3")));
   setPoint(L"N2", pointRightOf(L"N1", m(L"dK3")));
-  const double sleeveWidth = distance(L"R1pp", L"R2pp");
+  const double sleeveWidth = inPlace().distance(L"R1pp", L"R2pp");
   setPoint(L"T1pp", pointRightOf(L"Tpp", sleeveWidth));
   setPoint(L"P2pp", pointRightOf(L"Ppp", sleeveWidth));
   setPoint(L"T3pp", pointLeftOf(L"T1pp", m(L"dK4")));
@@ -436,14 +436,14 @@ void DressBase_calculator::computeDoublePrimePoints() {
   setPoint(L"P3pp", pointLeftOf(L"P2pp", valueP2ppPppDt28()));
   setPoint(L"Pppa", pointAbove(L"Ppp", m(L"_dt37")));
   setPoint(L"P6pp", computeP6pp());
-  setPoint(L"T4pp", pointRightOf(L"T2pp", distance(L"Pppa", L"P6pp")));
+  setPoint(L"T4pp", pointRightOf(L"T2pp", inPlace().distance(L"Pppa", L"P6pp")));
   setPoint(L"N4", computeN4());
   setPoint(L"R7", perpendicularFromMidpoint(L"R6", L"R4", m(L"_dt38")));
-  setPoint(L"R8", perpendicularFromMidpoint(L"R4", L"R3pp", m(L"_dt39")));
-  setPoint(L"R9", pointAlongNames(L"R3pp", L"R4", m(L"_dt41")));
-  const double towardsR9 = distance(L"P3pp", L"R9");
-  setPoint(L"R10", pointAlongNames(L"P3pp", L"R9", 0.25 * towardsR9));
-  setPoint(L"R11", pointAlongNames(L"P3pp", L"R9", 0.5 * towardsR9));
+  setPoint(L"R8", inPlace().perpendicularFromMidpoint(L"R4", L"R3pp", m(L"_dt39")));
+  setPoint(L"R9", inPlace().pointAlongNames(L"R3pp", L"R4", m(L"_dt41")));
+  const double towardsR9 = inPlace().distance(L"P3pp", L"R9");
+  setPoint(L"R10", inPlace().pointAlongNames(L"P3pp", L"R9", 0.25 * towardsR9));
+  setPoint(L"R11", inPlace().pointAlongNames(L"P3pp", L"R9", 0.5 * towardsR9));
   setPoint(L"P6x", computeP6x());
 }
 
@@ -542,10 +542,7 @@ void DressBase_sketch::drawLayer3() {
     if (!calc) return;
     const ZcGePoint3d S3 = point(L"S3");
     const ZcGePoint3d S3p = point(L"S3p");
-    ZcGePoint3dArray fit;
-    fit.append(point(L"S"));
-    fit.append(S3);
-    fit.append(S3p);
+    const ZcGePoint3d fit[] = {point(L"S"), S3, S3p};
     sketchSpline(*this, fit, ZcGeVector3d(-1.0, 0.0, 0.0), S3p - S3);
     const ZcGePoint3d P5 = point(L"P5");
     sketchTangentArc(*this, P5, point(L"P11"), P5 + ZcGeVector3d(1.0, 0.0, 0.0));
@@ -574,10 +571,7 @@ void DressBase_sketch::drawSleeve() {
     sketchTangentArc(*this, P6pp, point(L"R10"), P6pp + ZcGeVector3d(1.0, 0.0, 0.0));
     sketchTangentArc(*this, point(L"R11"), point(L"R3pp"), point(L"R9"));
     const ZcGePoint3d R6 = point(L"R6");
-    ZcGePoint3dArray fit;
-    fit.append(R6);
-    fit.append(point(L"R7"));
-    fit.append(point(L"R4"));
+    const ZcGePoint3d fit[] = {R6, point(L"R7"), point(L"R4")};
     sketchSpline(*this, fit, point(L"R5") - R6, ZcGeVector3d(1.0, 0.0, 0.0));
     sketchArc3Points(*this, point(L"R4"), point(L"R8"), point(L"R3pp"));
   });

@@ -131,7 +131,7 @@ class DressBase_calculator : public GridCalculator {
   ZcGePoint3d computeP6x();
 
  private:
-  double m(const wchar_t* key) const { return measurementValue(key); }
+  double m(const wchar_t* key) const { return lookUpMeasurement(key); }
 };
 
 class DressBase_sketch : public TopSketch<DressBase_calculator> {

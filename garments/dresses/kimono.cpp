@@ -32,24 +32,24 @@ VELMORA_GARMENT_DEFINE(Kimono, L"Kimono", L"KIMONO", L"Kimono.Entity", makeKimon
 Kimono_calculator::~Kimono_calculator() = default;
 
 double Kimono_calculator::depthFromZWoAndOpx() const {
-  return measurementValue(L"ZWo") / 15.0 + measurementValue(L"opx") * 0.1 + measurementValue(L"_dt1");
+  return lookUpMeasurement(L"ZWo") / 15.0 + lookUpMeasurement(L"opx") * 0.1 + lookUpMeasurement(L"_dt1");
 }
 
 double Kimono_calculator::tenthZWoPlusDt2() const {
-  return measurementValue(L"ZWo") * 0.1 + measurementValue(L"_dt2");
+  return lookUpMeasurement(L"ZWo") * 0.1 + lookUpMeasurement(L"_dt2");
 }
 
 double Kimono_calculator::quarterOpxPlusDt3() const {
-  return measurementValue(L"opx") * 0.25 + measurementValue(L"_dt3");
+  return lookUpMeasurement(L"opx") * 0.25 + lookUpMeasurement(L"_dt3");
 }
 
 double Kimono_calculator::halfRvRvPlusDt5() const {
-  return measurementValue(L"RvRv") * 0.5 + measurementValue(L"_dt5");
+  return lookUpMeasurement(L"RvRv") * 0.5 + lookUpMeasurement(L"_dt5");
 }
 
 ZcGePoint3d Kimono_calculator::pointR1() {
   const ZcGePoint3d reference = pointBelow(L"R", 50.0);
-  return pointByDistances(L"Sp", halfRvRvPlusDt5(), L"R", measurementValue(L"LB"), reference);
+  return pointByDistances(L"Sp", halfRvRvPlusDt5(), L"R", lookUpMeasurement(L"LB"), reference);
 }
 
 // The parallels run at the distance d along the quarter turn of each line's
@@ -71,15 +71,15 @@ void Kimono_calculator::calculate() {
 
 void Kimono_calculator::build() {
   const double side = quarterOpxPlusDt3();
-  const double neck = measurementValue(L"os") * 0.2;
-  const double dt4 = measurementValue(L"_dt4");
-  const double dt6 = measurementValue(L"_dt6");
+  const double neck = lookUpMeasurement(L"os") * 0.2;
+  const double dt4 = lookUpMeasurement(L"_dt4");
+  const double dt6 = lookUpMeasurement(L"_dt6");
 
   setPoint(L"S", origin());
   setPoint(L"P", pointBelow(L"S", depthFromZWoAndOpx()));
-  setPoint(L"T", pointBelow(L"S", measurementValue(L"SyTy")));
+  setPoint(L"T", pointBelow(L"S", lookUpMeasurement(L"SyTy")));
   setPoint(L"B", pointBelow(L"T", tenthZWoPlusDt2()));
-  setPoint(L"D", pointBelow(L"S", measurementValue(L"ZWo") * 0.5));
+  setPoint(L"D", pointBelow(L"S", lookUpMeasurement(L"ZWo") * 0.5));
   setPoint(L"P1", pointRightOf(L"P", side));
   setPoint(L"T1", pointRightOf(L"T", side));
   setPoint(L"B1", pointRightOf(L"B", side));
@@ -87,15 +87,15 @@ void Kimono_calculator::build() {
   setPoint(L"S1", pointRightOf(L"S", neck));
   setPoint(L"S2", pointAbove(L"S1", dt4));
   setPoint(L"S3", pointBelow(L"S", neck));
-  setPoint(L"S4", pointAbove(L"S3", measurementValue(L"GL")));
+  setPoint(L"S4", pointAbove(L"S3", lookUpMeasurement(L"GL")));
   setPoint(L"Sp", pointAbove(L"S", dt4));
   setPoint(L"R", pointRightOf(L"Sp", halfRvRvPlusDt5()));
   setPoint(L"R1", pointR1());
-  setPoint(L"N", pointAlongNames(L"R1", L"S2", -measurementValue(L"RvNv")));
-  setPoint(L"N1", perpendicularOffsetPoint(L"N", L"R1", L"N", measurementValue(L"KNR")));
-  setPoint(L"N2", pointAlongNames(L"N1", L"N", -measurementValue(L"SR")));
-  setPoint(L"T2", pointBelow(L"T1", measurementValue(L"PP")));
-  setPoint(L"R2", pointAlongNames(L"S2", L"R1", measurementValue(L"SL")));
+  setPoint(L"N", pointAlongNames(L"R1", L"S2", -lookUpMeasurement(L"RvNv")));
+  setPoint(L"N1", perpendicularOffsetPoint(L"N", L"R1", L"N", lookUpMeasurement(L"KNR")));
+  setPoint(L"N2", pointAlongNames(L"N1", L"N", -lookUpMeasurement(L"SR")));
+  setPoint(L"T2", pointBelow(L"T1", lookUpMeasurement(L"PP")));
+  setPoint(L"R2", pointAlongNames(L"S2", L"R1", lookUpMeasurement(L"SL")));
   setPoint(L"N1a", perpendicularOffsetPoint(L"R1", L"N1", L"N1", dt6));
   setPoint(L"N1b", perpendicularOffsetPoint(L"R1", L"N1", L"N1", -dt6));
   setPoint(L"S2a", perpendicularOffsetPoint(L"S2", L"R1", L"S2", dt6));

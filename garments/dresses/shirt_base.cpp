@@ -110,11 +110,11 @@ double ShirtBase_calculator::distT4T8() { return distance(L"T4", L"T8"); }
 double ShirtBase_calculator::distT1T9() { return distance(L"T1", L"T9"); }
 double ShirtBase_calculator::distB6B8() { return distance(L"B6", L"B8"); }
 double ShirtBase_calculator::distB4B8() { return distance(L"B4", L"B8"); }
-double ShirtBase_calculator::distP13R2pp() { return distance(L"P13", L"R2pp"); }
+double ShirtBase_calculator::distP13R2pp() { return inPlace().distance(L"P13", L"R2pp"); }
 double ShirtBase_calculator::distP5R3p() { return distance(L"P5", L"R3p"); }
-double ShirtBase_calculator::distP5ppP15() { return distance(L"P5pp", L"P15"); }
+double ShirtBase_calculator::distP5ppP15() { return inPlace().distance(L"P5pp", L"P15"); }
 double ShirtBase_calculator::halfP5ppP15PlusDt33() { return distP5ppP15() * 0.5 + m(L"_dt33"); }
-double ShirtBase_calculator::halfP5ppN1PlusDt29() { return distance(L"P5pp", L"N1") * 0.5 + m(L"_dt29"); }
+double ShirtBase_calculator::halfP5ppN1PlusDt29() { return inPlace().distance(L"P5pp", L"N1") * 0.5 + m(L"_dt29"); }
 double ShirtBase_calculator::distR7R8() { return distance(L"R7", L"R8"); }
 double ShirtBase_calculator::halfR7R8PlusDt31() { return distR7R8() * 0.5 + m(L"_dt31"); }
 
@@ -266,7 +266,7 @@ ZcGePoint3d ShirtBase_calculator::computeB12p() {
 
 ZcGePoint3d ShirtBase_calculator::computeB13p() {
   const ZcGePoint3d B13 = point(L"B13");
-  const ZcGePoint3d B12p = point(L"B12p");
+  const ZcGePoint3d B12p = lookUpPoint(L"B12p");
   return lineIntersection(B13, B13 + kUp, B12p, B12p + kRight);
 }
 
@@ -342,7 +342,7 @@ void ShirtBase_calculator::calculate() {
     setPoint(L"Cp", computeCp());
     computeCaCb();
     setPoint(L"R2pp", computeR2pp());
-    setPoint(L"P13", lineIntersectionNamesPoint(L"P2", L"P3", L"R2pp", storedPoint(L"R2pp") + kUp));
+    setPoint(L"P13", inPlace().lineIntersectionNamesPoint(L"P2", L"P3", L"R2pp", storedPoint(L"R2pp") + kUp));
     setPoint(L"S4", pointAbove(L"T7", frontHeightAboveWaist()));
     setPoint(L"S5", pointAbove(L"T6", frontHeightAboveWaist()));
     setPoint(L"S6", pointRightOf(L"S5", twentiethOpxPlusDt11()));
@@ -418,7 +418,7 @@ ZcGePoint3d ShirtBase_calculator::computeN2() {
 }
 
 void ShirtBase_calculator::computeSleevePoints() {
-  setPoint(L"P5pp", pointRightOf(L"P", measurement(L"_dt42")));
+  setPoint(L"P5pp", pointRightOf(L"P", inPlace().measurement(L"_dt42")));
   setPoint(L"R6", pointAbove(L"P5pp", 0.5 * (distP13R2pp() + distP5R3p())));
   setPoint(L"R7", pointBelow(L"R6", fifthEighthOpxPlusDt27()));
   setPoint(L"P14", pointAbove(L"P5pp", distance(L"P5", L"P12")));

@@ -32,23 +32,23 @@ BaseSkirt_Apuzo& BaseSkirt_Apuzo::operator=(const BaseSkirt_Apuzo& source) {
 BaseSkirt_Apuzo_calculator::~BaseSkirt_Apuzo_calculator() = default;
 
 void BaseSkirt_Apuzo_calculator::calculate() {
-  const double ab = measurementValue(L"AB");  // hip depth
-  const double ac = measurementValue(L"AC");  // skirt length
-  const double qt = measurementValue(L"ot") * 0.25;
-  const double qb = measurementValue(L"ob") * 0.25;
+  const double ab = lookUpMeasurement(L"AB");  // hip depth
+  const double ac = lookUpMeasurement(L"AC");  // skirt length
+  const double qt = lookUpMeasurement(L"ot") * 0.25;
+  const double qb = lookUpMeasurement(L"ob") * 0.25;
   const double hb = qb - 10;          // back hip width
   const double wb = (qt - 10) + 30;   // back waist width before the dart
   const double db = wb * 0.5;         // back dart position
-  const double dd = measurementValue(L"DD1");
+  const double dd = lookUpMeasurement(L"DD1");
   const double sb = 15;               // half the back dart width
-  const double cf = measurementValue(L"CF");
-  const double ff = measurementValue(L"FF1");
+  const double cf = lookUpMeasurement(L"CF");
+  const double ff = lookUpMeasurement(L"FF1");
   const double pf = hb * 3;           // from the centre-back line to the centre-front line
   const double wf = qt + 10 + 20;     // front waist width before the dart
   const double rf = 10;               // raise of the side waist
   const double hf = qb + 10;          // front hip width
-  const double df = measurementValue(L"ot") * 0.1 + 20;  // front dart position, from A'
-  const double dp = measurementValue(L"D'D1'");
+  const double df = lookUpMeasurement(L"ot") * 0.1 + 20;  // front dart position, from A'
+  const double dp = lookUpMeasurement(L"D'D1'");
   const double sf = 10;               // half the front dart width
 
   clearPoints();

@@ -1,6 +1,9 @@
 #include "banana_skirt.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <utility>
 
 #include "appdata.h"
@@ -30,24 +33,29 @@ Seam seamA() { return {kSeamANames, ZcGeVector3d(std::cos(degToRad(105.0)), std:
 // Curve B, the inner seam: it ends at L running to the left.
 Seam seamB() { return {kSeamBNames, ZcGeVector3d(-1.0, 0.0, 0.0)}; }
 
-// The seam's fit points, looked up through the given source (the calculator
-// while calculating, the sketch while drawing).
-template <class Source>
-ZcGePoint3dArray fitPoints(Source& source, const Seam& seam) {
-  ZcGePoint3dArray points;
-  for (const wchar_t* name : seam.fitNames) points.append(source.point(name));
-  return points;
-}
+// A seam's fit points, looked up through the given source (the calculator
+// while calculating, the sketch while drawing), in order.
+struct SeamPoints {
+  static constexpr std::size_t kMost = 6;
+  std::array<ZcGePoint3d, kMost> points;
+  std::size_t count = 0;
 
-ZcGeVector3d startTangent(const ZcGePoint3dArray& points) {
-  return points.length() >= 2 ? unitVector(points[0], points[1]) : ZcGeVector3d::kIdentity;
-}
+  template <class Source>
+  SeamPoints(Source& source, const Seam& seam) {
+    for (const wchar_t* name : seam.fitNames) {
+      if (count < kMost) points[count++] = source.point(name);
+    }
+  }
+  std::span<const ZcGePoint3d> fit() const { return {points.data(), count}; }
+  // From the first fit point toward the second.
+  ZcGeVector3d startTangent() const { return count >= 2 ? unitVector(points[0], points[1]) : ZcGeVector3d::kIdentity; }
+};
+static_assert(std::size(kSeamANames) <= SeamPoints::kMost && std::size(kSeamBNames) <= SeamPoints::kMost);
 
 template <class Source>
 SplineHolder seamSpline(Source& source, const Seam& seam) {
-  ZcGePoint3dArray points = fitPoints(source, seam);
-  const ZcGeVector3d start = startTangent(points);
-  return SplineHolder(std::move(points), start, seam.endTangent);
+  const SeamPoints points(source, seam);
+  return SplineHolder(points.fit(), points.startTangent(), seam.endTangent);
 }
 
 // The construction lines of layer 1.
@@ -88,18 +96,20 @@ Skirt_Banana_Measurements::~Skirt_Banana_Measurements() = default;
 
 Skirt_Banana_calculator::~Skirt_Banana_calculator() = default;
 
-double Skirt_Banana_calculator::skirtLength() const { return measurementValue(L"DS."); }
+double Skirt_Banana_calculator::skirtLength() const { return lookUpMeasurement(L"DS."); }
 double Skirt_Banana_calculator::frameSide() const { return skirtLength() * 0.76; }
-double Skirt_Banana_calculator::hipDepth() const { return measurementValue(L"ZWo") * 0.1 + measurementValue(L"_dt1"); }
+double Skirt_Banana_calculator::hipDepth() const {
+  return lookUpMeasurement(L"ZWo") * 0.1 + lookUpMeasurement(L"_dt1");
+}
 double Skirt_Banana_calculator::halfHipDepth() const { return hipDepth() * 0.5; }
 double Skirt_Banana_calculator::hipEighth() const {
-  return measurementValue(L"obt") * 0.125 + measurementValue(L"_dt2");
+  return lookUpMeasurement(L"obt") * 0.125 + lookUpMeasurement(L"_dt2");
 }
 double Skirt_Banana_calculator::upperHipEighth() const {
-  return measurementValue(L"obt2") * 0.125 + measurementValue(L"_dt3");
+  return lookUpMeasurement(L"obt2") * 0.125 + lookUpMeasurement(L"_dt3");
 }
 double Skirt_Banana_calculator::waistEighth() const {
-  return measurementValue(L"ot") * 0.125 + measurementValue(L"_dt4");
+  return lookUpMeasurement(L"ot") * 0.125 + lookUpMeasurement(L"_dt4");
 }
 double Skirt_Banana_calculator::k1Height() const { return skirtLength() * 0.46; }
 double Skirt_Banana_calculator::k2Height() const { return k1Height() * 0.5; }
@@ -145,8 +155,9 @@ void Skirt_Banana_calculator::addCurvePoints() {
   // The mark sits at the first seam's length measured along the second seam
   // (the end of the second seam when the first is longer).
   const SplineHolder curveB = seamSpline(*this, seamB());
-  const ZcGePoint3d mark = curveB.pointAtDistance(lengthA);
-  const ZcGeVector3d tangent = curveB.tangentAtDistance(lengthA);
+  ZcGePoint3d mark;
+  ZcGeVector3d tangent;
+  curveB.pointAndTangentAtDistance(lengthA, mark, tangent);
   setPoint(L"L5", mark);
   setPoint(L"L5a", point(L"L5") + tangent * kMarkHalfLength);
   setPoint(L"L5b", point(L"L5") - tangent * kMarkHalfLength);
@@ -162,9 +173,8 @@ void Skirt_Banana_sketch::drawLayer1() {
 
 void Skirt_Banana_sketch::drawLayer2() {
   for (const Seam& seam : {seamB(), seamA()}) {
-    ZcGePoint3dArray points = fitPoints(*this, seam);
-    const ZcGeVector3d start = startTangent(points);
-    sketchSpline(*this, std::move(points), start, seam.endTangent);
+    const SeamPoints points(*this, seam);
+    sketchSpline(*this, points.fit(), points.startTangent(), seam.endTangent);
   }
   sketchArcBulge(*this, point(L"K4"), point(L"K3"), point(L"K2"));
   sketchArcBulge(*this, point(L"K4"), point(L"K2"), point(L"L"));

@@ -128,11 +128,11 @@ Zcad::ErrorStatus BaseSkirt::subMoveGripPointsAt(const ZcDbIntArray&, const ZcGe
 
 // ------------------------------------------------------------- calculator helper
 
-void storeSkirtMeasurement(GridCalculator& calculator, const CString& key, double value) {
+void storeSkirtMeasurement(GridCalculator& calculator, GridName key, double value) {
   calculator.storeMeasurement(key, value);
 }
 
-void storeDerivedMeasurement(GridCalculator& calculator, const CString& key, double value) {
+void storeDerivedMeasurement(GridCalculator& calculator, GridName key, double value) {
   if (calculator.hasMeasurements()) storeSkirtMeasurement(calculator, key, value);
 }
 

@@ -75,12 +75,12 @@ ZcRxObject* makeBaseSkirt();
 // (inserting or overwriting) without calculating: for the values a
 // calculation derives and keeps in the set, and for the values a calculator
 // adjusts before it stores the one it was given.
-void storeSkirtMeasurement(GridCalculator& calculator, const CString& key, double value);
+void storeSkirtMeasurement(GridCalculator& calculator, GridName key, double value);
 // The same for a value a calculation derives from the measurements (a grid
 // width, an intake) and keeps beside them, the value of this run replacing
 // the one kept before. Nothing is kept while the set holds no measurement, so
 // a garment that has none stays empty and draws nothing.
-void storeDerivedMeasurement(GridCalculator& calculator, const CString& key, double value);
+void storeDerivedMeasurement(GridCalculator& calculator, GridName key, double value);
 
 // A line of a skirt's drawing: between the points of two names, drawn from
 // the first to the second.

@@ -121,33 +121,35 @@ Skirt_Bell_Measurements::~Skirt_Bell_Measurements() = default;
 
 Skirt_Bell_calculator::~Skirt_Bell_calculator() = default;
 
-double Skirt_Bell_calculator::hipDepth() const { return measurementValue(L"ZW") * 0.125; }
-double Skirt_Bell_calculator::baseLength() const { return measurementValue(L"ZW") * 0.375; }
-double Skirt_Bell_calculator::skirtLength() const { return measurementValue(L"dk1") + baseLength(); }
+double Skirt_Bell_calculator::hipDepth() const { return lookUpMeasurement(L"ZW") * 0.125; }
+double Skirt_Bell_calculator::baseLength() const { return lookUpMeasurement(L"ZW") * 0.375; }
+double Skirt_Bell_calculator::skirtLength() const { return lookUpMeasurement(L"dk1") + baseLength(); }
 double Skirt_Bell_calculator::wedgeLength() const { return skirtLength() - hipDepth(); }
-double Skirt_Bell_calculator::halfHipWidth() const { return measurementValue(L"ob") * 0.5 + measurementValue(L"_dt1"); }
-double Skirt_Bell_calculator::backHipWidth() const { return halfHipWidth() * 0.5 - measurementValue(L"_dt2"); }
+double Skirt_Bell_calculator::halfHipWidth() const {
+  return lookUpMeasurement(L"ob") * 0.5 + lookUpMeasurement(L"_dt1");
+}
+double Skirt_Bell_calculator::backHipWidth() const { return halfHipWidth() * 0.5 - lookUpMeasurement(L"_dt2"); }
 double Skirt_Bell_calculator::halfBackHipWidth() const { return backHipWidth() * 0.5; }
 double Skirt_Bell_calculator::frontHipWidth() { return distance(L"B", L"Bx"); }
 double Skirt_Bell_calculator::waistIntake() const {
-  return (measurementValue(L"ob") - measurementValue(L"ot")) * 0.5;
+  return (lookUpMeasurement(L"ob") - lookUpMeasurement(L"ot")) * 0.5;
 }
-double Skirt_Bell_calculator::sideIntake() const { return waistIntake() * 0.5 + measurementValue(L"_dt4"); }
-double Skirt_Bell_calculator::dartIntake() const { return waistIntake() * 0.5 - measurementValue(L"_dt4"); }
+double Skirt_Bell_calculator::sideIntake() const { return waistIntake() * 0.5 + lookUpMeasurement(L"_dt4"); }
+double Skirt_Bell_calculator::dartIntake() const { return waistIntake() * 0.5 - lookUpMeasurement(L"_dt4"); }
 double Skirt_Bell_calculator::frontDartIntake() const { return dartIntake() * kOneThird; }
 double Skirt_Bell_calculator::backDartIntake() const { return dartIntake() * kTwoThirds; }
 double Skirt_Bell_calculator::frontDartLength() const { return hipDepth() * kOneThird; }
 double Skirt_Bell_calculator::backDartLength() const { return hipDepth() * kTwoThirds; }
 
 ZcGePoint3d Skirt_Bell_calculator::raisedSidePoint() const {
-  return pointLeftOf(L"Ty", backHipWidth()) + ZcGeVector3d::kYAxis * measurementValue(L"_dt3");
+  return pointLeftOf(L"Ty", backHipWidth()) + ZcGeVector3d::kYAxis * lookUpMeasurement(L"_dt3");
 }
 
 double Skirt_Bell_calculator::flareAngle() const {
   const double length = wedgeLength();
   // A wedge without length has no flare arc: its seams stay straight.
   if (length == 0.0 || !std::isfinite(length)) return 0.0;
-  const double degrees = measurementValue(L"dk2") * 180.0 / (kPi * length);
+  const double degrees = lookUpMeasurement(L"dk2") * 180.0 / (kPi * length);
   return degrees * kPi / 180.0;
 }
 
@@ -189,24 +191,24 @@ void Skirt_Bell_calculator::calculate() {
   const double a = flareAngle();
   const double left = -kHalfPi - a;   // swung out to the left
   const double right = -kHalfPi + a;  // swung out to the right
-  setPoint(L"S1ll", polarPointXY(point(L"Bx"), left, length));
+  setPoint(L"S1ll", polarPointXY(lookUpPoint(L"Bx"), left, length));
   setPoint(L"S1l", pointBelow(L"Bx", length));
-  setPoint(L"S1pp", polarPointXY(point(L"B2"), right, length));
-  setPoint(L"S2ll", polarPointXY(point(L"B2"), left, length));
+  setPoint(L"S1pp", polarPointXY(lookUpPoint(L"B2"), right, length));
+  setPoint(L"S2ll", polarPointXY(lookUpPoint(L"B2"), left, length));
   setPoint(L"S2l", pointBelow(L"B2", length));
-  setPoint(L"S2pp", polarPointXY(point(L"B"), right, length));
-  setPoint(L"S3ll", polarPointXY(point(L"B"), left, length));
+  setPoint(L"S2pp", polarPointXY(lookUpPoint(L"B"), right, length));
+  setPoint(L"S3ll", polarPointXY(lookUpPoint(L"B"), left, length));
   setPoint(L"S3l", pointBelow(L"B", length));
-  setPoint(L"S3pp", polarPointXY(point(L"B1"), right, length));
-  setPoint(L"S4ll", polarPointXY(point(L"B1"), left, length));
+  setPoint(L"S3pp", polarPointXY(lookUpPoint(L"B1"), right, length));
+  setPoint(L"S4ll", polarPointXY(lookUpPoint(L"B1"), left, length));
   setPoint(L"S4l", pointBelow(L"B1", length));
   setPoint(L"S4p", pointBelow(L"By", length));
-  setPoint(L"S4pp", polarPointXY(point(L"By"), right, length));
+  setPoint(L"S4pp", polarPointXY(lookUpPoint(L"By"), right, length));
 
   // The horizontal line three eighths of the body height below the waist.
   const ZcGePoint3d k = pointBelow(L"Ty", baseLength());
-  setPoint(L"Dy", seamMeetsHorizontal(*this, k, point(L"By"), point(L"S4pp"), right));
-  setPoint(L"Dx", seamMeetsHorizontal(*this, k, point(L"Bx"), point(L"S1ll"), left));
+  setPoint(L"Dy", seamMeetsHorizontal(*this, k, lookUpPoint(L"By"), lookUpPoint(L"S4pp"), right));
+  setPoint(L"Dx", seamMeetsHorizontal(*this, k, lookUpPoint(L"Bx"), lookUpPoint(L"S1ll"), left));
 }
 
 // ------------------------------------------------------------- sketch

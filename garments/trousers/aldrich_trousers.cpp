@@ -39,7 +39,7 @@ Zcad::ErrorStatus BaseTrousers_Aldrich::subGetOsnapPoints(ZcDb::OsnapMode osnapM
 
 BaseTrousers_Aldrich_calculator::~BaseTrousers_Aldrich_calculator() = default;
 
-double BaseTrousers_Aldrich_calculator::hipGirth() const { return measurementValue(L"ob."); }
+double BaseTrousers_Aldrich_calculator::hipGirth() const { return lookUpMeasurement(L"ob."); }
 
 // The size classes compare strictly: a girth equal to a bound is in the next
 // class. Each test reads the girth afresh.
@@ -54,36 +54,36 @@ double BaseTrousers_Aldrich_calculator::byHipClass(double below900, double below
 double BaseTrousers_Aldrich_calculator::kneeAllowance() const { return byHipClass(13.0, 13.0, 15.0, 17.0); }
 
 double BaseTrousers_Aldrich_calculator::crotchToKnee() {
-  return distance(L"1", L"3") * 0.5 - measurementValue(L"_dt2");
+  return distance(L"1", L"3") * 0.5 - lookUpMeasurement(L"_dt2");
 }
 
 double BaseTrousers_Aldrich_calculator::frontCentreOffset() const {
-  return hipGirth() / 12.0 + measurementValue(L"_dt3");
+  return hipGirth() / 12.0 + lookUpMeasurement(L"_dt3");
 }
 
-double BaseTrousers_Aldrich_calculator::frontHipWidth() const { return hipGirth() * 0.25 + measurementValue(L"_dt4"); }
+double BaseTrousers_Aldrich_calculator::frontHipWidth() const { return hipGirth() * 0.25 + lookUpMeasurement(L"_dt4"); }
 
 double BaseTrousers_Aldrich_calculator::frontCrotchExtension() const {
-  return hipGirth() / 16.0 + measurementValue(L"_dt5");
+  return hipGirth() / 16.0 + lookUpMeasurement(L"_dt5");
 }
 
 double BaseTrousers_Aldrich_calculator::frontWaistWidth() const {
-  return measurementValue(L"ot") * 0.25 + measurementValue(L"_dt7");
+  return lookUpMeasurement(L"ot") * 0.25 + lookUpMeasurement(L"_dt7");
 }
 
 double BaseTrousers_Aldrich_calculator::halfHemWidth() const {
-  return measurementValue(L"SN") * 0.5 - measurementValue(L"_dt8");
+  return lookUpMeasurement(L"SN") * 0.5 - lookUpMeasurement(L"_dt8");
 }
 
 double BaseTrousers_Aldrich_calculator::halfKneeWidth() { return distance(L"3", L"12") + kneeAllowance(); }
 
-double BaseTrousers_Aldrich_calculator::backHipWidth() const { return hipGirth() * 0.25 + measurementValue(L"_dt12"); }
+double BaseTrousers_Aldrich_calculator::backHipWidth() const { return hipGirth() * 0.25 + lookUpMeasurement(L"_dt12"); }
 
 // A back waist raise longer than W leaves no point at distance W on the
 // horizontal: the square root of the negative clamps at 0 and "22" stays on
 // "20", the nearest place to "21" the horizontal offers.
 ZcGePoint3d BaseTrousers_Aldrich_calculator::backWaistSidePoint() {
-  const double w = measurementValue(L"ot") * 0.25 + 42.5;
+  const double w = lookUpMeasurement(L"ot") * 0.25 + 42.5;
   const double h = distance(L"20", L"21");
   return pointRightOf(L"20", std::sqrt(std::max(0.0, w * w - h * h)));
 }
@@ -98,7 +98,7 @@ ZcGePoint3d BaseTrousers_Aldrich_calculator::backCrotchCurvePoint() {
 
 ZcGePoint3d BaseTrousers_Aldrich_calculator::frontSideCrotchPoint() const {
   const ZcGePoint3d p = lineIntersectionNames(L"5", L"1", L"13", L"8");
-  return {p.x + measurementValue(L"_dt24"), p.y, p.z};
+  return {p.x + lookUpMeasurement(L"_dt24"), p.y, p.z};
 }
 
 ZcGePoint3d BaseTrousers_Aldrich_calculator::backSideCrotchPoint() const {
@@ -110,12 +110,12 @@ ZcGePoint3d BaseTrousers_Aldrich_calculator::backSideCrotchPoint() const {
 ZcGePoint3d BaseTrousers_Aldrich_calculator::curvePoint(const wchar_t* p, const wchar_t* q, const wchar_t* key) {
   const ZcGePoint3d P = point(p);
   const ZcGePoint3d Q = point(q);
-  return ::midPoint(P, Q) + unitVector(P, Q).perpVector() * measurementValue(key);
+  return ::midPoint(P, Q) + unitVector(P, Q).perpVector() * lookUpMeasurement(key);
 }
 
 void BaseTrousers_Aldrich_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return measurementValue(key); };
+  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
 
   // Front leg frame. Values used more than once are taken once.
   setPoint(L"0", origin());

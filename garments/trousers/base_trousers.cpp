@@ -1,6 +1,7 @@
 #include "base_trousers.h"
 
 #include "arc_tools.h"
+#include "point_list.h"
 #include "geometry.h"
 #include "proxy_grid.h"
 
@@ -24,13 +25,11 @@ BaseTrousers_sketch::~BaseTrousers_sketch() = default;
 
 void BaseTrousers_sketch::drawSplineThrough(std::initializer_list<ZcGePoint3d> fitPoints,
                                             const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
-  ZcGePoint3dArray points;
-  for (const ZcGePoint3d& p : fitPoints) points.append(p);
-  sketchSpline(*this, points, startTangent, endTangent);
+  sketchSpline(*this, std::span<const ZcGePoint3d>(fitPoints.begin(), fitPoints.size()), startTangent, endTangent);
 }
 
 void BaseTrousers_sketch::drawSeamDown(std::initializer_list<const wchar_t*> names) {
-  ZcGePoint3dArray points;
+  PointList points;
   for (const wchar_t* name : names) points.append(point(name));
-  sketchSpline(*this, points, unitVector(points[0], points[1]), ZcGeVector3d(0.0, -1.0, 0.0));
+  sketchSpline(*this, points.points(), unitVector(points[0], points[1]), ZcGeVector3d(0.0, -1.0, 0.0));
 }

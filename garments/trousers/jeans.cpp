@@ -44,30 +44,30 @@ Jeans::~Jeans() = default;
 
 Jeans_calculator::~Jeans_calculator() = default;
 
-double Jeans_calculator::crotchDepth() const { return measurementValue(L"ZTv") - measurementValue(L"ZUo"); }
-double Jeans_calculator::hipLineRise() const { return measurementValue(L"obt") * 0.05 + measurementValue(L"_dt1"); }
-double Jeans_calculator::frontHipWidth() const { return measurementValue(L"obt") * 0.25 + measurementValue(L"_dt3"); }
+double Jeans_calculator::crotchDepth() const { return lookUpMeasurement(L"ZTv") - lookUpMeasurement(L"ZUo"); }
+double Jeans_calculator::hipLineRise() const { return lookUpMeasurement(L"obt") * 0.05 + lookUpMeasurement(L"_dt1"); }
+double Jeans_calculator::frontHipWidth() const { return lookUpMeasurement(L"obt") * 0.25 + lookUpMeasurement(L"_dt3"); }
 double Jeans_calculator::frontCrotchExtension() const {
-  return measurementValue(L"obt") * 0.05 + measurementValue(L"_dt4");
+  return lookUpMeasurement(L"obt") * 0.05 + lookUpMeasurement(L"_dt4");
 }
 double Jeans_calculator::sideWaistShift() const {
-  return (measurementValue(L"obt") - measurementValue(L"ot")) * 0.1 + measurementValue(L"_dt6");
+  return (lookUpMeasurement(L"obt") - lookUpMeasurement(L"ot")) * 0.1 + lookUpMeasurement(L"_dt6");
 }
-double Jeans_calculator::halfHemWidth() const { return measurementValue(L"SN") * 0.5 + measurementValue(L"_dt7"); }
-double Jeans_calculator::halfKneeWidth() const { return halfHemWidth() + measurementValue(L"a"); }
-double Jeans_calculator::backTiltRise() const { return measurementValue(L"obt") * 0.05 + measurementValue(L"_dt8"); }
-double Jeans_calculator::backHipWidth() const { return measurementValue(L"obt") * 0.25 + measurementValue(L"_dt9"); }
+double Jeans_calculator::halfHemWidth() const { return lookUpMeasurement(L"SN") * 0.5 + lookUpMeasurement(L"_dt7"); }
+double Jeans_calculator::halfKneeWidth() const { return halfHemWidth() + lookUpMeasurement(L"a"); }
+double Jeans_calculator::backTiltRise() const { return lookUpMeasurement(L"obt") * 0.05 + lookUpMeasurement(L"_dt8"); }
+double Jeans_calculator::backHipWidth() const { return lookUpMeasurement(L"obt") * 0.25 + lookUpMeasurement(L"_dt9"); }
 double Jeans_calculator::hipLineExtension() const {
-  return measurementValue(L"obt") * 0.25 - measurementValue(L"_dt10") - frontCrotchExtension();
+  return lookUpMeasurement(L"obt") * 0.25 - lookUpMeasurement(L"_dt10") - frontCrotchExtension();
 }
 double Jeans_calculator::extensionGap() const {
   return (backHipWidth() + hipLineExtension()) - (frontHipWidth() + frontCrotchExtension());
 }
-double Jeans_calculator::inseamShift() const { return (extensionGap() - measurementValue(L"_dt11")) * 0.5; }
+double Jeans_calculator::inseamShift() const { return (extensionGap() - lookUpMeasurement(L"_dt11")) * 0.5; }
 double Jeans_calculator::creaseOffset() const { return (frontHipWidth() + frontCrotchExtension()) * 0.5; }
 
 double Jeans_calculator::dartIntake() {
-  return distance(L"T4", L"T3") + distance(L"T6", L"T4") - (measurementValue(L"ot") * 0.5 + 15.0);
+  return distance(L"T4", L"T3") + distance(L"T6", L"T4") - (lookUpMeasurement(L"ot") * 0.5 + 15.0);
 }
 
 // -2 atan(intake / 2 / depth); a dart without depth takes the limit, a
@@ -76,7 +76,7 @@ double Jeans_calculator::dartAngle() { return -2.0 * std::atan2(dartIntake() * 0
 
 void Jeans_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return measurementValue(key); };
+  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
   const ZcGeVector3d alongX(1.0, 0.0, 0.0);
 
   // The horizontal lines on the side line.

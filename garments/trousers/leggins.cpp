@@ -34,18 +34,18 @@ Leggins::~Leggins() = default;
 
 Leggins_calculator::~Leggins_calculator() = default;
 
-double Leggins_calculator::stretchFactor() const { return 1.0 - measurementValue(L"Shrink"); }
-double Leggins_calculator::reducedHipGirth() const { return measurementValue(L"ob.") * stretchFactor(); }
-double Leggins_calculator::reducedCalfGirth() const { return measurementValue(L"ol") * stretchFactor(); }
-double Leggins_calculator::reducedAnkleGirth() const { return measurementValue(L"oh") * stretchFactor(); }
-double Leggins_calculator::reducedSeatHeight() const { return measurementValue(L"WS") * stretchFactor(); }
-double Leggins_calculator::kneeDepth() const { return measurementValue(L"ZUo") * 0.4; }
-double Leggins_calculator::hipLineHeight() const { return reducedHipGirth() / 20.0 + measurementValue(L"_dt4"); }
+double Leggins_calculator::stretchFactor() const { return 1.0 - lookUpMeasurement(L"Shrink"); }
+double Leggins_calculator::reducedHipGirth() const { return lookUpMeasurement(L"ob.") * stretchFactor(); }
+double Leggins_calculator::reducedCalfGirth() const { return lookUpMeasurement(L"ol") * stretchFactor(); }
+double Leggins_calculator::reducedAnkleGirth() const { return lookUpMeasurement(L"oh") * stretchFactor(); }
+double Leggins_calculator::reducedSeatHeight() const { return lookUpMeasurement(L"WS") * stretchFactor(); }
+double Leggins_calculator::kneeDepth() const { return lookUpMeasurement(L"ZUo") * 0.4; }
+double Leggins_calculator::hipLineHeight() const { return reducedHipGirth() / 20.0 + lookUpMeasurement(L"_dt4"); }
 double Leggins_calculator::quarterHip() const { return reducedHipGirth() * 0.25; }
 double Leggins_calculator::halfCalf() const { return reducedCalfGirth() * 0.5; }
 double Leggins_calculator::halfAnkle() const { return reducedAnkleGirth() * 0.5; }
 double Leggins_calculator::frontCrotchExtension() const {
-  return reducedHipGirth() / 20.0 + measurementValue(L"dK1");
+  return reducedHipGirth() / 20.0 + lookUpMeasurement(L"dK1");
 }
 double Leggins_calculator::backCrotchExtension() const { return reducedHipGirth() * 0.1; }
 double Leggins_calculator::halfFrontCrotch() { return distance(L"8", L"12") * 0.5; }
@@ -54,13 +54,13 @@ double Leggins_calculator::halfFrontCrotch() { return distance(L"8", L"12") * 0.
 // straight extension.
 ZcGePoint3d Leggins_calculator::frontWaistbandPoint() {
   const ZcGePoint3d waist = point(L"18");
-  return pointAlongNames(L"18", L"7''", measurementValue(L"dT"))
+  return pointAlongNames(L"18", L"7''", lookUpMeasurement(L"dT"))
       .transformBy(ZcGeMatrix3d::mirroring(waist, ZcGeVector3d::kYAxis));
 }
 
 void Leggins_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return measurementValue(key); };
+  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
 
   // Vertical frame on the side line.
   setPoint(L"1", origin());

@@ -25,19 +25,19 @@ VELMORA_GARMENT_DEFINE(BaseTrousers_Muller, L"BaseTrousers_Muller", L"BASETROUSE
 
 BaseTrousers_Muller_calculator::~BaseTrousers_Muller_calculator() = default;
 
-double BaseTrousers_Muller_calculator::frontHalfHemWidth() const { return measurementValue(L"ND") * 0.25 - 10.0; }
+double BaseTrousers_Muller_calculator::frontHalfHemWidth() const { return lookUpMeasurement(L"ND") * 0.25 - 10.0; }
 double BaseTrousers_Muller_calculator::frontWaistWidth() const {
-  return measurementValue(L"ot") * 0.25 + measurementValue(L"GZP") + measurementValue(L"DT");
+  return lookUpMeasurement(L"ot") * 0.25 + lookUpMeasurement(L"GZP") + lookUpMeasurement(L"DT");
 }
-double BaseTrousers_Muller_calculator::backLegHipWidth() const { return measurementValue(L"obt"); }
+double BaseTrousers_Muller_calculator::backLegHipWidth() const { return lookUpMeasurement(L"obt"); }
 double BaseTrousers_Muller_calculator::backWaistWidth() const {
-  return measurementValue(L"ot") * 0.25 + measurementValue(L"GZT") + measurementValue(L"DT");
+  return lookUpMeasurement(L"ot") * 0.25 + lookUpMeasurement(L"GZT") + lookUpMeasurement(L"DT");
 }
-double BaseTrousers_Muller_calculator::seatToHipRise() const { return measurementValue(L"ob.") * 0.05 + 30.0; }
+double BaseTrousers_Muller_calculator::seatToHipRise() const { return lookUpMeasurement(L"ob.") * 0.05 + 30.0; }
 double BaseTrousers_Muller_calculator::creaseDistance() { return distance(L"7", L"9") * 0.5; }
-double BaseTrousers_Muller_calculator::frontHipWidth() const { return measurementValue(L"ob.") * 0.25 - 10.0; }
+double BaseTrousers_Muller_calculator::frontHipWidth() const { return lookUpMeasurement(L"ob.") * 0.25 - 10.0; }
 double BaseTrousers_Muller_calculator::frontCrotchWidth() const {
-  return measurementValue(L"ob.") * 0.05 + measurementValue(L"DK1");
+  return lookUpMeasurement(L"ob.") * 0.05 + lookUpMeasurement(L"DK1");
 }
 double BaseTrousers_Muller_calculator::frontCrotchCurveRise() { return distance(L"8a", L"17") * 0.5; }
 
@@ -65,7 +65,7 @@ void BaseTrousers_Muller_calculator::backHipLinePoints() {
 }
 
 ZcGePoint3d BaseTrousers_Muller_calculator::backCentreTopPoint() {
-  const double radius = distance(L"13", L"35") - measurementValue(L"DK4");
+  const double radius = distance(L"13", L"35") - lookUpMeasurement(L"DK4");
   if (!std::isfinite(radius)) return ZcGePoint3d::kOrigin;
   const ZcGePoint3d p28 = point(L"28");
   const ZcGeCircArc3d circle(point(L"13"), ZcGeVector3d::kZAxis, radius);
@@ -80,7 +80,7 @@ ZcGePoint3d BaseTrousers_Muller_calculator::backCentreTopPoint() {
 
 void BaseTrousers_Muller_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return measurementValue(key); };
+  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
 
   // Horizontal construction lines on the vertical through the base point.
   setPoint(L"1", origin());

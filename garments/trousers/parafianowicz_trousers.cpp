@@ -27,34 +27,36 @@ BaseTrousers_Parafianowicz::~BaseTrousers_Parafianowicz() = default;
 
 BaseTrousers_Parafianowicz_calculator::~BaseTrousers_Parafianowicz_calculator() = default;
 
-double BaseTrousers_Parafianowicz_calculator::quarterHip() const { return measurementValue(L"obt") * 0.25; }
+double BaseTrousers_Parafianowicz_calculator::quarterHip() const { return lookUpMeasurement(L"obt") * 0.25; }
 double BaseTrousers_Parafianowicz_calculator::backHipWidth() const {
-  return measurementValue(L"obt") * 0.25 + measurementValue(L"dt8");
+  return lookUpMeasurement(L"obt") * 0.25 + lookUpMeasurement(L"dt8");
 }
 double BaseTrousers_Parafianowicz_calculator::frontCrotchExtension() const {
-  return measurementValue(L"obt") * 0.05 + measurementValue(L"dt2");
+  return lookUpMeasurement(L"obt") * 0.05 + lookUpMeasurement(L"dt2");
 }
 double BaseTrousers_Parafianowicz_calculator::creaseOffset() { return distance(L"B", L"B2") * 0.5; }
 double BaseTrousers_Parafianowicz_calculator::halfHemWidth() const {
-  return measurementValue(L"SN") * 0.5 - measurementValue(L"dt5");
+  return lookUpMeasurement(L"SN") * 0.5 - lookUpMeasurement(L"dt5");
 }
-double BaseTrousers_Parafianowicz_calculator::hemFlare() const { return measurementValue(L"dt9"); }
-double BaseTrousers_Parafianowicz_calculator::halfKneeWidth() { return distance(L"D1", L"D3") + measurementValue(L"a"); }
+double BaseTrousers_Parafianowicz_calculator::hemFlare() const { return lookUpMeasurement(L"dt9"); }
+double BaseTrousers_Parafianowicz_calculator::halfKneeWidth() {
+  return distance(L"D1", L"D3") + lookUpMeasurement(L"a");
+}
 double BaseTrousers_Parafianowicz_calculator::kneeShift() const {
-  return measurementValue(L"obt") * 0.125 + measurementValue(L"dt10");
+  return lookUpMeasurement(L"obt") * 0.125 + lookUpMeasurement(L"dt10");
 }
-double BaseTrousers_Parafianowicz_calculator::kneeFlare() const { return measurementValue(L"dt9"); }
+double BaseTrousers_Parafianowicz_calculator::kneeFlare() const { return lookUpMeasurement(L"dt9"); }
 double BaseTrousers_Parafianowicz_calculator::sideWaistShift() const {
-  return (measurementValue(L"obt") - measurementValue(L"ot")) * 0.1;
+  return (lookUpMeasurement(L"obt") - lookUpMeasurement(L"ot")) * 0.1;
 }
 double BaseTrousers_Parafianowicz_calculator::hipLineRise() const {
-  return measurementValue(L"obt") * 0.05 + measurementValue(L"dt1");
+  return lookUpMeasurement(L"obt") * 0.05 + lookUpMeasurement(L"dt1");
 }
 double BaseTrousers_Parafianowicz_calculator::backTiltRise() const {
-  return measurementValue(L"obt") * 0.05 - measurementValue(L"dt7");
+  return lookUpMeasurement(L"obt") * 0.05 - lookUpMeasurement(L"dt7");
 }
 double BaseTrousers_Parafianowicz_calculator::dartIntake() {
-  return distance(L"T4", L"T5") + distance(L"T7", L"T8") - (measurementValue(L"ot") * 0.5 + measurementValue(L"DK"));
+  return distance(L"T4", L"T5") + distance(L"T7", L"T8") - (lookUpMeasurement(L"ot") * 0.5 + lookUpMeasurement(L"DK"));
 }
 
 ZcGePoint3d BaseTrousers_Parafianowicz_calculator::backCentreWaistPoint() {
@@ -66,7 +68,7 @@ ZcGePoint3d BaseTrousers_Parafianowicz_calculator::backCentreWaistPoint() {
 
 void BaseTrousers_Parafianowicz_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return measurementValue(key); };
+  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
 
   // Waistband and waist line.
   setPoint(L"T", origin());

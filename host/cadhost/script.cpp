@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <istream>
 #include <ostream>
+#include <unordered_set>
 
 #include "dynamic_grid.h"
 #include "zcom.h"
@@ -119,14 +120,23 @@ std::vector<std::wstring> splitCommandLine(const std::wstring& line) {
   return words;
 }
 
-struct Session::Snapshot {
-  struct Entry {
+struct Session::UndoStep {
+  // An entity as it was before the command first opened it for write.
+  struct Changed {
     ZcDbObjectId id;
+    bool erased = false;
     ZcDbDwgFiler filer;
   };
   ZcDbObjectId current;
-  std::vector<std::unique_ptr<Entry>> entries;
+  std::vector<std::unique_ptr<Changed>> changed;  // in the order first opened
+  std::vector<ZcDbObjectId> created;              // in the order added
+  std::unordered_set<zchost::ObjectStub*> seen;   // every entity kept or noted, once
 };
+
+namespace {
+// The undo history keeps this many steps; the oldest go first.
+constexpr std::size_t kUndoSteps = 100;
+}  // namespace
 
 Session::Session(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
   setDatabase(std::make_unique<ZcDbDatabase>(true));
@@ -135,14 +145,18 @@ Session::Session(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
 Session::~Session() {
   // Entities of an application must go before the application's code does.
   zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  stopRecording();
   undo_.clear();
+  graphics_.clear();
   db_.reset();
   CoUninitialize();  // the automation servers go before the modules they serve
   unloadAll();
 }
 
 void Session::setDatabase(std::unique_ptr<ZcDbDatabase> db) {
+  stopRecording();
   undo_.clear();
+  graphics_.clear();
   current_ = ZcDbObjectId::kNull;
   zcdbHostApplicationServices()->setWorkingDatabase(db.get());
   db_ = std::move(db);
@@ -202,6 +216,8 @@ bool Session::runLine(const std::wstring& line) {
   } catch (const std::exception& e) {
     ok = fail(words[0] + L": " + zchost::fromUtf8(e.what()));
   }
+  // Whatever the command changed is in its undo step now.
+  stopRecording();
   flushConsole();
   return ok;
 }
@@ -216,25 +232,47 @@ ZcDbObjectIdArray Session::modelSpaceEntities() const {
 }
 
 void Session::remember() {
-  auto snap = std::make_unique<Snapshot>();
-  snap->current = current_;
-  for (const ZcDbObjectId& id : modelSpaceEntities()) {
-    ZcDbEntity* ent = nullptr;
-    if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
-    auto entry = std::make_unique<Snapshot::Entry>();
-    entry->id = id;
-    entry->filer.setFilerType(ZcDb::kUndoFiler);
-    ent->dwgOutFields(&entry->filer);
-    ent->close();
-    snap->entries.push_back(std::move(entry));
-  }
-  undo_.push_back(std::move(snap));
+  stopRecording();
+  auto step = std::make_unique<UndoStep>();
+  step->current = current_;
+  recording_ = step.get();
+  undo_.push_back(std::move(step));
   // A bounded history: the oldest states go first.
-  if (undo_.size() > 100) undo_.erase(undo_.begin());
+  if (undo_.size() > kUndoSteps) undo_.pop_front();
+  db_->setUndoRecorder(this);
+}
+
+void Session::stopRecording() {
+  if (db_) db_->setUndoRecorder(nullptr);
+  recording_ = nullptr;
 }
 
 void Session::forget() {
-  if (!undo_.empty()) undo_.pop_back();
+  if (recording_ && !undo_.empty() && undo_.back().get() == recording_) undo_.pop_back();
+  stopRecording();
+}
+
+void Session::openedForWrite(ZcDbObject& object) {
+  ZcDbEntity* ent = ZcDbEntity::cast(&object);
+  if (!recording_ || !ent || !recording_->seen.insert(object.objectId().stub()).second) return;
+  auto entry = std::make_unique<UndoStep::Changed>();
+  entry->id = object.objectId();
+  entry->erased = object.isErased();
+  entry->filer.setFilerType(ZcDb::kUndoFiler);
+  ent->dwgOutFields(&entry->filer);
+  recording_->changed.push_back(std::move(entry));
+}
+
+void Session::added(ZcDbObject& object) {
+  if (!recording_ || !ZcDbEntity::cast(&object)) return;
+  recording_->seen.insert(object.objectId().stub());
+  recording_->created.push_back(object.objectId());
+}
+
+std::size_t Session::undoEntityStates() const {
+  std::size_t states = 0;
+  for (const auto& step : undo_) states += step->changed.size();
+  return states;
 }
 
 bool Session::run(const std::vector<std::wstring>& words) {
@@ -264,15 +302,19 @@ bool Session::run(const std::vector<std::wstring>& words) {
   ZcEdCommandStack* stack = commandStack();
   if (!stack || !stack->lookupGlobalCmd(words[0].c_str())) return fail(L"unknown command " + words[0]);
   remember();
-  ZcDbObjectIdArray before = modelSpaceEntities();
+  UndoStep* step = recording_;
   if (stack->invokeCommand(words[0].c_str()) != Zcad::eOk) {
-    undo_.pop_back();
+    forget();
     return fail(words[0] + L" failed");
   }
-  // What the command created becomes the current entity.
-  ZcDbObjectIdArray after = modelSpaceEntities();
-  for (const ZcDbObjectId& id : after) {
-    if (!before.contains(id)) current_ = id;
+  // The last entity the command added to model space (and left there)
+  // becomes the current entity.
+  const ZcDbObjectId model = db_->modelSpaceId();
+  for (const ZcDbObjectId& id : step->created) {
+    ZcDbEntity* ent = nullptr;
+    if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
+    if (ent->ownerId() == model) current_ = id;
+    ent->close();
   }
   return true;
 }
@@ -314,7 +356,7 @@ bool Session::cmdNew(const std::vector<std::wstring>& args) {
     }
   }
   delete ent;
-  undo_.pop_back();
+  forget();
   return fail(L"NEW: cannot add to model space (status " + std::to_wstring(static_cast<int>(es)) + L")");
 }
 
@@ -331,7 +373,7 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
   if (!isGrid) return fail(L"SET: the current entity is not a grid");
   remember();
   if (zcdbOpenObject(ent, current_, ZcDb::kForWrite) != Zcad::eOk) {
-    undo_.pop_back();
+    forget();
     return fail(L"SET: cannot open the current entity for write");
   }
   asGrid(ent)->setMeasurement(CString(args[0].c_str()), value);
@@ -392,7 +434,7 @@ bool Session::cmdMove(const std::vector<std::wstring>& args) {
   remember();
   ZcDbEntity* ent = nullptr;
   if (zcdbOpenObject(ent, current_, ZcDb::kForWrite) != Zcad::eOk) {
-    undo_.pop_back();
+    forget();
     return fail(L"MOVE: cannot open the current entity for write");
   }
   Zcad::ErrorStatus es = ent->transformBy(ZcGeMatrix3d::translation(d));
@@ -408,9 +450,10 @@ bool Session::cmdExplode() {
   remember();
   bool ok = true;
   for (const ZcDbObjectId& id : modelSpaceEntities()) {
+    // Only the grids are changed (and so kept for undo).
     ZcDbEntity* ent = nullptr;
-    if (zcdbOpenObject(ent, id, ZcDb::kForWrite) != Zcad::eOk) continue;
-    if (!asGrid(ent)) {
+    if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
+    if (!asGrid(ent) || ent->upgradeOpen() != Zcad::eOk) {
       ent->close();
       continue;
     }
@@ -444,13 +487,12 @@ bool Session::cmdExplode() {
 }
 
 bool Session::cmdUndo() {
+  stopRecording();
   if (undo_.empty()) return fail(L"UNDO: nothing to undo");
-  std::unique_ptr<Snapshot> snap = std::move(undo_.back());
+  std::unique_ptr<UndoStep> step = std::move(undo_.back());
   undo_.pop_back();
-  // Entities made since the snapshot go; the others get their state back.
-  for (const ZcDbObjectId& id : modelSpaceEntities()) {
-    bool known = std::any_of(snap->entries.begin(), snap->entries.end(), [&](const auto& e) { return e->id == id; });
-    if (known) continue;
+  // Entities the command made go; the ones it changed get their state back.
+  for (const ZcDbObjectId& id : step->created) {
     ZcDbEntity* ent = nullptr;
     if (zcdbOpenObject(ent, id, ZcDb::kForWrite) == Zcad::eOk) {
       ent->erase();
@@ -458,18 +500,18 @@ bool Session::cmdUndo() {
     }
   }
   bool ok = true;
-  for (auto& entry : snap->entries) {
+  for (auto& entry : step->changed) {
     ZcDbEntity* ent = nullptr;
     if (zcdbOpenObject(ent, entry->id, ZcDb::kForWrite, true) != Zcad::eOk) {
       ok = false;
       continue;
     }
-    if (ent->isErased()) ent->erase(false);
+    if (ent->isErased() != entry->erased) ent->erase(entry->erased);
     entry->filer.rewind();
     if (ent->dwgInFields(&entry->filer) != Zcad::eOk) ok = false;
     ent->close();
   }
-  current_ = snap->current;
+  current_ = step->current;
   return ok ? true : fail(L"UNDO: some entities could not be restored");
 }
 
@@ -481,15 +523,9 @@ bool Session::cmdRegen(const std::vector<std::wstring>& args) {
     if (!parseNumber(args[0], n) || n < 1 || n > 1e7 || n != static_cast<int>(n)) return fail(L"REGEN: bad count " + args[0]);
     times = static_cast<int>(n);
   }
-  ZcDbObjectIdArray ids = modelSpaceEntities();
+  // Each pass draws into the graphics kept from the pass before.
   for (int k = 0; k < times; ++k) {
-    ZcGiRecordingWorldDraw wd(kZcGiStandardDisplay);
-    for (const ZcDbObjectId& id : ids) {
-      ZcDbEntity* ent = nullptr;
-      if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
-      ent->worldDraw(&wd);
-      ent->close();
-    }
+    if (!graphics_.regenerate(*db_)) return fail(L"REGEN: cannot open model space");
   }
   return true;
 }
@@ -527,15 +563,9 @@ bool Session::cmdOpen(const std::vector<std::wstring>& args) {
 
 bool Session::cmdRender(const std::vector<std::wstring>& args) {
   if (args.size() != 1) return fail(L"RENDER takes a file name");
-  ZcGiRecordingWorldDraw wd(kZcGiStandardDisplay);
-  for (const ZcDbObjectId& id : modelSpaceEntities()) {
-    ZcDbEntity* ent = nullptr;
-    if (zcdbOpenObject(ent, id, ZcDb::kForRead) != Zcad::eOk) continue;
-    ent->worldDraw(&wd);
-    ent->close();
-  }
+  if (!graphics_.regenerate(*db_)) return fail(L"RENDER: cannot open model space");
   // The picture on disk is replaced only by a whole new one.
-  if (zchost::replaceFileContents(narrowPath(args[0]), zchost::renderSvg(wd.primitives())) != 0)
+  if (zchost::replaceFileContents(narrowPath(args[0]), zchost::renderSvg(graphics_.allPrimitives())) != 0)
     return fail(L"RENDER: cannot write " + args[0]);
   return true;
 }
@@ -621,7 +651,9 @@ bool Session::cmdAppUnload(const std::vector<std::wstring>& args) {
     return fail(L"APPUNLOAD: the drawing holds " + std::to_wstring(held) +
                 L" entities of loaded applications; save the drawing and start a new one first");
   }
+  stopRecording();
   undo_.clear();
+  graphics_.clear();
   CString error;
   bool ok = zchost::unloadApplication(args[0].c_str(), &error) == Zcad::eOk;
   loaded_.erase(it);

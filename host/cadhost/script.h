@@ -3,12 +3,14 @@
 // (double quotes group an argument that holds blanks).
 #pragma once
 
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "zcdb.h"
+#include "zcgs.h"
 
 struct IDispatch;
 
@@ -19,11 +21,11 @@ std::vector<std::wstring> splitCommandLine(const std::wstring& line);
 // A whole number in the "C" conventions (finite); false for anything else.
 bool parseNumber(const std::wstring& text, double& value);
 
-class Session {
+class Session : private zchost::UndoRecorder {
  public:
   // Output goes to out (GET, LIST, GRIPS, the console), errors to err.
   Session(std::ostream& out, std::ostream& err);
-  ~Session();
+  ~Session() override;
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -39,6 +41,12 @@ class Session {
 
   ZcDbDatabase* database() const { return db_.get(); }
   ZcDbObjectId currentEntity() const { return current_; }
+  // What the last REGEN or RENDER drew, entity by entity.
+  const zchost::GraphicsStore& graphics() const { return graphics_; }
+  // The undo history: how many steps it holds and how many entity states
+  // they keep (each the state of an entity before a command changed it).
+  std::size_t undoSteps() const { return undo_.size(); }
+  std::size_t undoEntityStates() const;
 
  private:
   bool fail(const std::wstring& message);
@@ -67,16 +75,24 @@ class Session {
   bool cmdRegQuery(const std::vector<std::wstring>& args);
   IDispatch* currentWrapper(const std::wstring& command);
 
-  // The undo record: the DWG filing of every model-space entity before the
-  // change that follows.
+  // Starts the undo step of the command that follows: until the command
+  // ends, every entity it opens for write has its state (its DWG filing)
+  // kept the first time, and every entity it adds is noted, so that UNDO
+  // erases what the command made and reads back what it changed. A command
+  // thus costs what it touches, not the size of the drawing.
   void remember();
-  // Drops the record the last remember made (the change did not happen).
+  // Ends the recording of the current step (the step stays in the history).
+  void stopRecording();
+  // Ends the recording and drops the step the last remember made (the
+  // change did not happen).
   void forget();
+  void openedForWrite(ZcDbObject& object) override;
+  void added(ZcDbObject& object) override;
   void flushConsole();
   void setDatabase(std::unique_ptr<ZcDbDatabase> db);
   ZcDbObjectIdArray modelSpaceEntities() const;
 
-  struct Snapshot;
+  struct UndoStep;
   // Text goes out as UTF-8.
   void print(const std::wstring& text);
   std::ostream& out_;
@@ -84,7 +100,9 @@ class Session {
   std::unique_ptr<ZcDbDatabase> db_;
   ZcDbObjectId current_;
   std::vector<std::wstring> loaded_;
-  std::vector<std::unique_ptr<Snapshot>> undo_;
+  std::deque<std::unique_ptr<UndoStep>> undo_;
+  UndoStep* recording_ = nullptr;  // the step being recorded (the last of undo_), or none
+  zchost::GraphicsStore graphics_;
 };
 
 }  // namespace cadhost

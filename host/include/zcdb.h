@@ -61,7 +61,20 @@ class ZcDbHandle {
   Adesk::UInt64 value_ = 0;
 };
 
-namespace zchost { struct ObjectStub; }
+namespace zchost {
+struct ObjectStub;
+// The host's undo recording: while a database has a recorder, it tells the
+// recorder of every object opened for write (before the caller can change
+// it) and of every object added to it. The recorder decides what to keep.
+class UndoRecorder {
+ public:
+  virtual ~UndoRecorder() = default;
+  // The object is open for write now and unchanged yet.
+  virtual void openedForWrite(ZcDbObject& object) = 0;
+  // The object has just been added (it is open for write).
+  virtual void added(ZcDbObject& object) = 0;
+};
+}  // namespace zchost
 
 // Identifies an object of a database for the life of the database.
 class ZcDbObjectId {
@@ -389,6 +402,14 @@ class ZcDbBlockTableRecord : public ZcDbObject {
   // The ids of the entities in the record, in the order they were appended
   // (erased ones left out).
   ZcDbObjectIdArray entityIds() const;
+  // Calls fn with the id of each of those entities, in the same order,
+  // without making a list of them.
+  template <typename Fn>
+  void forEachEntityId(Fn&& fn) const {
+    assertReadEnabled();
+    for (const ZcDbObjectId& id : entities_)
+      if (id.isValid() && !id.isErased()) fn(id);
+  }
   void removeEntityId(ZcDbObjectId id);
 
  private:
@@ -413,7 +434,7 @@ class ZcDbBlockTable : public ZcDbObject {
   friend class ZcDbDatabase;          // finds model space whatever the table's open state
   // The id of the record of that name (case-insensitive), erased or not.
   ZcDbObjectId lookUp(const wchar_t* name) const;
-  std::map<ZcString, ZcDbObjectId> records_;
+  std::map<ZcString, ZcDbObjectId, std::less<>> records_;  // found by a wide text without making a string
 };
 
 namespace zchost {
@@ -472,9 +493,15 @@ class ZcDbDatabase : public ZcRxObject {
   // withErased).
   ZcDbObjectIdArray objectIds(bool withErased = false) const;
 
+  // The undo recorder told of the changes to this database (null: none, so
+  // nothing is recorded). It is not owned.
+  void setUndoRecorder(zchost::UndoRecorder* recorder) { undoRecorder_ = recorder; }
+  zchost::UndoRecorder* undoRecorder() const { return undoRecorder_; }
+
  private:
   friend struct zchost::ObjectStub;
   ZcDbHandle freeHandle() const;
+  zchost::UndoRecorder* undoRecorder_ = nullptr;
   std::map<Adesk::UInt64, std::unique_ptr<zchost::ObjectStub>> stubs_;
   std::map<std::wstring, Adesk::UInt64> fileRecords_;
   std::set<Adesk::UInt64> fileRecordHandles_;  // the values of fileRecords_

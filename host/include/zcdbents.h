@@ -440,7 +440,8 @@ class ZcDbSpline : public ZcDbCurve {
  private:
   void rebuild();
   Data d_;
-  std::unique_ptr<Curve> curve_;  // null without fit points
+  std::unique_ptr<Curve> curve_;       // null without fit points
+  std::unique_ptr<Curve> spareCurve_;  // storage of a curve the fit data no longer makes
 };
 
 // ------------------------------------------------------------- texts

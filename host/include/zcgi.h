@@ -99,6 +99,10 @@ struct ZcGiRecordedPrimitive {
 // A world draw that records what it receives, so that a test (or the host's
 // display) can see it. Traits persist between primitives, as in a real
 // regeneration.
+//
+// Emptying the recorder keeps the storage of what it held: the next pass
+// records into it, primitive by primitive in the same order, so that drawing
+// the same figures again allocates nothing.
 class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits, private ZcGiWorldGeometry {
  public:
   explicit ZcGiRecordingWorldDraw(ZcGiRegenType type = kZcGiStandardDisplay) : regenType_(type) {}
@@ -108,8 +112,17 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   ZcGiSubEntityTraits& subEntityTraits() const override { return const_cast<ZcGiRecordingWorldDraw&>(*this); }
   ZcGiWorldGeometry& geometry() const override { return const_cast<ZcGiRecordingWorldDraw&>(*this); }
 
-  const std::vector<ZcGiRecordedPrimitive>& primitives() const { return primitives_; }
-  void clear() { primitives_.clear(); }
+  // What was recorded since the last clear, in order.
+  const std::vector<ZcGiRecordedPrimitive>& primitives() const {
+    if (live_ != primitives_.size()) settle();
+    return primitives_;
+  }
+  // Empties the recorder; the primitives' storage is kept for the next pass.
+  void clear();
+  // The traits as a new recorder has them, or as another one left them (a
+  // display that records entity after entity carries them on).
+  void resetTraits();
+  void takeTraitsOf(const ZcGiRecordingWorldDraw& other);
   // How many times each traits setter was called, and the last values.
   int fillTypeSets() const { return fillTypeSets_; }
   int trueColorSets() const { return trueColorSets_; }
@@ -140,7 +153,10 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   bool text(const ZcGePoint3d& position, const ZcGeVector3d& normal, const ZcGeVector3d& direction, double height,
             double width, double oblique, const wchar_t* pMsg) const override;
 
-  ZcGiRecordedPrimitive start(ZcGiRecordedPrimitive::Kind kind) const;
+  // A new last primitive of the kind with the current traits, in the storage
+  // of the one recorded at that place in the pass before (when there was
+  // one). Only a primitive that will be kept is started.
+  ZcGiRecordedPrimitive& start(ZcGiRecordedPrimitive::Kind kind) const;
 
   ZcGiRegenType regenType_;
   ZcCmEntityColor color_;
@@ -148,5 +164,14 @@ class ZcGiRecordingWorldDraw : public ZcGiWorldDraw, private ZcGiSubEntityTraits
   Adesk::GsMarker marker_ = -1;
   int fillTypeSets_ = 0;
   int trueColorSets_ = 0;
+  // Moves the primitives of the passes before that this pass has not drawn
+  // over to the spare storage.
+  void settle() const;
+
+  // The first live_ are this pass's; the ones after them are the storage of
+  // the pass before, drawn over in order by this pass.
   mutable std::vector<ZcGiRecordedPrimitive> primitives_;
+  mutable std::size_t live_ = 0;
+  // Storage beyond that, the next to use last.
+  mutable std::vector<ZcGiRecordedPrimitive> spare_;
 };

@@ -24,6 +24,12 @@ ZCRX_DEFINE_MEMBERS_CONS(ZcDbBlockTableRecord, ZcDbObject, "AcDbBlockTableRecord
 
 namespace {
 
+// Tells the database's undo recorder (if any) that the object was opened for write.
+void recordOpenForWrite(ZcDbObject& object) {
+  ZcDbDatabase* db = object.database();
+  if (zchost::UndoRecorder* recorder = db ? db->undoRecorder() : nullptr) recorder->openedForWrite(object);
+}
+
 const wchar_t* className(const ZcRxObject* obj) {
   const ZcRxClass* cls = obj->isA();
   return cls ? cls->name() : L"?";
@@ -106,6 +112,7 @@ Zcad::ErrorStatus ZcDbObject::upgradeOpen() {
       if (readers_ > 1) return Zcad::eWasOpenForRead;  // another reader holds it
       openMode_ = ZcDb::kForWrite;
       readers_ = 0;
+      recordOpenForWrite(*this);
       return Zcad::eOk;
     case ZcDb::kForNotify: return Zcad::eInvalidOpenState;
     case ZcDb::kNotOpen: break;
@@ -165,6 +172,7 @@ Zcad::ErrorStatus zchost_openObject(ZcDbObject*& object, ZcDbObjectId id, ZcDb::
       if (obj->openMode_ == ZcDb::kForNotify) return Zcad::eInvalidOpenState;
       obj->openMode_ = mode;
       obj->readers_ = 0;
+      if (mode == ZcDb::kForWrite) recordOpenForWrite(*obj);
       break;
     default:
       return Zcad::eInvalidInput;
@@ -489,6 +497,7 @@ Zcad::ErrorStatus ZcDbDatabase::addZcDbObject(ZcDbObjectId& id, ZcDbObject* obje
   stubs_.emplace(value, std::move(stub));
   setHandseed(value + 1);
   id = object->id_;
+  if (undoRecorder_) undoRecorder_->added(*object);
   return Zcad::eOk;
 }
 

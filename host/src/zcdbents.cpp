@@ -872,11 +872,10 @@ Zcad::ErrorStatus ZcDbEllipse::getPointAtParam(double param, ZcGePoint3d& point)
 bool ZcDbEllipse::subWorldDraw(ZcGiWorldDraw* wd) {
   const double t0 = paramAtAngle(d_.startAngle);
   const double sweep = endParam() - t0;
-  int n = std::clamp(static_cast<int>(std::ceil(sweep / kTwoPi * 64.0)), 2, 64);
-  std::vector<ZcGePoint3d> pts;
-  pts.reserve(n + 1);
-  for (int i = 0; i <= n; ++i) pts.push_back(pointAt(t0 + sweep * i / n));
-  return drawPolyline(wd, pts, &d_.normal);
+  const int n = std::clamp(static_cast<int>(std::ceil(sweep / kTwoPi * 64.0)), 2, 64);
+  ZcGePoint3d pts[65];
+  for (int i = 0; i <= n; ++i) pts[i] = pointAt(t0 + sweep * i / n);
+  return wd->geometry().polyline(static_cast<Adesk::UInt32>(n + 1), pts, &d_.normal);
 }
 
 Zcad::ErrorStatus ZcDbEllipse::subGetOsnapPoints(ZcDb::OsnapMode mode, ZcGsMarker, const ZcGePoint3d&,

@@ -43,6 +43,7 @@ struct ZcDbSpline::Curve {
   std::vector<Segment> segments;
   std::vector<double> lengths;   // arc length from the start at each knot
   ZcGePoint3d first;             // the only point when there are no segments
+  std::vector<ZcGePoint3d> drawn;  // the polyline the spline draws; sampled at its first draw
 
   double endParam() const { return knots.back(); }
   double totalLength() const { return lengths.back(); }
@@ -139,12 +140,34 @@ struct ZcDbSpline::Curve {
 
 namespace {
 
+// The working storage of fitting, kept from spline to spline so
+// that fitting the same number of points again allocates nothing.
+struct FitScratch {
+  std::vector<ZcGePoint3d> points;  // the distinct fit points
+  std::vector<double> h, y;
+  std::vector<double> a, b, c, r, x;
+};
+
+// Entities are fitted and drawn on the host's thread only.
+FitScratch& fitScratch() {
+  static FitScratch scratch;
+  return scratch;
+}
+
 // Second derivatives at the knots of one coordinate (a tridiagonal system,
-// diagonally dominant). slope0/slope1 are the end derivatives when clamped.
-std::vector<double> moments(const std::vector<double>& h, const std::vector<double>& y, bool clamped0, double slope0,
-                            bool clamped1, double slope1) {
+// diagonally dominant), into scratch.x. slope0/slope1 are the end
+// derivatives when clamped.
+const std::vector<double>& moments(const std::vector<double>& h, const std::vector<double>& y, bool clamped0,
+                                   double slope0, bool clamped1, double slope1, FitScratch& scratch) {
   const std::size_t m = y.size();
-  std::vector<double> a(m, 0.0), b(m, 1.0), c(m, 0.0), r(m, 0.0);
+  std::vector<double>& a = scratch.a;
+  std::vector<double>& b = scratch.b;
+  std::vector<double>& c = scratch.c;
+  std::vector<double>& r = scratch.r;
+  a.assign(m, 0.0);
+  b.assign(m, 1.0);
+  c.assign(m, 0.0);
+  r.assign(m, 0.0);
   if (clamped0) {
     b[0] = 2.0 * h[0];
     c[0] = h[0];
@@ -166,7 +189,8 @@ std::vector<double> moments(const std::vector<double>& h, const std::vector<doub
     b[i] -= w * c[i - 1];
     r[i] -= w * r[i - 1];
   }
-  std::vector<double> x(m);
+  std::vector<double>& x = scratch.x;
+  x.resize(m);
   x[m - 1] = r[m - 1] / b[m - 1];
   for (std::size_t i = m - 1; i-- > 0;) x[i] = (r[i] - c[i] * x[i + 1]) / b[i];
   return x;
@@ -194,12 +218,24 @@ ZcDbSpline::ZcDbSpline(const ZcGePoint3dArray& fitPoints, const ZcGeVector3d& st
 ZcDbSpline::~ZcDbSpline() = default;
 
 void ZcDbSpline::rebuild() {
-  curve_.reset();
-  if (d_.fitPoints.empty()) return;
+  // The curve is built again in the storage of the one before (or of the
+  // one set aside when the fit data last made none).
+  std::unique_ptr<Curve> curve = curve_ ? std::move(curve_) : std::move(spareCurve_);
+  bool fits = !d_.fitPoints.empty();
   for (const ZcGePoint3d& p : d_.fitPoints)
-    if (!isFinite(p)) return;
-  auto curve = std::make_unique<Curve>();
-  std::vector<ZcGePoint3d> q;
+    if (!isFinite(p)) fits = false;
+  if (!fits) {
+    spareCurve_ = std::move(curve);
+    return;
+  }
+  if (!curve) curve = std::make_unique<Curve>();
+  curve->knots.clear();
+  curve->segments.clear();
+  curve->lengths.clear();
+  curve->drawn.clear();
+  FitScratch& scratch = fitScratch();
+  std::vector<ZcGePoint3d>& q = scratch.points;
+  q.clear();
   for (const ZcGePoint3d& p : d_.fitPoints)
     if (q.empty() || q.back().distanceTo(p) > kSamePoint) q.push_back(p);
   curve->first = q.front();
@@ -207,7 +243,8 @@ void ZcDbSpline::rebuild() {
   curve->lengths.push_back(0.0);
   const std::size_t m = q.size();
   if (m >= 2) {
-    std::vector<double> h(m - 1);
+    std::vector<double>& h = scratch.h;
+    h.resize(m - 1);
     for (std::size_t i = 0; i + 1 < m; ++i) {
       h[i] = q[i].distanceTo(q[i + 1]);
       curve->knots.push_back(curve->knots.back() + h[i]);
@@ -216,10 +253,11 @@ void ZcDbSpline::rebuild() {
     const bool clamped0 = unitNormal(d_.startTangent, t0);
     const bool clamped1 = unitNormal(d_.endTangent, t1);
     curve->segments.resize(m - 1);
+    std::vector<double>& y = scratch.y;
+    y.resize(m);
     for (int k = 0; k < 3; ++k) {
-      std::vector<double> y(m);
       for (std::size_t i = 0; i < m; ++i) y[i] = q[i][k];
-      std::vector<double> mo = moments(h, y, clamped0, t0[k], clamped1, t1[k]);
+      const std::vector<double>& mo = moments(h, y, clamped0, t0[k], clamped1, t1[k], scratch);
       for (std::size_t i = 0; i + 1 < m; ++i) {
         Curve::Segment& s = curve->segments[i];
         s.h = h[i];
@@ -353,10 +391,13 @@ Zcad::ErrorStatus ZcDbSpline::getClosestPointTo(const ZcGePoint3d& givenPoint, Z
 
 bool ZcDbSpline::subWorldDraw(ZcGiWorldDraw* wd) {
   if (!curve_) return true;
-  std::vector<ZcGePoint3d> pts{curve_->first};
-  for (const Curve::Segment& s : curve_->segments)
-    for (int j = 1; j <= kSamplesPerSegment; ++j) pts.push_back(Curve::point(s, s.h * j / kSamplesPerSegment));
-  if (pts.size() == 1) pts.push_back(pts.front());
+  std::vector<ZcGePoint3d>& pts = curve_->drawn;
+  if (pts.empty()) {
+    pts.assign(1, curve_->first);
+    for (const Curve::Segment& s : curve_->segments)
+      for (int j = 1; j <= kSamplesPerSegment; ++j) pts.push_back(Curve::point(s, s.h * j / kSamplesPerSegment));
+    if (pts.size() == 1) pts.push_back(pts.front());
+  }
   return drawPolyline(wd, pts, nullptr);
 }
 

@@ -36,6 +36,7 @@
 #include <sstream>
 
 #include "zcdbproxy.h"
+#include "zceditor.h"
 #include "zcproxygraphics.h"
 #include "zcrx.h"
 #include "zcsafefile.h"
@@ -89,6 +90,15 @@ int hexValue(char c) {
 }
 
 std::wstring decodeText(const std::string& text) {
+  // Plain ASCII without escapes (nearly every value) reads as it stands.
+  bool plain = true;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) return std::wstring(text.begin(), text.end());
   std::wstring raw = fromUtf8(text);
   std::wstring out;
   for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -865,6 +875,7 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
   }
 
   auto db = std::make_unique<ZcDbDatabase>(true);
+  const DxfInNotice readingFile(db.get());  // the objects' readers run while it lives
   ClassRecords custom;
   std::wstring version;
   std::vector<std::pair<std::wstring, ZcDbHandle>> fileRecords;

@@ -2,6 +2,7 @@
 // traits that were current, for the display and for tests to look at.
 #include "zcgi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,20 +13,62 @@ bool isFinite(const ZcGeVector3d& v) { return isFinite(v.x) && isFinite(v.y) && 
 // A plane needs a direction: a zero normal is no normal.
 bool usableNormal(const ZcGeVector3d& n) { return isFinite(n) && (n.x != 0.0 || n.y != 0.0 || n.z != 0.0); }
 
-// The circle part of a circle or a centre-form arc: false (prim unchanged)
-// for a non-finite centre, a radius that is not positive or an unusable normal.
-bool setCircle(ZcGiRecordedPrimitive& prim, const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) {
-  if (!isFinite(center) || !isFinite(radius) || !(radius > 0.0) || !usableNormal(normal)) return false;
+// The circle part of a circle or a centre-form arc: a finite centre, a
+// positive radius and a usable normal.
+bool usableCircle(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) {
+  return isFinite(center) && isFinite(radius) && radius > 0.0 && usableNormal(normal);
+}
+
+void setCircle(ZcGiRecordedPrimitive& prim, const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) {
   prim.points.append(center);
   prim.radius = radius;
   prim.normal = normal;
-  return true;
 }
 
 }  // namespace
 
-ZcGiRecordedPrimitive ZcGiRecordingWorldDraw::start(ZcGiRecordedPrimitive::Kind kind) const {
-  ZcGiRecordedPrimitive prim;
+void ZcGiRecordingWorldDraw::clear() {
+  // The primitives stay where they are: the next pass draws over them.
+  live_ = 0;
+}
+
+void ZcGiRecordingWorldDraw::settle() const {
+  for (std::size_t i = primitives_.size(); i-- > live_;) spare_.push_back(std::move(primitives_[i]));
+  primitives_.resize(live_);
+}
+
+void ZcGiRecordingWorldDraw::resetTraits() {
+  color_ = ZcCmEntityColor();
+  fill_ = kZcGiFillAlways;
+  marker_ = -1;
+}
+
+void ZcGiRecordingWorldDraw::takeTraitsOf(const ZcGiRecordingWorldDraw& other) {
+  color_ = other.color_;
+  fill_ = other.fill_;
+  marker_ = other.marker_;
+}
+
+ZcGiRecordedPrimitive& ZcGiRecordingWorldDraw::start(ZcGiRecordedPrimitive::Kind kind) const {
+  if (live_ == primitives_.size()) {
+    if (spare_.empty()) {
+      primitives_.emplace_back();
+    } else {
+      primitives_.push_back(std::move(spare_.back()));
+      spare_.pop_back();
+    }
+  }
+  ZcGiRecordedPrimitive& prim = primitives_[live_++];
+  // Every field is set again below or reset here; the point array and the
+  // text keep their capacity.
+  prim.points.setLogicalLength(0);
+  prim.normal = ZcGeVector3d::kZAxis;
+  prim.vector = ZcGeVector3d();
+  prim.radius = 0.0;
+  prim.sweep = 0.0;
+  prim.height = 0.0;
+  prim.text.Empty();
+  prim.arcType = kZcGiArcSimple;
   prim.kind = kind;
   prim.color = color_;
   prim.fillType = fill_;
@@ -39,43 +82,41 @@ bool ZcGiRecordingWorldDraw::polyline(Adesk::UInt32 nbPoints, const ZcGePoint3d*
   if (pNormal && !isFinite(*pNormal)) return false;
   for (Adesk::UInt32 i = 0; i < nbPoints; ++i)
     if (!isFinite(pVertexList[i])) return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kPolyline);
-  for (Adesk::UInt32 i = 0; i < nbPoints; ++i) prim.points.append(pVertexList[i]);
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kPolyline);
+  prim.points.setLogicalLength(static_cast<int>(nbPoints));
+  std::copy(pVertexList, pVertexList + nbPoints, prim.points.asArrayPtr());
   if (pNormal) prim.normal = *pNormal;
   if (lBaseSubEntMarker != -1) prim.marker = lBaseSubEntMarker;
-  primitives_.push_back(std::move(prim));
   return true;
 }
 
 bool ZcGiRecordingWorldDraw::circle(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal) const {
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kCircle);
-  if (!setCircle(prim, center, radius, normal)) return false;
-  primitives_.push_back(std::move(prim));
+  if (!usableCircle(center, radius, normal)) return false;
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kCircle);
+  setCircle(prim, center, radius, normal);
   return true;
 }
 
 bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& startPoint, const ZcGePoint3d& point,
                                          const ZcGePoint3d& end, ZcGiArcType arcType) const {
   if (!isFinite(startPoint) || !isFinite(point) || !isFinite(end)) return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kArc3Points);
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kArc3Points);
   prim.points.append(startPoint);
   prim.points.append(point);
   prim.points.append(end);
   prim.arcType = arcType;
-  primitives_.push_back(std::move(prim));
   return true;
 }
 
 bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& center, double radius, const ZcGeVector3d& normal,
                                          const ZcGeVector3d& startVector, double sweepAngle,
                                          ZcGiArcType arcType) const {
-  if (!isFinite(startVector) || !isFinite(sweepAngle)) return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kArcCenter);
-  if (!setCircle(prim, center, radius, normal)) return false;
+  if (!isFinite(startVector) || !isFinite(sweepAngle) || !usableCircle(center, radius, normal)) return false;
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kArcCenter);
+  setCircle(prim, center, radius, normal);
   prim.vector = startVector;
   prim.sweep = sweepAngle;
   prim.arcType = arcType;
-  primitives_.push_back(std::move(prim));
   return true;
 }
 
@@ -85,12 +126,11 @@ bool ZcGiRecordingWorldDraw::text(const ZcGePoint3d& position, const ZcGeVector3
   if (!pMsg || !isFinite(position) || !isFinite(normal) || !isFinite(direction) || !isFinite(height) || !isFinite(width) ||
       !isFinite(oblique))
     return false;
-  ZcGiRecordedPrimitive prim = start(ZcGiRecordedPrimitive::Kind::kText);
+  ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kText);
   prim.points.append(position);
   prim.normal = normal;
   prim.vector = direction;
   prim.height = height;
   prim.text = pMsg;
-  primitives_.push_back(std::move(prim));
   return true;
 }

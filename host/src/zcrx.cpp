@@ -8,16 +8,24 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
 // The one registry of the process. It is created on first use and never
 // destroyed, so that classes can be looked up from static initialisers and
 // destructors of any library in any order.
+// Names are hashed as views, so that a lookup by any text makes no string.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>{}(name); }
+};
+
 struct Registry {
   std::recursive_mutex mutex;
-  std::vector<ZcRxClass*> order;                 // registration order
-  std::map<std::wstring, ZcRxClass*> byName;
+  std::vector<ZcRxClass*> order;  // registration order
+  std::unordered_map<std::wstring, ZcRxClass*, NameHash, std::equal_to<>> byName;
   std::map<const ZcRxClass*, ZcRxClass**> slots;  // cache of a host class, cleared when it is deleted
   std::uint64_t generation = 0;
 };
@@ -29,7 +37,7 @@ Registry& registry() {
 
 ZcRxClass* findLocked(Registry& r, const wchar_t* name) {
   if (!name) return nullptr;
-  auto it = r.byName.find(name);
+  auto it = r.byName.find(std::wstring_view(name));
   return it == r.byName.end() ? nullptr : it->second;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "uige_circle.h"
 
@@ -73,6 +74,27 @@ TEST(UIGeCircle, IntersectionsOfTwoCircles) {
     EXPECT_EQ(c.a.intersectInto(c.b, q1, q2), found);
     expectNear(q1, c.points >= 1 ? c.first : ZcGePoint3d(-7, -7, -7));
     expectNear(q2, c.points == 2 ? c.second : ZcGePoint3d(-7, -7, -7));
+  }
+}
+
+TEST(UIGeCircle, IntersectionsIntoCountThePointsWritten) {
+  const struct {
+    UIGe_Circle a, b;
+    int points;
+  } cases[] = {
+      {circle(0, 0, 0, 5), circle(10, 0, 0, 5), 1},
+      {circle(0, 0, 2, 5), circle(4, 0, 2, 3), 2},
+      {circle(0, 0, 0, 1), circle(10, 0, 0, 1), 0},
+      {circle(0, 0, 0, 5), circle(2, 0, 0, 3), 1},
+  };
+  for (const auto& c : cases) {
+    ZcGePoint3d q1(-7, -7, -7), q2(-7, -7, -7);
+    ZcGePoint3d r1(-7, -7, -7), r2(-7, -7, -7);
+    EXPECT_EQ(c.a.intersectionsInto(c.b, q1, q2), c.points);
+    c.a.intersectInto(c.b, r1, r2);
+    for (const auto& [q, r] : {std::pair(q1, r1), std::pair(q2, r2)}) {
+      EXPECT_TRUE(q.x == r.x && q.y == r.y && q.z == r.z);  // the same points, exactly
+    }
   }
 }
 

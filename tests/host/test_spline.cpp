@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "host_test_util.h"
 #include "zcdbents.h"
+#include "zcgi.h"
 
 namespace {
 
@@ -184,6 +187,34 @@ TEST(SplineShapeTest, WithoutFitPointsEveryQueryFailsAndOnePointIsAPoint) {
   EXPECT_TRUE(Near(p, ZcGePoint3d(4, 5, 6)));
   EXPECT_EQ(single.getFirstDeriv(0.0, v), Zcad::eInvalidInput);  // a point has no direction
   EXPECT_EQ(single.getPointAtDist(1.0, p), Zcad::eInvalidInput);
+}
+
+// What a spline draws, drawn again and after its fit data change: each
+// drawing is the one a new spline of the same fit data draws.
+TEST(SplineDrawingTest, ADrawingIsTheOneOfANewSplineOfTheSameFitData) {
+  const auto drawing = [](ZcDbSpline& spline) {
+    ZcGiRecordingWorldDraw draw;
+    EXPECT_TRUE(spline.worldDraw(&draw));
+    EXPECT_EQ(draw.primitives().size(), 1u);
+    std::vector<ZcGePoint3d> points;
+    for (const ZcGiRecordedPrimitive& prim : draw.primitives()) {
+      for (int i = 0; i < prim.points.length(); ++i) points.push_back(prim.points[i]);
+    }
+    return points;
+  };
+  const auto same = [](const std::vector<ZcGePoint3d>& a, const std::vector<ZcGePoint3d>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ZcGePoint3d)) == 0;
+  };
+  const ZcGePoint3dArray first{{0, 0, 0}, {10, 8, 0}, {25, 10, 0}};
+  const ZcGePoint3dArray second{{0, 0, 0}, {12, 3, 0}, {20, 9, 0}, {31, -4, 0}};
+  const ZcGeVector3d start(1, 1, 0), end(0, -1, 0);
+  ZcDbSpline spline(first, start, end);
+  const std::vector<ZcGePoint3d> once = drawing(spline);
+  EXPECT_TRUE(same(drawing(spline), once));
+  ASSERT_EQ(spline.setFitData(second, start, end, 0.0), Zcad::eOk);
+  ZcDbSpline fresh(second, start, end);
+  EXPECT_TRUE(same(drawing(spline), drawing(fresh)));
+  EXPECT_FALSE(same(drawing(spline), once));
 }
 
 }  // namespace
