@@ -35,10 +35,6 @@ constexpr GridClassOps ops() {
   return GridClassOps{static_cast<ZcRxClass* (*)()>(&C::rxInit), &C::desc, &C::lookupComClassId};
 }
 
-// The row of a class that this build does not contain yet. To add a family,
-// include its headers above and replace kNotBuilt by ops<Class>() in its rows.
-constexpr GridClassOps kNotBuilt{};
-
 // Registration order: parents before children. The names are the classes'
 // own, exceptions included: "SKIRTIGNATOWSKI", "SKIRTBANANA", "SKIRTBELL" and
 // "BASETROUSERPARAFIANOWICZ" as DXF names; "ApuzoSkirt", "Banana_Skirt",

@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "dynamic_grid.h"
 #include "fuzz_support.h"
+#include "garment_fixtures.h"
 #include "zcdxfdoc.h"
 #include "zcgi.h"
 #include "zcproxygraphics.h"
@@ -35,10 +38,33 @@ std::string utf16le(const std::string& ascii) {
   return out;
 }
 
-// Measurements most garments file, set on any grid entity.
+// Each garment's full measurement set, as the benchmarks give it (its
+// section of the shipped settings file, or its inline values), by class.
+const std::map<const ZcRxClass*, Measurements>& garmentSets() {
+  static const std::map<const ZcRxClass*, Measurements> sets = [] {
+    setDefaultsProvider(&garmentbench::cachedSection);
+    std::map<const ZcRxClass*, Measurements> bySet;
+    for (const garmentbench::GarmentKind& kind : garmentbench::kGarments) {
+      const std::unique_ptr<DynamicGridEnt> entity(kind.makeEntity());
+      Measurements set = kind.defaults();
+      for (const garmentbench::Value& v : kind.inlineValues) set.set(v.key, v.value);
+      bySet.emplace(entity->isA(), std::move(set));
+    }
+    return bySet;
+  }();
+  return sets;
+}
+
+// Measures a grid entity: a garment with its own set; a family base (which
+// files whatever it holds) with a few keys the skirts file.
 void measure(ZcDbEntity* entity) {
   DynamicGridEnt* grid = DynamicGridEnt::cast(entity);
   if (!grid) return;
+  const auto& sets = garmentSets();
+  if (const auto found = sets.find(grid->isA()); found != sets.end()) {
+    grid->setMeasurements(found->second);
+    return;
+  }
   const struct {
     const wchar_t* key;
     double value;

@@ -117,6 +117,7 @@ class COleVariant : public VARIANT {
   COleVariant& operator=(const VARIANT& other);
   COleVariant& operator=(const COleVariant& other) { return *this = static_cast<const VARIANT&>(other); }
   bool operator==(const VARIANT& other) const;
+  bool operator==(const COleVariant& other) const { return *this == static_cast<const VARIANT&>(other); }
   bool operator!=(const VARIANT& other) const { return !(*this == other); }
 
   void Clear() { VariantClear(this); }
