@@ -31,6 +31,7 @@
 #include <fstream>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -43,13 +44,27 @@
 
 namespace zchost {
 
-std::string formatDxfReal(double value) {
-  if (!std::isfinite(value)) return "0.0";
+namespace {
+
+// The shortest text that reads back as the value, with a decimal point kept
+// in integral values, as DXF writers do; "0.0" for a value that is not
+// finite. Appended to out.
+void appendDxfReal(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "0.0";
+    return;
+  }
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof(buf), value);
-  std::string s(buf, res.ptr);
-  // Keep a decimal point in integral values, as DXF writers do.
-  if (s.find_first_of(".eE") == std::string::npos) s += ".0";
+  const auto res = std::to_chars(buf, buf + sizeof(buf), value);
+  out.append(buf, res.ptr);
+  if (std::find_if(buf, res.ptr, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == res.ptr) out += ".0";
+}
+
+}  // namespace
+
+std::string formatDxfReal(double value) {
+  std::string s;
+  appendDxfReal(s, value);
   return s;
 }
 
@@ -57,28 +72,52 @@ namespace {
 
 // ---------------------------------------------------------------- text
 
-// Non-ASCII characters are written as \U+XXXX, the DXF escape.
-std::string encodeText(const std::wstring& text) {
-  std::string out;
-  for (wchar_t ch : text) {
-    auto c = static_cast<unsigned long>(ch);
+// \U+ and the value in upper-case hex digits, at least four.
+void appendEscape(std::string& out, unsigned long value) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  char buf[16];
+  int n = 0;
+  do {
+    buf[n++] = kDigits[value & 0xF];
+    value >>= 4;
+  } while (value != 0 || n < 4);
+  out += "\\U+";
+  while (n > 0) out += buf[--n];
+}
+
+// Non-ASCII characters are written as \U+XXXX, the DXF escape. Appended to
+// out.
+void appendEncodedText(std::string& out, std::wstring_view text) {
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    // A run of plain ASCII (nearly every text) goes in at once.
+    std::size_t j = i;
+    while (j < n && static_cast<unsigned long>(text[j]) < 0x80 && text[j] != L'\r' && text[j] != L'\n') ++j;
+    if (j > i) {
+      const std::size_t at = out.size();
+      out.resize(at + (j - i));
+      for (std::size_t k = i; k < j; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      i = j;
+      continue;
+    }
+    auto c = static_cast<unsigned long>(text[i++]);
     if (c == '\r' || c == '\n') {
       out += ' ';  // a line break would end the value
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
     } else if (c <= 0xFFFF) {
-      char buf[16];
-      std::snprintf(buf, sizeof(buf), "\\U+%04lX", c);
-      out += buf;
+      appendEscape(out, c);
     } else {
       // Outside the basic plane: a UTF-16 surrogate pair, as the escape
       // names 16-bit units.
       unsigned long v = c - 0x10000;
-      char buf[32];
-      std::snprintf(buf, sizeof(buf), "\\U+%04lX\\U+%04lX", 0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF));
-      out += buf;
+      appendEscape(out, 0xD800 + (v >> 10));
+      appendEscape(out, 0xDC00 + (v & 0x3FF));
     }
   }
+}
+
+std::string encodeText(std::wstring_view text) {
+  std::string out;
+  appendEncodedText(out, text);
   return out;
 }
 
@@ -164,18 +203,35 @@ using DxfGroups = ZcDbProxyEntity::DxfGroups;
 
 // ---------------------------------------------------------------- writer
 
+// Writes the pairs into one text, each a group code right-aligned in three
+// places, then its value, each on its own line.
 class Writer {
  public:
-  Writer(std::ostream& out, ZcDbDatabase* db) : out_(out), db_(db) {}
+  Writer(std::string& out, ZcDbDatabase* db) : out_(out), db_(db) {}
 
-  void pair(int code, const std::string& value) {
-    char buf[16];
-    std::snprintf(buf, sizeof(buf), "%3d", code);
-    out_ << buf << "\n" << value << "\n";
+  void pair(int code, std::string_view value) {
+    groupCode(code);
+    out_.append(value);
+    out_ += '\n';
   }
-  void pair(int code, const char* value) { pair(code, std::string(value)); }
-  void pair(int code, int value) { pair(code, std::to_string(value)); }
-  void real(int code, double value) { pair(code, formatDxfReal(value)); }
+  void pair(int code, const char* value) { pair(code, std::string_view(value)); }
+  void pair(int code, int value) { integer(code, value); }
+  void real(int code, double value) {
+    groupCode(code);
+    appendDxfReal(out_, value);
+    out_ += '\n';
+  }
+  void text(int code, std::wstring_view value) {
+    groupCode(code);
+    appendEncodedText(out_, value);
+    out_ += '\n';
+  }
+  template <typename Int>
+  void integer(int code, Int value) {
+    groupCode(code);
+    appendInteger(value);
+    out_ += '\n';
+  }
   void groups(const DxfGroups& groups) {
     for (const auto& g : groups) pair(g.code, g.value);
   }
@@ -184,7 +240,7 @@ class Writer {
     return db_ ? hexHandle(db_->fileRecordHandle(fileRecordName(type, name)).value()) : "0";
   }
   // The start of a record: its type, its handle and its owner's handle.
-  void record(const std::string& type, const std::string& handle, const std::string& owner) {
+  void record(std::string_view type, std::string_view handle, std::string_view owner) {
     pair(0, type);
     pair(5, handle);
     pair(330, owner);
@@ -192,6 +248,16 @@ class Writer {
   void section(const char* name) {
     pair(0, "SECTION");
     pair(2, name);
+  }
+  // Proxy graphics: the size in group 92, the bytes as hex text in groups
+  // 310 of at most kProxyGraphicsChunkBytes bytes each.
+  void proxyGraphics(const ProxyGraphics& graphics) {
+    integer(92, static_cast<Adesk::Int32>(graphics.size()));
+    for (std::size_t at = 0; at < graphics.size(); at += kProxyGraphicsChunkBytes) {
+      groupCode(310);
+      appendProxyGraphicsHex(out_, graphics.data() + at, std::min(kProxyGraphicsChunkBytes, graphics.size() - at));
+      out_ += '\n';
+    }
   }
 
   void item(const ZcDbDxfItem& item) {
@@ -212,16 +278,30 @@ class Writer {
               real(code, v.x);
             }
           } else if constexpr (std::is_same_v<T, ZcString>) {
-            pair(code, encodeText(v.str()));
+            text(code, v.str());
           } else {
-            pair(code, std::to_string(v));
+            integer(code, v);
           }
         },
         item.value);
   }
 
  private:
-  std::ostream& out_;
+  // The code as "%3d" writes it.
+  void groupCode(int code) {
+    char buf[16];
+    const auto res = std::to_chars(buf, buf + sizeof(buf), code);
+    for (auto width = res.ptr - buf; width < 3; ++width) out_ += ' ';
+    out_.append(buf, res.ptr);
+    out_ += '\n';
+  }
+  template <typename Int>
+  void appendInteger(Int value) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof(buf), value);
+    out_.append(buf, res.ptr);
+  }
+  std::string& out_;
   ZcDbDatabase* db_;
 };
 
@@ -267,27 +347,37 @@ std::function<void(const std::string&)> symbolRecord(Writer& w, const char* kind
 
 // The entity's proxy graphics go into its common part, where the DXF
 // reference places them: after the layer and colour index, before the true
-// colour and the next subclass.
-void addProxyGraphics(std::vector<ZcDbDxfItem>& items, const ProxyGraphics& graphics) {
-  if (graphics.empty()) return;
+// colour and the next subclass. The index of the item they go before; none
+// when the items have no common part (nowhere a reader looks).
+std::optional<std::size_t> proxyGraphicsPlace(const std::vector<ZcDbDxfItem>& items) {
   auto at = std::find_if(items.begin(), items.end(), [](const ZcDbDxfItem& item) {
     const auto* s = std::get_if<ZcString>(&item.value);
     return item.code == ZcDb::kDxfSubclass && s && *s == L"AcDbEntity";
   });
-  if (at == items.end()) return;  // no common part: nowhere a reader looks
+  if (at == items.end()) return std::nullopt;
   at = std::find_if(at + 1, items.end(), [](const ZcDbDxfItem& item) {
     return item.code == ZcDb::kDxfSubclass || item.code == 420 || item.code == 430 || item.code == 440 ||
            item.code == 390 || item.code == 284;
   });
-  std::vector<ZcDbDxfItem> added;
-  added.push_back({92, static_cast<Adesk::Int32>(graphics.size())});
-  for (std::string& chunk : proxyGraphicsChunks(graphics)) added.push_back({310, ZcString(fromUtf8(chunk))});
-  items.insert(at, added.begin(), added.end());
+  return static_cast<std::size_t>(at - items.begin());
 }
+
+// The drawing's text: the header, then the body.
+Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, int* skipped);
 
 }  // namespace
 
 Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skipped) {
+  std::string text;
+  const Zcad::ErrorStatus es = writeDxfText(db, text, skipped);
+  if (es != Zcad::eOk) return es;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  return out ? Zcad::eOk : Zcad::eFilerError;
+}
+
+namespace {
+
+Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, int* skipped) {
   if (!db) return Zcad::eNullObjectId;
   if (skipped) *skipped = 0;
 
@@ -336,7 +426,8 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   }
 
   // The file's own records keep their handles from save to save.
-  std::ostringstream body;
+  std::string body;
+  body.reserve(16384 + 2048 * entities.size());
   Writer w(body, db);
   const std::string bt = hexHandle(tableId.handle().value());
   const std::string ms = hexHandle(modelId.handle().value());
@@ -411,6 +502,11 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   // Entities. A custom entity carries its proxy graphics; a proxy is
   // written as the drawing gave it.
   w.section("ENTITIES");
+  // One filer, one recorder and one picture serve every entity in turn.
+  ZcDbDxfFiler filer;
+  filer.setFilerType(ZcDb::kFileFiler);
+  ZcGiRecordingWorldDraw draw(kZcGiSaveWorldDrawForProxy);
+  ProxyGraphics graphics;
   for (const ModelEntity& me : entities) {
     ZcDbEntity* ent = nullptr;
     if (zcdbOpenObject(ent, me.id, ZcDb::kForRead) != Zcad::eOk) continue;
@@ -421,17 +517,27 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
       ent->close();
       continue;
     }
-    ZcDbDxfFiler filer;
-    filer.setFilerType(ZcDb::kFileFiler);
+    filer.items().clear();
+    filer.rewind();
     Zcad::ErrorStatus fes = ent->dxfOutFields(&filer);
-    if (fes == Zcad::eOk && isApplicationClass(ent->isA())) addProxyGraphics(filer.items(), proxyGraphicsOf(ent));
+    std::optional<std::size_t> graphicsAt;
+    graphics.clear();
+    if (fes == Zcad::eOk && isApplicationClass(ent->isA())) {
+      proxyGraphicsOf(ent, draw, graphics);
+      if (!graphics.empty()) graphicsAt = proxyGraphicsPlace(filer.items());
+    }
     ent->close();
     if (fes != Zcad::eOk) {
       if (skipped) ++*skipped;
       continue;
     }
     w.record(encodeText(me.dxfName.str()), handle, ms);
-    for (const ZcDbDxfItem& item : filer.items()) w.item(item);
+    const std::vector<ZcDbDxfItem>& items = filer.items();
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (graphicsAt == k) w.proxyGraphics(graphics);
+      w.item(items[k]);
+    }
+    if (graphicsAt == items.size()) w.proxyGraphics(graphics);
   }
   w.pair(0, "ENDSEC");
 
@@ -452,7 +558,9 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
 
   // The header comes last to be written, first in the file: its handle
   // seed lies above every handle used.
-  Writer header(out, nullptr);
+  text.clear();
+  text.reserve(256 + body.size());
+  Writer header(text, nullptr);
   header.section("HEADER");
   header.pair(9, "$ACADVER");
   header.pair(1, "AC1015");
@@ -463,16 +571,18 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   header.pair(9, "$HANDSEED");
   header.pair(5, hexHandle(db->handseed().value()));
   header.pair(0, "ENDSEC");
-  out << body.str();
-  return out ? Zcad::eOk : Zcad::eFilerError;
+  text += body;
+  return Zcad::eOk;
 }
 
+}  // namespace
+
 Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped) {
-  std::ostringstream text;
-  Zcad::ErrorStatus es = writeDxfDrawing(db, text, skipped);
+  std::string text;
+  Zcad::ErrorStatus es = writeDxfText(db, text, skipped);
   if (es != Zcad::eOk) return es;
   // The drawing on disk is replaced only by a whole new one.
-  switch (replaceFileContents(path, text.str())) {
+  switch (replaceFileContents(path, text)) {
     case 0: return Zcad::eOk;
     case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EISDIR: case EROFS: return Zcad::eFileNotFound;
     default: return Zcad::eFilerError;

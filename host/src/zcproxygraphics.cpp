@@ -1,6 +1,7 @@
 // Proxy graphics: the recorded primitives in the binary form and back.
 #include "zcproxygraphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -14,13 +15,18 @@ namespace {
 
 using Command = ProxyGraphicsCommand;
 
-constexpr std::size_t kHeaderSize = 8;   // whole size, command count
-constexpr std::size_t kChunkBytes = 127;  // bytes per DXF group 310
+constexpr std::size_t kHeaderSize = 8;  // whole size, command count
 
 // ---------------------------------------------------------------- writing
 
+// Writes the commands into out after room for the header, which finish()
+// fills in.
 class Encoder {
  public:
+  explicit Encoder(ProxyGraphics& out) : out_(out) {
+    out_.clear();
+    out_.resize(kHeaderSize);
+  }
   void command(Command type) {
     start_ = out_.size();
     u32(0);  // the size, filled in by end()
@@ -31,12 +37,16 @@ class Encoder {
     ++count_;
   }
   void u32(std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) out_.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    std::uint8_t bytes[4];
+    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<std::uint8_t>(v >> (8 * k));
+    out_.insert(out_.end(), bytes, bytes + 4);
   }
   void real(double v) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
-    for (int k = 0; k < 8; ++k) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * k)));
+    std::uint8_t bytes[8];
+    for (int k = 0; k < 8; ++k) bytes[k] = static_cast<std::uint8_t>(bits >> (8 * k));
+    out_.insert(out_.end(), bytes, bytes + 8);
   }
   void point(const ZcGePoint3d& p) {
     real(p.x);
@@ -57,22 +67,21 @@ class Encoder {
     while (out_.size() % 4 != 0) out_.push_back(0);
   }
 
-  ProxyGraphics finish() {
-    if (count_ == 0) return {};
-    ProxyGraphics data;
-    data.reserve(kHeaderSize + out_.size());
-    const auto total = static_cast<std::uint32_t>(kHeaderSize + out_.size());
-    for (std::uint32_t v : {total, count_})
-      for (int k = 0; k < 4; ++k) data.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
-    data.insert(data.end(), out_.begin(), out_.end());
-    return data;
+  // The header in front of the commands; no data at all without commands.
+  void finish() {
+    if (count_ == 0) {
+      out_.clear();
+      return;
+    }
+    put(0, static_cast<std::uint32_t>(out_.size()));
+    put(4, count_);
   }
 
  private:
   void put(std::size_t at, std::uint32_t v) {
     for (int k = 0; k < 4; ++k) out_[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
   }
-  std::vector<std::uint8_t> out_;
+  ProxyGraphics& out_;
   std::size_t start_ = 0;
   std::uint32_t count_ = 0;
 };
@@ -224,8 +233,14 @@ int hexDigit(char c) {
 }  // namespace
 
 ProxyGraphics encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& primitives) {
+  ProxyGraphics data;
+  encodeProxyGraphics(primitives, data);
+  return data;
+}
+
+void encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& primitives, ProxyGraphics& out) {
   using Kind = ZcGiRecordedPrimitive::Kind;
-  Encoder e;
+  Encoder e(out);
   std::optional<ZcCmEntityColor> color;
   for (const ZcGiRecordedPrimitive& p : primitives) {
     const int needed = p.kind == Kind::kArc3Points ? 3 : 1;
@@ -273,7 +288,7 @@ ProxyGraphics encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& prim
     }
     e.end();
   }
-  return e.finish();
+  e.finish();
 }
 
 ProxyGraphics proxyGraphicsOf(const ZcDbEntity* entity) {
@@ -281,6 +296,16 @@ ProxyGraphics proxyGraphicsOf(const ZcDbEntity* entity) {
   ZcGiRecordingWorldDraw draw(kZcGiSaveWorldDrawForProxy);
   const_cast<ZcDbEntity*>(entity)->worldDraw(&draw);
   return encodeProxyGraphics(draw.primitives());
+}
+
+void proxyGraphicsOf(const ZcDbEntity* entity, ZcGiRecordingWorldDraw& draw, ProxyGraphics& out) {
+  out.clear();
+  if (!entity) return;
+  draw.clear();
+  draw.resetTraits();
+  draw.setRegenType(kZcGiSaveWorldDrawForProxy);
+  const_cast<ZcDbEntity*>(entity)->worldDraw(&draw);
+  encodeProxyGraphics(draw.primitives(), out);
 }
 
 bool drawProxyGraphics(const ProxyGraphics& data, ZcGiWorldDraw* worldDraw) {
@@ -305,15 +330,22 @@ bool drawProxyGraphics(const ProxyGraphics& data, ZcGiWorldDraw* worldDraw) {
   return sound;
 }
 
-std::vector<std::string> proxyGraphicsChunks(const ProxyGraphics& data) {
+void appendProxyGraphicsHex(std::string& out, const std::uint8_t* data, std::size_t size) {
   static const char kDigits[] = "0123456789ABCDEF";
+  const std::size_t at = out.size();
+  out.resize(at + 2 * size);
+  char* hex = out.data() + at;
+  for (std::size_t i = 0; i < size; ++i) {
+    hex[2 * i] = kDigits[data[i] >> 4];
+    hex[2 * i + 1] = kDigits[data[i] & 0xF];
+  }
+}
+
+std::vector<std::string> proxyGraphicsChunks(const ProxyGraphics& data) {
   std::vector<std::string> chunks;
-  for (std::size_t at = 0; at < data.size(); at += kChunkBytes) {
+  for (std::size_t at = 0; at < data.size(); at += kProxyGraphicsChunkBytes) {
     std::string hex;
-    for (std::size_t i = at; i < std::min(data.size(), at + kChunkBytes); ++i) {
-      hex += kDigits[data[i] >> 4];
-      hex += kDigits[data[i] & 0xF];
-    }
+    appendProxyGraphicsHex(hex, data.data() + at, std::min(data.size() - at, kProxyGraphicsChunkBytes));
     chunks.push_back(std::move(hex));
   }
   return chunks;
