@@ -128,7 +128,7 @@ int hexValue(char c) {
   return -1;
 }
 
-std::wstring decodeText(const std::string& text) {
+std::wstring decodeText(std::string_view text) {
   // Plain ASCII without escapes (nearly every value) reads as it stands.
   bool plain = true;
   for (char c : text) {
@@ -362,22 +362,23 @@ std::optional<std::size_t> proxyGraphicsPlace(const std::vector<ZcDbDxfItem>& it
   return static_cast<std::size_t>(at - items.begin());
 }
 
-// The drawing's text: the header, then the body.
-Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, int* skipped);
+// The drawing's text: the header, then the body (everything after it).
+Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& header, std::string& body, int* skipped);
 
 }  // namespace
 
 Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skipped) {
-  std::string text;
-  const Zcad::ErrorStatus es = writeDxfText(db, text, skipped);
+  std::string header, body;
+  const Zcad::ErrorStatus es = writeDxfText(db, header, body, skipped);
   if (es != Zcad::eOk) return es;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.write(header.data(), static_cast<std::streamsize>(header.size()));
+  out.write(body.data(), static_cast<std::streamsize>(body.size()));
   return out ? Zcad::eOk : Zcad::eFilerError;
 }
 
 namespace {
 
-Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, int* skipped) {
+Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, std::string& body, int* skipped) {
   if (!db) return Zcad::eNullObjectId;
   if (skipped) *skipped = 0;
 
@@ -426,7 +427,7 @@ Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, int* skipped
   }
 
   // The file's own records keep their handles from save to save.
-  std::string body;
+  body.clear();
   body.reserve(16384 + 2048 * entities.size());
   Writer w(body, db);
   const std::string bt = hexHandle(tableId.handle().value());
@@ -559,7 +560,6 @@ Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, int* skipped
   // The header comes last to be written, first in the file: its handle
   // seed lies above every handle used.
   text.clear();
-  text.reserve(256 + body.size());
   Writer header(text, nullptr);
   header.section("HEADER");
   header.pair(9, "$ACADVER");
@@ -571,16 +571,17 @@ Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, int* skipped
   header.pair(9, "$HANDSEED");
   header.pair(5, hexHandle(db->handseed().value()));
   header.pair(0, "ENDSEC");
-  text += body;
   return Zcad::eOk;
 }
 
 }  // namespace
 
 Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped) {
-  std::string text;
-  Zcad::ErrorStatus es = writeDxfText(db, text, skipped);
+  std::string text, body;
+  Zcad::ErrorStatus es = writeDxfText(db, text, body, skipped);
   if (es != Zcad::eOk) return es;
+  text.reserve(text.size() + body.size());
+  text += body;
   // The drawing on disk is replaced only by a whole new one.
   switch (replaceFileContents(path, text)) {
     case 0: return Zcad::eOk;
@@ -593,29 +594,31 @@ Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* s
 
 namespace {
 
+// A group-code/value pair of the text; the value lies in the drawing's
+// text, which outlives the pairs.
 struct Pair {
   int code;
-  std::string value;
+  std::string_view value;
   int line;
 };
 
-std::string trimmed(const std::string& s) {
+std::string_view trimmed(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
   return s.substr(b, e - b);
 }
 
-bool parseInt(const std::string& s, long long& out) {
-  std::string t = trimmed(s);
+bool parseInt(std::string_view s, long long& out) {
+  const std::string_view t = trimmed(s);
   if (t.empty()) return false;
   auto res = std::from_chars(t.data(), t.data() + t.size(), out);
   return res.ec == std::errc() && res.ptr == t.data() + t.size();
 }
 
-bool parseReal(const std::string& s, double& out) {
-  std::string t = trimmed(s);
-  if (!t.empty() && t[0] == '+') t.erase(0, 1);
+bool parseReal(std::string_view s, double& out) {
+  std::string_view t = trimmed(s);
+  if (!t.empty() && t[0] == '+') t.remove_prefix(1);
   if (t.empty()) return false;
   auto res = std::from_chars(t.data(), t.data() + t.size(), out);
   return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(out);
@@ -624,22 +627,41 @@ bool parseReal(const std::string& s, double& out) {
 // A handle of the file: hex digits of a value a database can hold (handles
 // at the very top of the range would leave no room above them). Null when
 // the text is not one.
-ZcDbHandle parseHandle(const std::string& s) {
-  const std::string t = trimmed(s);
+ZcDbHandle parseHandle(std::string_view s) {
+  const std::string_view t = trimmed(s);
   unsigned long long value = 0;
   auto res = std::from_chars(t.data(), t.data() + t.size(), value, 16);
   if (t.empty() || res.ec != std::errc() || res.ptr != t.data() + t.size() || value >= (1ull << 62)) return {};
   return ZcDbHandle(value);
 }
 
-// Reads group-code/value pairs. Stops at a malformed group code (reported)
-// or at the end of the text.
-std::vector<Pair> readPairs(std::istream& in, DxfReadReport& report, bool& truncated) {
+// The whole text of the stream.
+std::string readAll(std::istream& in) {
+  std::string text;
+  char buf[1 << 16];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) text.append(buf, static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+// Reads group-code/value pairs from the text, line by line as getline
+// gives them. Stops at a malformed group code (reported) or at the end of
+// the text.
+std::vector<Pair> readPairs(std::string_view text, DxfReadReport& report, bool& truncated) {
   std::vector<Pair> pairs;
-  std::string codeLine, valueLine;
+  // The next line (without its '\n'); false at the end of the text.
+  std::size_t at = 0;
+  auto getline = [&](std::string_view& line) {
+    if (at >= text.size()) return false;
+    const std::size_t end = text.find('\n', at);
+    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+    line = text.substr(at, stop - at);
+    at = end == std::string_view::npos ? text.size() : end + 1;
+    return true;
+  };
+  std::string_view codeLine, valueLine;
   int line = 0;
   truncated = false;
-  while (std::getline(in, codeLine)) {
+  while (getline(codeLine)) {
     ++line;
     long long code = 0;
     if (!parseInt(codeLine, code) || code < 0 || code > 1071) {
@@ -647,13 +669,13 @@ std::vector<Pair> readPairs(std::istream& in, DxfReadReport& report, bool& trunc
       truncated = true;
       break;
     }
-    if (!std::getline(in, valueLine)) {
+    if (!getline(valueLine)) {
       report.errors.push_back(L"line " + std::to_wstring(line) + L": group code without a value");
       truncated = true;
       break;
     }
     ++line;
-    if (!valueLine.empty() && valueLine.back() == '\r') valueLine.pop_back();
+    if (!valueLine.empty() && valueLine.back() == '\r') valueLine.remove_suffix(1);
     pairs.push_back({static_cast<int>(code), valueLine, line});
     if (code == 0 && trimmed(valueLine) == "EOF") break;
   }
@@ -749,7 +771,7 @@ ZcRxClass* classForDxfName(const std::wstring& dxfName, const ClassRecords& cust
 DxfGroups groupsOf(const std::vector<Pair>& pairs) {
   DxfGroups groups;
   groups.reserve(pairs.size());
-  for (const Pair& p : pairs) groups.push_back({p.code, p.value});
+  for (const Pair& p : pairs) groups.push_back({p.code, std::string(p.value)});
   return groups;
 }
 
@@ -803,7 +825,7 @@ ZcDbProxyEntity* makeProxy(const std::string& type, const DxfGroups& classRecord
 }
 
 void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t begin, std::size_t end) {
-  const std::string rawType = trimmed(pairs[begin].value);
+  const std::string rawType(trimmed(pairs[begin].value));
   const std::wstring type = decodeText(rawType);
   const std::wstring where = L"line " + std::to_wstring(pairs[begin].line) + L": " + type;
   const auto classRecord = r.custom.find(type);
@@ -821,7 +843,7 @@ void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t be
   for (std::size_t i = begin + 1; i < end; ++i) {
     const Pair& p = pairs[i];
     if (p.code == 102) {
-      std::string v = trimmed(p.value);
+      const std::string_view v = trimmed(p.value);
       if (!v.empty() && v[0] == '{') ++braces;
       else if (v == "}" && braces > 0) --braces;
       continue;
@@ -855,14 +877,16 @@ void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t be
     ++r.report.entitiesSkipped;
     return;
   }
-  ZcDbDxfFiler filer(items);
+  // The filer takes the items (its readers only read them) and gives them
+  // back for a proxy.
+  ZcDbDxfFiler filer(std::move(items));
   filer.setFilerType(ZcDb::kFileFiler);
   Zcad::ErrorStatus es = ent->dxfInFields(&filer);
   if (es == Zcad::eMakeMeProxy) {
     // Written by a newer version of its application: kept as it is.
     delete ent;
     const DxfGroups record = classRecord != r.custom.end() ? classRecord->second.groups : classRecordOf(cls);
-    if (addToModelSpace(r, makeProxy(rawType, record, data, std::move(items)), handle, where)) {
+    if (addToModelSpace(r, makeProxy(rawType, record, data, std::move(filer.items())), handle, where)) {
       r.report.errors.push_back(where + L": the entity refused its data (status " +
                                 std::to_wstring(static_cast<int>(es)) +
                                 L", written by a newer version); kept as a proxy");
@@ -955,7 +979,8 @@ std::wstring proxyNote(const std::wstring& dxfName, int count) {
 
 std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& report) {
   bool truncated = false;
-  std::vector<Pair> pairs = readPairs(in, report, truncated);
+  const std::string text = readAll(in);
+  std::vector<Pair> pairs = readPairs(text, report, truncated);
   // A DXF drawing starts with a section (comments, group 999, may come first).
   std::size_t first = 0;
   while (first < pairs.size() && pairs[first].code == 999) ++first;
@@ -973,10 +998,10 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
   bool sawEof = false;
   for (std::size_t i = first; i < pairs.size();) {
     if (pairs[i].code != 0) { ++i; continue; }
-    std::string token = trimmed(pairs[i].value);
+    const std::string_view token = trimmed(pairs[i].value);
     if (token == "EOF") { sawEof = true; break; }
     if (token != "SECTION") { ++i; continue; }
-    std::string name = (i + 1 < pairs.size() && pairs[i + 1].code == 2) ? trimmed(pairs[i + 1].value) : "";
+    std::string name(i + 1 < pairs.size() && pairs[i + 1].code == 2 ? trimmed(pairs[i + 1].value) : "");
     std::size_t end = i + 1;
     while (end < pairs.size() && !(pairs[end].code == 0 && trimmed(pairs[end].value) == "ENDSEC")) ++end;
     if (end >= pairs.size()) report.errors.push_back(L"section " + fromUtf8(name) + L" has no end");
