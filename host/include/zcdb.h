@@ -358,6 +358,9 @@ class ZcDbDxfFiler : public ZcDbFiler {
   Zcad::ErrorStatus readResBuf(resbuf* rb) { return readItem(rb); }
   // The next item as it is stored.
   Zcad::ErrorStatus readItem(ZcDbDxfItem& item);
+  // The same without a copy: item points at the filer's own item, valid
+  // while the filer lives unchanged.
+  Zcad::ErrorStatus readItem(const ZcDbDxfItem*& item);
   // Makes the last item read the next one again.
   Zcad::ErrorStatus pushBackItem();
   // When the next item is the subclass marker (group 100) of that name, it is

@@ -130,14 +130,16 @@ int hexValue(char c) {
 
 std::wstring decodeText(std::string_view text) {
   // Plain ASCII without escapes (nearly every value) reads as it stands.
-  bool plain = true;
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') {
-      plain = false;
-      break;
+  {
+    std::wstring plain(text.size(), L'\0');
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (c >= 0x80 || c == '\\') break;
+      plain[i] = static_cast<wchar_t>(c);
     }
+    if (i == text.size()) return plain;
   }
-  if (plain) return std::wstring(text.begin(), text.end());
   std::wstring raw = fromUtf8(text);
   std::wstring out;
   for (std::size_t i = 0; i < raw.size(); ++i) {

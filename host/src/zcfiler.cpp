@@ -414,12 +414,19 @@ Zcad::ErrorStatus ZcDbDxfFiler::writeInt32(int code, Adesk::Int32 value) {
 }
 
 Zcad::ErrorStatus ZcDbDxfFiler::readItem(ZcDbDxfItem& item) {
+  const ZcDbDxfItem* at = nullptr;
+  const Zcad::ErrorStatus es = readItem(at);
+  if (es == Zcad::eOk) item = *at;
+  return es;
+}
+
+Zcad::ErrorStatus ZcDbDxfFiler::readItem(const ZcDbDxfItem*& item) {
   if (cursor_ >= items_.size()) {
     setFilerStatus(Zcad::eEndOfObject);
     return Zcad::eEndOfObject;
   }
   lastRead_ = cursor_;
-  item = items_[cursor_++];
+  item = &items_[cursor_++];
   return Zcad::eOk;
 }
 
