@@ -291,6 +291,17 @@ class Writer {
  private:
   // The code as "%3d" writes it.
   void groupCode(int code) {
+    if (code >= 0 && code < 1000) {
+      // Every code but the extended data's: three places and the line end.
+      char buf[4] = {' ', ' ', ' ', '\n'};
+      int place = 2;
+      do {
+        buf[place--] = static_cast<char>('0' + code % 10);
+        code /= 10;
+      } while (code != 0);
+      out_.append(buf, 4);
+      return;
+    }
     char buf[16];
     const auto res = std::to_chars(buf, buf + sizeof(buf), code);
     for (auto width = res.ptr - buf; width < 3; ++width) out_ += ' ';

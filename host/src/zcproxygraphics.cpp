@@ -33,25 +33,25 @@ class Encoder {
     u32(static_cast<std::uint32_t>(type));
   }
   void end() {
-    put(start_, static_cast<std::uint32_t>(out_.size() - start_));
+    putAt(start_, static_cast<std::uint32_t>(out_.size() - start_));
     ++count_;
   }
-  void u32(std::uint32_t v) {
-    std::uint8_t bytes[4];
-    for (int k = 0; k < 4; ++k) bytes[k] = static_cast<std::uint8_t>(v >> (8 * k));
-    out_.insert(out_.end(), bytes, bytes + 4);
-  }
-  void real(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    std::uint8_t bytes[8];
-    for (int k = 0; k < 8; ++k) bytes[k] = static_cast<std::uint8_t>(bits >> (8 * k));
-    out_.insert(out_.end(), bytes, bytes + 8);
-  }
+  void u32(std::uint32_t v) { put(room(4), v); }
+  void real(double v) { put(room(8), v); }
   void point(const ZcGePoint3d& p) {
-    real(p.x);
-    real(p.y);
-    real(p.z);
+    std::uint8_t* at = room(24);
+    put(at, p.x);
+    put(at + 8, p.y);
+    put(at + 16, p.z);
+  }
+  // The points one after the other.
+  void points(const ZcGePoint3d* p, std::size_t n) {
+    std::uint8_t* at = room(24 * n);
+    for (std::size_t i = 0; i < n; ++i, at += 24) {
+      put(at, p[i].x);
+      put(at + 8, p[i].y);
+      put(at + 16, p[i].z);
+    }
   }
   void vector(const ZcGeVector3d& v) {
     real(v.x);
@@ -73,14 +73,26 @@ class Encoder {
       out_.clear();
       return;
     }
-    put(0, static_cast<std::uint32_t>(out_.size()));
-    put(4, count_);
+    putAt(0, static_cast<std::uint32_t>(out_.size()));
+    putAt(4, count_);
   }
 
  private:
-  void put(std::size_t at, std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) out_[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
+  // n more bytes at the end, to be written.
+  std::uint8_t* room(std::size_t n) {
+    const std::size_t at = out_.size();
+    out_.resize(at + n);
+    return out_.data() + at;
   }
+  static void put(std::uint8_t* at, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) at[k] = static_cast<std::uint8_t>(v >> (8 * k));
+  }
+  static void put(std::uint8_t* at, double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int k = 0; k < 8; ++k) at[k] = static_cast<std::uint8_t>(bits >> (8 * k));
+  }
+  void putAt(std::size_t at, std::uint32_t v) { put(out_.data() + at, v); }
   ProxyGraphics& out_;
   std::size_t start_ = 0;
   std::uint32_t count_ = 0;
@@ -253,7 +265,7 @@ void encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& primitives, P
       case Kind::kPolyline:
         e.command(Command::kPolyline);
         e.u32(static_cast<std::uint32_t>(p.points.length()));
-        for (const ZcGePoint3d& v : p.points) e.point(v);
+        e.points(p.points.asArrayPtr(), static_cast<std::size_t>(p.points.length()));
         break;
       case Kind::kCircle:
         e.command(Command::kCircle);
@@ -332,12 +344,16 @@ bool drawProxyGraphics(const ProxyGraphics& data, ZcGiWorldDraw* worldDraw) {
 
 void appendProxyGraphicsHex(std::string& out, const std::uint8_t* data, std::size_t size) {
   static const char kDigits[] = "0123456789ABCDEF";
-  const std::size_t at = out.size();
-  out.resize(at + 2 * size);
-  char* hex = out.data() + at;
-  for (std::size_t i = 0; i < size; ++i) {
-    hex[2 * i] = kDigits[data[i] >> 4];
-    hex[2 * i + 1] = kDigits[data[i] & 0xF];
+  char hex[2 * kProxyGraphicsChunkBytes];
+  while (size > 0) {
+    const std::size_t n = std::min(size, kProxyGraphicsChunkBytes);
+    for (std::size_t i = 0; i < n; ++i) {
+      hex[2 * i] = kDigits[data[i] >> 4];
+      hex[2 * i + 1] = kDigits[data[i] & 0xF];
+    }
+    out.append(hex, 2 * n);
+    data += n;
+    size -= n;
   }
 }
 
