@@ -296,6 +296,11 @@ class ZcDbDwgFiler : public ZcDbFiler {
 
   // Reading starts again at the first value.
   void rewind() { cursor_ = 0; resetFilerStatus(); }
+  // Empties the filer for new values (its storage is kept).
+  void clear() {
+    values_.clear();
+    rewind();
+  }
   // How many values the filer can hold (unlimited unless set): a write past
   // it fails with eFilerError, as writing to a full medium does.
   void setCapacity(std::size_t values) { capacity_ = values; }
