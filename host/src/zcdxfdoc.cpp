@@ -26,6 +26,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <cmath>
 #include <fstream>
@@ -128,17 +129,39 @@ int hexValue(char c) {
   return -1;
 }
 
+// True when every byte is ASCII and none a backslash; eight bytes at a time.
+bool isPlainText(std::string_view text) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kBackslashes = 0x5C5C5C5C5C5C5C5Cull;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, text.data() + i, 8);
+    const std::uint64_t b = w ^ kBackslashes;  // a zero byte where a backslash was
+    if (((w & kHigh) | ((b - kOnes) & ~b & kHigh)) != 0) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80 || text[i] == '\\') return false;
+  }
+  return true;
+}
+
+// Plain ASCII widened, character for character, into out.
+void widenPlain(std::string_view text, wchar_t* out) {
+  const char* in = text.data();
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    for (std::size_t k = 0; k < 8; ++k) out[i + k] = static_cast<wchar_t>(in[i + k]);
+  }
+  for (; i < text.size(); ++i) out[i] = static_cast<wchar_t>(in[i]);
+}
+
 std::wstring decodeText(std::string_view text) {
   // Plain ASCII without escapes (nearly every value) reads as it stands.
-  {
-    std::wstring plain(text.size(), L'\0');
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-      const auto c = static_cast<unsigned char>(text[i]);
-      if (c >= 0x80 || c == '\\') break;
-      plain[i] = static_cast<wchar_t>(c);
-    }
-    if (i == text.size()) return plain;
+  if (isPlainText(text)) {
+    std::wstring wide(text.size(), L'\0');
+    widenPlain(text, wide.data());
+    return wide;
   }
   std::wstring raw = fromUtf8(text);
   std::wstring out;
