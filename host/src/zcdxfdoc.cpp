@@ -206,10 +206,14 @@ bool isPointCode(int code) {
   return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
 }
 
+// The handle in upper-case hex digits, as "%llX" writes it.
 std::string hexHandle(Adesk::UInt64 h) {
   char buf[32];
-  std::snprintf(buf, sizeof(buf), "%llX", static_cast<unsigned long long>(h));
-  return buf;
+  const auto res = std::to_chars(buf, buf + sizeof(buf), static_cast<unsigned long long>(h), 16);
+  for (char* c = buf; c != res.ptr; ++c) {
+    if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+  }
+  return std::string(buf, res.ptr);
 }
 
 std::wstring upperAscii(std::wstring s) {
@@ -440,6 +444,7 @@ Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, std::string&
     ZcDbObjectIdArray ids = model->entityIds();
     model->close();
     std::set<std::string> seen;
+    std::set<const ZcRxClass*> seenClasses;
     auto needClass = [&](DxfGroups record) {
       const auto name = std::find_if(record.begin(), record.end(), [](const auto& g) { return g.code == 1; });
       if (name != record.end() && seen.insert(name->value).second) classRecords.push_back(std::move(record));
@@ -456,7 +461,8 @@ Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, std::string&
       } else {
         entities.push_back({id, cls->dxfName()});
         // Classes registered by an application (not the host's own) are custom.
-        if (isApplicationClass(cls)) needClass(classRecordOf(cls));
+        // A class met before has its record (or its DXF name's) already.
+        if (isApplicationClass(cls) && seenClasses.insert(cls).second) needClass(classRecordOf(cls));
       }
       ent->close();
     }
@@ -671,9 +677,22 @@ ZcDbHandle parseHandle(std::string_view s) {
   return ZcDbHandle(value);
 }
 
-// The whole text of the stream.
+// The whole text of the stream (read at once where the stream knows its
+// size).
 std::string readAll(std::istream& in) {
   std::string text;
+  if (std::streambuf* buffer = in.rdbuf()) {
+    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here != std::streampos(-1)) {
+      const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+      buffer->pubseekpos(here, std::ios::in);
+      if (end != std::streampos(-1) && end > here) {
+        text.resize(static_cast<std::size_t>(end - here));
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+      }
+    }
+  }
   char buf[1 << 16];
   while (in.read(buf, sizeof buf) || in.gcount() > 0) text.append(buf, static_cast<std::size_t>(in.gcount()));
   return text;
