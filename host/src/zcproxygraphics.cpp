@@ -2,6 +2,7 @@
 #include "zcproxygraphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -59,9 +60,28 @@ class Encoder {
     real(v.z);
   }
   // UTF-16LE with a terminating NUL, padded to four bytes.
+  // (encodeText's UTF-16LE: a code point that is no character becomes
+  // U+FFFD, one outside the basic plane a surrogate pair.)
   void unicodeText(const std::wstring& text) {
-    const std::string bytes = encodeText(text, TextEncoding::kUtf16le);
-    out_.insert(out_.end(), bytes.begin(), bytes.end());
+    auto units = [](std::uint32_t c) { return c >= 0x10000 && c <= 0x10FFFF ? 2 : 1; };
+    std::size_t count = 0;
+    for (wchar_t ch : text) count += units(static_cast<std::uint32_t>(ch));
+    std::uint8_t* at = room(2 * count);
+    auto unit = [&at](std::uint32_t u) {
+      *at++ = static_cast<std::uint8_t>(u & 0xFF);
+      *at++ = static_cast<std::uint8_t>((u >> 8) & 0xFF);
+    };
+    for (wchar_t ch : text) {
+      const auto c = static_cast<std::uint32_t>(ch);
+      if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        unit(0xFFFD);
+      } else if (c >= 0x10000) {
+        unit(0xD800 + ((c - 0x10000) >> 10));
+        unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+      } else {
+        unit(c);
+      }
+    }
     out_.push_back(0);
     out_.push_back(0);
     while (out_.size() % 4 != 0) out_.push_back(0);
@@ -343,14 +363,20 @@ bool drawProxyGraphics(const ProxyGraphics& data, ZcGiWorldDraw* worldDraw) {
 }
 
 void appendProxyGraphicsHex(std::string& out, const std::uint8_t* data, std::size_t size) {
-  static const char kDigits[] = "0123456789ABCDEF";
+  // The two digits of every byte value.
+  static const auto kPairs = [] {
+    const char digits[] = "0123456789ABCDEF";
+    std::array<char, 512> pairs{};
+    for (std::size_t b = 0; b < 256; ++b) {
+      pairs[2 * b] = digits[b >> 4];
+      pairs[2 * b + 1] = digits[b & 0xF];
+    }
+    return pairs;
+  }();
   char hex[2 * kProxyGraphicsChunkBytes];
   while (size > 0) {
     const std::size_t n = std::min(size, kProxyGraphicsChunkBytes);
-    for (std::size_t i = 0; i < n; ++i) {
-      hex[2 * i] = kDigits[data[i] >> 4];
-      hex[2 * i + 1] = kDigits[data[i] & 0xF];
-    }
+    for (std::size_t i = 0; i < n; ++i) std::memcpy(hex + 2 * i, kPairs.data() + 2 * data[i], 2);
     out.append(hex, 2 * n);
     data += n;
     size -= n;
