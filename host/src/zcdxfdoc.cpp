@@ -37,6 +37,10 @@
 #include <set>
 #include <sstream>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "zcdbproxy.h"
 #include "zceditor.h"
 #include "zcproxygraphics.h"
@@ -129,19 +133,28 @@ int hexValue(char c) {
   return -1;
 }
 
-// True when every byte is ASCII and none a backslash; eight bytes at a time.
+// True when every byte is ASCII and none a backslash; sixteen (or eight)
+// bytes at a time.
 bool isPlainText(std::string_view text) {
+  const char* in = text.data();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i backslashes = _mm_set1_epi8('\\');
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(_mm_or_si128(v, _mm_cmpeq_epi8(v, backslashes))) != 0) return false;
+  }
+#endif
   constexpr std::uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
   constexpr std::uint64_t kBackslashes = 0x5C5C5C5C5C5C5C5Cull;
-  std::size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t w = 0;
-    std::memcpy(&w, text.data() + i, 8);
+    std::memcpy(&w, in + i, 8);
     const std::uint64_t b = w ^ kBackslashes;  // a zero byte where a backslash was
     if (((w & kHigh) | ((b - kOnes) & ~b & kHigh)) != 0) return false;
   }
   for (; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) >= 0x80 || text[i] == '\\') return false;
+    if (static_cast<unsigned char>(in[i]) >= 0x80 || in[i] == '\\') return false;
   }
   return true;
 }
@@ -150,9 +163,18 @@ bool isPlainText(std::string_view text) {
 void widenPlain(std::string_view text, wchar_t* out) {
   const char* in = text.data();
   std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    for (std::size_t k = 0; k < 8; ++k) out[i + k] = static_cast<wchar_t>(in[i + k]);
+#if defined(__SSE2__)
+  static_assert(sizeof(wchar_t) == 4);
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(lo, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(lo, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpacklo_epi16(hi, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), _mm_unpackhi_epi16(hi, zero));
   }
+#endif
   for (; i < text.size(); ++i) out[i] = static_cast<wchar_t>(in[i]);
 }
 
