@@ -60,28 +60,14 @@ class Encoder {
     real(v.z);
   }
   // UTF-16LE with a terminating NUL, padded to four bytes.
-  // (encodeText's UTF-16LE: a code point that is no character becomes
-  // U+FFFD, one outside the basic plane a surrogate pair.)
   void unicodeText(const std::wstring& text) {
-    auto units = [](std::uint32_t c) { return c >= 0x10000 && c <= 0x10FFFF ? 2 : 1; };
     std::size_t count = 0;
-    for (wchar_t ch : text) count += units(static_cast<std::uint32_t>(ch));
+    forEachUtf16Unit(text, [&count](std::uint32_t) { ++count; });
     std::uint8_t* at = room(2 * count);
-    auto unit = [&at](std::uint32_t u) {
+    forEachUtf16Unit(text, [&at](std::uint32_t u) {
       *at++ = static_cast<std::uint8_t>(u & 0xFF);
       *at++ = static_cast<std::uint8_t>((u >> 8) & 0xFF);
-    };
-    for (wchar_t ch : text) {
-      const auto c = static_cast<std::uint32_t>(ch);
-      if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        unit(0xFFFD);
-      } else if (c >= 0x10000) {
-        unit(0xD800 + ((c - 0x10000) >> 10));
-        unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-      } else {
-        unit(c);
-      }
-    }
+    });
     out_.push_back(0);
     out_.push_back(0);
     while (out_.size() % 4 != 0) out_.push_back(0);
