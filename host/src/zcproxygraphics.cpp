@@ -21,20 +21,22 @@ constexpr std::size_t kHeaderSize = 8;  // whole size, command count
 // ---------------------------------------------------------------- writing
 
 // Writes the commands into out after room for the header, which finish()
-// fills in.
+// fills in. The first used_ bytes of out are written; out grows ahead of
+// them, twice as large at a time.
 class Encoder {
  public:
   explicit Encoder(ProxyGraphics& out) : out_(out) {
     out_.clear();
-    out_.resize(kHeaderSize);
+    room(kHeaderSize);
   }
   void command(Command type) {
-    start_ = out_.size();
-    u32(0);  // the size, filled in by end()
-    u32(static_cast<std::uint32_t>(type));
+    start_ = used_;
+    std::uint8_t* at = room(8);
+    put(at, std::uint32_t{0});  // the size, filled in by end()
+    put(at + 4, static_cast<std::uint32_t>(type));
   }
   void end() {
-    putAt(start_, static_cast<std::uint32_t>(out_.size() - start_));
+    putAt(start_, static_cast<std::uint32_t>(used_ - start_));
     ++count_;
   }
   void u32(std::uint32_t v) { put(room(4), v); }
@@ -55,22 +57,23 @@ class Encoder {
     }
   }
   void vector(const ZcGeVector3d& v) {
-    real(v.x);
-    real(v.y);
-    real(v.z);
+    std::uint8_t* at = room(24);
+    put(at, v.x);
+    put(at + 8, v.y);
+    put(at + 16, v.z);
   }
   // UTF-16LE with a terminating NUL, padded to four bytes.
   void unicodeText(const std::wstring& text) {
     std::size_t count = 0;
     forEachUtf16Unit(text, [&count](std::uint32_t) { ++count; });
-    std::uint8_t* at = room(2 * count);
+    const std::size_t bytes = 2 * count + 2;  // with the NUL
+    const std::size_t padding = (4 - (used_ + bytes) % 4) % 4;
+    std::uint8_t* at = room(bytes + padding);
     forEachUtf16Unit(text, [&at](std::uint32_t u) {
       *at++ = static_cast<std::uint8_t>(u & 0xFF);
       *at++ = static_cast<std::uint8_t>((u >> 8) & 0xFF);
     });
-    out_.push_back(0);
-    out_.push_back(0);
-    while (out_.size() % 4 != 0) out_.push_back(0);
+    std::memset(at, 0, 2 + padding);
   }
 
   // The header in front of the commands; no data at all without commands.
@@ -79,16 +82,18 @@ class Encoder {
       out_.clear();
       return;
     }
-    putAt(0, static_cast<std::uint32_t>(out_.size()));
+    out_.resize(used_);
+    putAt(0, static_cast<std::uint32_t>(used_));
     putAt(4, count_);
   }
 
  private:
   // n more bytes at the end, to be written.
   std::uint8_t* room(std::size_t n) {
-    const std::size_t at = out_.size();
-    out_.resize(at + n);
-    return out_.data() + at;
+    if (used_ + n > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + n));
+    std::uint8_t* at = out_.data() + used_;
+    used_ += n;
+    return at;
   }
   static void put(std::uint8_t* at, std::uint32_t v) {
     for (int k = 0; k < 4; ++k) at[k] = static_cast<std::uint8_t>(v >> (8 * k));
@@ -100,6 +105,7 @@ class Encoder {
   }
   void putAt(std::size_t at, std::uint32_t v) { put(out_.data() + at, v); }
   ProxyGraphics& out_;
+  std::size_t used_ = 0;
   std::size_t start_ = 0;
   std::uint32_t count_ = 0;
 };
