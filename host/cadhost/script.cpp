@@ -108,7 +108,7 @@ std::vector<std::wstring> splitCommandLine(const std::wstring& line) {
       continue;
     }
     if (std::iswspace(c)) {
-      if (inWord) words.push_back(word);
+      if (inWord) words.push_back(std::move(word));
       word.clear();
       inWord = false;
       continue;
@@ -116,7 +116,7 @@ std::vector<std::wstring> splitCommandLine(const std::wstring& line) {
     word += c;
     inWord = true;
   }
-  if (inWord) words.push_back(word);
+  if (inWord) words.push_back(std::move(word));
   return words;
 }
 
