@@ -108,7 +108,7 @@ std::vector<std::wstring> splitCommandLine(const std::wstring& line) {
       continue;
     }
     if (std::iswspace(c)) {
-      if (inWord) words.push_back(word);
+      if (inWord) words.push_back(std::move(word));
       word.clear();
       inWord = false;
       continue;
@@ -116,17 +116,19 @@ std::vector<std::wstring> splitCommandLine(const std::wstring& line) {
     word += c;
     inWord = true;
   }
-  if (inWord) words.push_back(word);
+  if (inWord) words.push_back(std::move(word));
   return words;
 }
 
+// An entity as it was before a command first opened it for write.
+struct Session::KeptState {
+  ZcDbObjectId id;
+  bool erased = false;
+  ZcDbDwgFiler filer;
+};
+
 struct Session::UndoStep {
-  // An entity as it was before the command first opened it for write.
-  struct Changed {
-    ZcDbObjectId id;
-    bool erased = false;
-    ZcDbDwgFiler filer;
-  };
+  using Changed = KeptState;
   ZcDbObjectId current;
   std::vector<std::unique_ptr<Changed>> changed;  // in the order first opened
   std::vector<ZcDbObjectId> created;              // in the order added
@@ -136,6 +138,8 @@ struct Session::UndoStep {
 namespace {
 // The undo history keeps this many steps; the oldest go first.
 constexpr std::size_t kUndoSteps = 100;
+// At most this many states of dropped steps are kept for their storage.
+constexpr std::size_t kSpareStates = 16;
 }  // namespace
 
 Session::Session(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
@@ -237,8 +241,14 @@ void Session::remember() {
   step->current = current_;
   recording_ = step.get();
   undo_.push_back(std::move(step));
-  // A bounded history: the oldest states go first.
-  if (undo_.size() > kUndoSteps) undo_.pop_front();
+  // A bounded history: the oldest states go first (their storage serves
+  // the states to come).
+  if (undo_.size() > kUndoSteps) {
+    for (auto& state : undo_.front()->changed) {
+      if (spareStates_.size() < kSpareStates) spareStates_.push_back(std::move(state));
+    }
+    undo_.pop_front();
+  }
   db_->setUndoRecorder(this);
 }
 
@@ -255,7 +265,14 @@ void Session::forget() {
 void Session::openedForWrite(ZcDbObject& object) {
   ZcDbEntity* ent = ZcDbEntity::cast(&object);
   if (!recording_ || !ent || !recording_->seen.insert(object.objectId().stub()).second) return;
-  auto entry = std::make_unique<UndoStep::Changed>();
+  std::unique_ptr<KeptState> entry;
+  if (spareStates_.empty()) {
+    entry = std::make_unique<KeptState>();
+  } else {
+    entry = std::move(spareStates_.back());
+    spareStates_.pop_back();
+    entry->filer.clear();
+  }
   entry->id = object.objectId();
   entry->erased = object.isErased();
   entry->filer.setFilerType(ZcDb::kUndoFiler);

@@ -101,6 +101,10 @@ class Session : private zchost::UndoRecorder {
   ZcDbObjectId current_;
   std::vector<std::wstring> loaded_;
   std::deque<std::unique_ptr<UndoStep>> undo_;
+  // Entity states of steps gone from the history, whose storage the next
+  // states reuse.
+  struct KeptState;
+  std::vector<std::unique_ptr<KeptState>> spareStates_;
   UndoStep* recording_ = nullptr;  // the step being recorded (the last of undo_), or none
   zchost::GraphicsStore graphics_;
 };

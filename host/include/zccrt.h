@@ -29,6 +29,7 @@
 // write; a file opened with a stricter share mode makes _wfopen fail.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -56,6 +57,23 @@ TextEncoding detectEncoding(std::string_view bytes, std::size_t* bomLength = nul
 std::wstring decodeText(std::string_view bytes, TextEncoding encoding);
 // Encodes text; characters beyond U+FFFF become surrogate pairs in UTF-16.
 std::string encodeText(std::wstring_view text, TextEncoding encoding);
+// The UTF-16 units of the text, one by one, to unit: a code point that is
+// no character becomes U+FFFD, one outside the basic plane a surrogate pair
+// (what encodeText writes for kUtf16le).
+template <typename Unit>
+void forEachUtf16Unit(std::wstring_view text, Unit unit) {
+  for (wchar_t ch : text) {
+    const auto c = static_cast<std::uint32_t>(ch);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      unit(0xFFFDu);
+    } else if (c >= 0x10000) {
+      unit(0xD800u + ((c - 0x10000) >> 10));
+      unit(0xDC00u + ((c - 0x10000) & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+}
 // The byte-order mark of an encoding ("" for the narrow text).
 std::string_view byteOrderMark(TextEncoding encoding);
 

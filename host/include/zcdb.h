@@ -296,6 +296,11 @@ class ZcDbDwgFiler : public ZcDbFiler {
 
   // Reading starts again at the first value.
   void rewind() { cursor_ = 0; resetFilerStatus(); }
+  // Empties the filer for new values (its storage is kept).
+  void clear() {
+    values_.clear();
+    rewind();
+  }
   // How many values the filer can hold (unlimited unless set): a write past
   // it fails with eFilerError, as writing to a full medium does.
   void setCapacity(std::size_t values) { capacity_ = values; }
@@ -358,6 +363,9 @@ class ZcDbDxfFiler : public ZcDbFiler {
   Zcad::ErrorStatus readResBuf(resbuf* rb) { return readItem(rb); }
   // The next item as it is stored.
   Zcad::ErrorStatus readItem(ZcDbDxfItem& item);
+  // The same without a copy: item points at the filer's own item, valid
+  // while the filer lives unchanged.
+  Zcad::ErrorStatus readItem(const ZcDbDxfItem*& item);
   // Makes the last item read the next one again.
   Zcad::ErrorStatus pushBackItem();
   // When the next item is the subclass marker (group 100) of that name, it is

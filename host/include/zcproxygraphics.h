@@ -13,6 +13,7 @@
 // group 92, the bytes in group 310 chunks of hex text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,10 +41,16 @@ enum class ProxyGraphicsCommand : std::uint32_t {
 // The primitives in the binary form, with a colour command wherever the
 // colour changes; empty when there are no primitives.
 ProxyGraphics encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& primitives);
+// The same into out (its storage kept from the use before).
+void encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& primitives, ProxyGraphics& out);
 
 // What the entity (open for read) draws for the proxy regeneration type,
 // in the binary form; empty when it draws nothing.
 ProxyGraphics proxyGraphicsOf(const ZcDbEntity* entity);
+// The same drawn through the recorder (emptied and its traits reset first,
+// so that it draws as a new one) into out: a writer of many entities keeps
+// the storage of both from one entity to the next.
+void proxyGraphicsOf(const ZcDbEntity* entity, ZcGiRecordingWorldDraw& draw, ProxyGraphics& out);
 
 // Draws the picture through the world draw. False when the data is damaged
 // (a size that does not fit, a command cut short); what came before the
@@ -52,7 +59,10 @@ bool drawProxyGraphics(const ProxyGraphics& data, ZcGiWorldDraw* worldDraw);
 
 // The DXF form: hex text in chunks of at most 127 bytes, and back. Decoding
 // fails (false) on a character that is not a hex digit or an odd length.
+constexpr std::size_t kProxyGraphicsChunkBytes = 127;
 std::vector<std::string> proxyGraphicsChunks(const ProxyGraphics& data);
+// Appends the bytes as hex text (upper-case digits), as the chunks hold them.
+void appendProxyGraphicsHex(std::string& out, const std::uint8_t* data, std::size_t size);
 bool appendProxyGraphicsChunk(const std::string& hex, ProxyGraphics& data);
 
 }  // namespace zchost

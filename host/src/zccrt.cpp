@@ -165,17 +165,7 @@ std::string encodeText(std::wstring_view text, TextEncoding encoding) {
     out += static_cast<char>(u & 0xFF);
     out += static_cast<char>((u >> 8) & 0xFF);
   };
-  for (wchar_t ch : text) {
-    const auto c = static_cast<std::uint32_t>(ch);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      put(0xFFFD);
-    } else if (c >= 0x10000) {
-      put(0xD800 + ((c - 0x10000) >> 10));
-      put(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      put(c);
-    }
-  }
+  forEachUtf16Unit(text, put);
   return out;
 }
 

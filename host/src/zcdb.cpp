@@ -289,8 +289,9 @@ Zcad::ErrorStatus ZcDbEntity::dxfInFields(ZcDbDxfFiler* filer) {
   // The entity's items run up to the next subclass marker, which belongs to
   // the derived class and is given back for it.
   while (!filer->atEOF()) {
-    ZcDbDxfItem item;
-    if (filer->readItem(item) != Zcad::eOk) break;
+    const ZcDbDxfItem* read = nullptr;  // read in place: the proxy graphics' long texts are not copied
+    if (filer->readItem(read) != Zcad::eOk) break;
+    const ZcDbDxfItem& item = *read;
     if (item.code == ZcDb::kDxfSubclass) {
       filer->pushBackItem();
       break;

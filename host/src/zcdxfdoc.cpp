@@ -26,14 +26,20 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <cmath>
 #include <fstream>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "zcdbproxy.h"
 #include "zceditor.h"
@@ -43,13 +49,27 @@
 
 namespace zchost {
 
-std::string formatDxfReal(double value) {
-  if (!std::isfinite(value)) return "0.0";
+namespace {
+
+// The shortest text that reads back as the value, with a decimal point kept
+// in integral values, as DXF writers do; "0.0" for a value that is not
+// finite. Appended to out.
+void appendDxfReal(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "0.0";
+    return;
+  }
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof(buf), value);
-  std::string s(buf, res.ptr);
-  // Keep a decimal point in integral values, as DXF writers do.
-  if (s.find_first_of(".eE") == std::string::npos) s += ".0";
+  const auto res = std::to_chars(buf, buf + sizeof(buf), value);
+  out.append(buf, res.ptr);
+  if (std::find_if(buf, res.ptr, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == res.ptr) out += ".0";
+}
+
+}  // namespace
+
+std::string formatDxfReal(double value) {
+  std::string s;
+  appendDxfReal(s, value);
   return s;
 }
 
@@ -57,28 +77,52 @@ namespace {
 
 // ---------------------------------------------------------------- text
 
-// Non-ASCII characters are written as \U+XXXX, the DXF escape.
-std::string encodeText(const std::wstring& text) {
-  std::string out;
-  for (wchar_t ch : text) {
-    auto c = static_cast<unsigned long>(ch);
+// \U+ and the value in upper-case hex digits, at least four.
+void appendEscape(std::string& out, unsigned long value) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  char buf[16];
+  int n = 0;
+  do {
+    buf[n++] = kDigits[value & 0xF];
+    value >>= 4;
+  } while (value != 0 || n < 4);
+  out += "\\U+";
+  while (n > 0) out += buf[--n];
+}
+
+// Non-ASCII characters are written as \U+XXXX, the DXF escape. Appended to
+// out.
+void appendEncodedText(std::string& out, std::wstring_view text) {
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    // A run of plain ASCII (nearly every text) goes in at once.
+    std::size_t j = i;
+    while (j < n && static_cast<unsigned long>(text[j]) < 0x80 && text[j] != L'\r' && text[j] != L'\n') ++j;
+    if (j > i) {
+      const std::size_t at = out.size();
+      out.resize(at + (j - i));
+      for (std::size_t k = i; k < j; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      i = j;
+      continue;
+    }
+    auto c = static_cast<unsigned long>(text[i++]);
     if (c == '\r' || c == '\n') {
       out += ' ';  // a line break would end the value
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
     } else if (c <= 0xFFFF) {
-      char buf[16];
-      std::snprintf(buf, sizeof(buf), "\\U+%04lX", c);
-      out += buf;
+      appendEscape(out, c);
     } else {
       // Outside the basic plane: a UTF-16 surrogate pair, as the escape
       // names 16-bit units.
       unsigned long v = c - 0x10000;
-      char buf[32];
-      std::snprintf(buf, sizeof(buf), "\\U+%04lX\\U+%04lX", 0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF));
-      out += buf;
+      appendEscape(out, 0xD800 + (v >> 10));
+      appendEscape(out, 0xDC00 + (v & 0x3FF));
     }
   }
+}
+
+std::string encodeText(std::wstring_view text) {
+  std::string out;
+  appendEncodedText(out, text);
   return out;
 }
 
@@ -89,16 +133,58 @@ int hexValue(char c) {
   return -1;
 }
 
-std::wstring decodeText(const std::string& text) {
-  // Plain ASCII without escapes (nearly every value) reads as it stands.
-  bool plain = true;
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') {
-      plain = false;
-      break;
-    }
+// True when every byte is ASCII and none a backslash; sixteen (or eight)
+// bytes at a time.
+bool isPlainText(std::string_view text) {
+  const char* in = text.data();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i backslashes = _mm_set1_epi8('\\');
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(_mm_or_si128(v, _mm_cmpeq_epi8(v, backslashes))) != 0) return false;
   }
-  if (plain) return std::wstring(text.begin(), text.end());
+#endif
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kBackslashes = 0x5C5C5C5C5C5C5C5Cull;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, in + i, 8);
+    const std::uint64_t b = w ^ kBackslashes;  // a zero byte where a backslash was
+    if (((w & kHigh) | ((b - kOnes) & ~b & kHigh)) != 0) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(in[i]) >= 0x80 || in[i] == '\\') return false;
+  }
+  return true;
+}
+
+// Plain ASCII widened, character for character, into out.
+void widenPlain(std::string_view text, wchar_t* out) {
+  const char* in = text.data();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  static_assert(sizeof(wchar_t) == 4);
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(lo, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(lo, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpacklo_epi16(hi, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), _mm_unpackhi_epi16(hi, zero));
+  }
+#endif
+  for (; i < text.size(); ++i) out[i] = static_cast<wchar_t>(in[i]);
+}
+
+std::wstring decodeText(std::string_view text) {
+  // Plain ASCII without escapes (nearly every value) reads as it stands.
+  if (isPlainText(text)) {
+    std::wstring wide(text.size(), L'\0');
+    widenPlain(text, wide.data());
+    return wide;
+  }
   std::wstring raw = fromUtf8(text);
   std::wstring out;
   for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -142,10 +228,14 @@ bool isPointCode(int code) {
   return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
 }
 
+// The handle in upper-case hex digits, as "%llX" writes it.
 std::string hexHandle(Adesk::UInt64 h) {
   char buf[32];
-  std::snprintf(buf, sizeof(buf), "%llX", static_cast<unsigned long long>(h));
-  return buf;
+  const auto res = std::to_chars(buf, buf + sizeof(buf), static_cast<unsigned long long>(h), 16);
+  for (char* c = buf; c != res.ptr; ++c) {
+    if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+  }
+  return std::string(buf, res.ptr);
 }
 
 std::wstring upperAscii(std::wstring s) {
@@ -164,18 +254,35 @@ using DxfGroups = ZcDbProxyEntity::DxfGroups;
 
 // ---------------------------------------------------------------- writer
 
+// Writes the pairs into one text, each a group code right-aligned in three
+// places, then its value, each on its own line.
 class Writer {
  public:
-  Writer(std::ostream& out, ZcDbDatabase* db) : out_(out), db_(db) {}
+  Writer(std::string& out, ZcDbDatabase* db) : out_(out), db_(db) {}
 
-  void pair(int code, const std::string& value) {
-    char buf[16];
-    std::snprintf(buf, sizeof(buf), "%3d", code);
-    out_ << buf << "\n" << value << "\n";
+  void pair(int code, std::string_view value) {
+    groupCode(code);
+    out_.append(value);
+    out_ += '\n';
   }
-  void pair(int code, const char* value) { pair(code, std::string(value)); }
-  void pair(int code, int value) { pair(code, std::to_string(value)); }
-  void real(int code, double value) { pair(code, formatDxfReal(value)); }
+  void pair(int code, const char* value) { pair(code, std::string_view(value)); }
+  void pair(int code, int value) { integer(code, value); }
+  void real(int code, double value) {
+    groupCode(code);
+    appendDxfReal(out_, value);
+    out_ += '\n';
+  }
+  void text(int code, std::wstring_view value) {
+    groupCode(code);
+    appendEncodedText(out_, value);
+    out_ += '\n';
+  }
+  template <typename Int>
+  void integer(int code, Int value) {
+    groupCode(code);
+    appendInteger(value);
+    out_ += '\n';
+  }
   void groups(const DxfGroups& groups) {
     for (const auto& g : groups) pair(g.code, g.value);
   }
@@ -184,7 +291,7 @@ class Writer {
     return db_ ? hexHandle(db_->fileRecordHandle(fileRecordName(type, name)).value()) : "0";
   }
   // The start of a record: its type, its handle and its owner's handle.
-  void record(const std::string& type, const std::string& handle, const std::string& owner) {
+  void record(std::string_view type, std::string_view handle, std::string_view owner) {
     pair(0, type);
     pair(5, handle);
     pair(330, owner);
@@ -192,6 +299,16 @@ class Writer {
   void section(const char* name) {
     pair(0, "SECTION");
     pair(2, name);
+  }
+  // Proxy graphics: the size in group 92, the bytes as hex text in groups
+  // 310 of at most kProxyGraphicsChunkBytes bytes each.
+  void proxyGraphics(const ProxyGraphics& graphics) {
+    integer(92, static_cast<Adesk::Int32>(graphics.size()));
+    for (std::size_t at = 0; at < graphics.size(); at += kProxyGraphicsChunkBytes) {
+      groupCode(310);
+      appendProxyGraphicsHex(out_, graphics.data() + at, std::min(kProxyGraphicsChunkBytes, graphics.size() - at));
+      out_ += '\n';
+    }
   }
 
   void item(const ZcDbDxfItem& item) {
@@ -212,16 +329,41 @@ class Writer {
               real(code, v.x);
             }
           } else if constexpr (std::is_same_v<T, ZcString>) {
-            pair(code, encodeText(v.str()));
+            text(code, v.str());
           } else {
-            pair(code, std::to_string(v));
+            integer(code, v);
           }
         },
         item.value);
   }
 
  private:
-  std::ostream& out_;
+  // The code as "%3d" writes it.
+  void groupCode(int code) {
+    if (code >= 0 && code < 1000) {
+      // Every code but the extended data's: three places and the line end.
+      char buf[4] = {' ', ' ', ' ', '\n'};
+      int place = 2;
+      do {
+        buf[place--] = static_cast<char>('0' + code % 10);
+        code /= 10;
+      } while (code != 0);
+      out_.append(buf, 4);
+      return;
+    }
+    char buf[16];
+    const auto res = std::to_chars(buf, buf + sizeof(buf), code);
+    for (auto width = res.ptr - buf; width < 3; ++width) out_ += ' ';
+    out_.append(buf, res.ptr);
+    out_ += '\n';
+  }
+  template <typename Int>
+  void appendInteger(Int value) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof(buf), value);
+    out_.append(buf, res.ptr);
+  }
+  std::string& out_;
   ZcDbDatabase* db_;
 };
 
@@ -267,27 +409,38 @@ std::function<void(const std::string&)> symbolRecord(Writer& w, const char* kind
 
 // The entity's proxy graphics go into its common part, where the DXF
 // reference places them: after the layer and colour index, before the true
-// colour and the next subclass.
-void addProxyGraphics(std::vector<ZcDbDxfItem>& items, const ProxyGraphics& graphics) {
-  if (graphics.empty()) return;
+// colour and the next subclass. The index of the item they go before; none
+// when the items have no common part (nowhere a reader looks).
+std::optional<std::size_t> proxyGraphicsPlace(const std::vector<ZcDbDxfItem>& items) {
   auto at = std::find_if(items.begin(), items.end(), [](const ZcDbDxfItem& item) {
     const auto* s = std::get_if<ZcString>(&item.value);
     return item.code == ZcDb::kDxfSubclass && s && *s == L"AcDbEntity";
   });
-  if (at == items.end()) return;  // no common part: nowhere a reader looks
+  if (at == items.end()) return std::nullopt;
   at = std::find_if(at + 1, items.end(), [](const ZcDbDxfItem& item) {
     return item.code == ZcDb::kDxfSubclass || item.code == 420 || item.code == 430 || item.code == 440 ||
            item.code == 390 || item.code == 284;
   });
-  std::vector<ZcDbDxfItem> added;
-  added.push_back({92, static_cast<Adesk::Int32>(graphics.size())});
-  for (std::string& chunk : proxyGraphicsChunks(graphics)) added.push_back({310, ZcString(fromUtf8(chunk))});
-  items.insert(at, added.begin(), added.end());
+  return static_cast<std::size_t>(at - items.begin());
 }
+
+// The drawing's text: the header, then the body (everything after it).
+Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& header, std::string& body, int* skipped);
 
 }  // namespace
 
 Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skipped) {
+  std::string header, body;
+  const Zcad::ErrorStatus es = writeDxfText(db, header, body, skipped);
+  if (es != Zcad::eOk) return es;
+  out.write(header.data(), static_cast<std::streamsize>(header.size()));
+  out.write(body.data(), static_cast<std::streamsize>(body.size()));
+  return out ? Zcad::eOk : Zcad::eFilerError;
+}
+
+namespace {
+
+Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, std::string& body, int* skipped) {
   if (!db) return Zcad::eNullObjectId;
   if (skipped) *skipped = 0;
 
@@ -313,6 +466,7 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
     ZcDbObjectIdArray ids = model->entityIds();
     model->close();
     std::set<std::string> seen;
+    std::set<const ZcRxClass*> seenClasses;
     auto needClass = [&](DxfGroups record) {
       const auto name = std::find_if(record.begin(), record.end(), [](const auto& g) { return g.code == 1; });
       if (name != record.end() && seen.insert(name->value).second) classRecords.push_back(std::move(record));
@@ -329,14 +483,16 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
       } else {
         entities.push_back({id, cls->dxfName()});
         // Classes registered by an application (not the host's own) are custom.
-        if (isApplicationClass(cls)) needClass(classRecordOf(cls));
+        // A class met before has its record (or its DXF name's) already.
+        if (isApplicationClass(cls) && seenClasses.insert(cls).second) needClass(classRecordOf(cls));
       }
       ent->close();
     }
   }
 
   // The file's own records keep their handles from save to save.
-  std::ostringstream body;
+  body.clear();
+  body.reserve(16384 + 2048 * entities.size());
   Writer w(body, db);
   const std::string bt = hexHandle(tableId.handle().value());
   const std::string ms = hexHandle(modelId.handle().value());
@@ -411,6 +567,11 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   // Entities. A custom entity carries its proxy graphics; a proxy is
   // written as the drawing gave it.
   w.section("ENTITIES");
+  // One filer, one recorder and one picture serve every entity in turn.
+  ZcDbDxfFiler filer;
+  filer.setFilerType(ZcDb::kFileFiler);
+  ZcGiRecordingWorldDraw draw(kZcGiSaveWorldDrawForProxy);
+  ProxyGraphics graphics;
   for (const ModelEntity& me : entities) {
     ZcDbEntity* ent = nullptr;
     if (zcdbOpenObject(ent, me.id, ZcDb::kForRead) != Zcad::eOk) continue;
@@ -421,17 +582,27 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
       ent->close();
       continue;
     }
-    ZcDbDxfFiler filer;
-    filer.setFilerType(ZcDb::kFileFiler);
+    filer.items().clear();
+    filer.rewind();
     Zcad::ErrorStatus fes = ent->dxfOutFields(&filer);
-    if (fes == Zcad::eOk && isApplicationClass(ent->isA())) addProxyGraphics(filer.items(), proxyGraphicsOf(ent));
+    std::optional<std::size_t> graphicsAt;
+    graphics.clear();
+    if (fes == Zcad::eOk && isApplicationClass(ent->isA())) {
+      proxyGraphicsOf(ent, draw, graphics);
+      if (!graphics.empty()) graphicsAt = proxyGraphicsPlace(filer.items());
+    }
     ent->close();
     if (fes != Zcad::eOk) {
       if (skipped) ++*skipped;
       continue;
     }
     w.record(encodeText(me.dxfName.str()), handle, ms);
-    for (const ZcDbDxfItem& item : filer.items()) w.item(item);
+    const std::vector<ZcDbDxfItem>& items = filer.items();
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (graphicsAt == k) w.proxyGraphics(graphics);
+      w.item(items[k]);
+    }
+    if (graphicsAt == items.size()) w.proxyGraphics(graphics);
   }
   w.pair(0, "ENDSEC");
 
@@ -452,7 +623,8 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
 
   // The header comes last to be written, first in the file: its handle
   // seed lies above every handle used.
-  Writer header(out, nullptr);
+  text.clear();
+  Writer header(text, nullptr);
   header.section("HEADER");
   header.pair(9, "$ACADVER");
   header.pair(1, "AC1015");
@@ -463,16 +635,19 @@ Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skip
   header.pair(9, "$HANDSEED");
   header.pair(5, hexHandle(db->handseed().value()));
   header.pair(0, "ENDSEC");
-  out << body.str();
-  return out ? Zcad::eOk : Zcad::eFilerError;
+  return Zcad::eOk;
 }
 
+}  // namespace
+
 Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped) {
-  std::ostringstream text;
-  Zcad::ErrorStatus es = writeDxfDrawing(db, text, skipped);
+  std::string text, body;
+  Zcad::ErrorStatus es = writeDxfText(db, text, body, skipped);
   if (es != Zcad::eOk) return es;
+  text.reserve(text.size() + body.size());
+  text += body;
   // The drawing on disk is replaced only by a whole new one.
-  switch (replaceFileContents(path, text.str())) {
+  switch (replaceFileContents(path, text)) {
     case 0: return Zcad::eOk;
     case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EISDIR: case EROFS: return Zcad::eFileNotFound;
     default: return Zcad::eFilerError;
@@ -483,29 +658,31 @@ Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* s
 
 namespace {
 
+// A group-code/value pair of the text; the value lies in the drawing's
+// text, which outlives the pairs.
 struct Pair {
   int code;
-  std::string value;
+  std::string_view value;
   int line;
 };
 
-std::string trimmed(const std::string& s) {
+std::string_view trimmed(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
   return s.substr(b, e - b);
 }
 
-bool parseInt(const std::string& s, long long& out) {
-  std::string t = trimmed(s);
+bool parseInt(std::string_view s, long long& out) {
+  const std::string_view t = trimmed(s);
   if (t.empty()) return false;
   auto res = std::from_chars(t.data(), t.data() + t.size(), out);
   return res.ec == std::errc() && res.ptr == t.data() + t.size();
 }
 
-bool parseReal(const std::string& s, double& out) {
-  std::string t = trimmed(s);
-  if (!t.empty() && t[0] == '+') t.erase(0, 1);
+bool parseReal(std::string_view s, double& out) {
+  std::string_view t = trimmed(s);
+  if (!t.empty() && t[0] == '+') t.remove_prefix(1);
   if (t.empty()) return false;
   auto res = std::from_chars(t.data(), t.data() + t.size(), out);
   return res.ec == std::errc() && res.ptr == t.data() + t.size() && std::isfinite(out);
@@ -514,22 +691,54 @@ bool parseReal(const std::string& s, double& out) {
 // A handle of the file: hex digits of a value a database can hold (handles
 // at the very top of the range would leave no room above them). Null when
 // the text is not one.
-ZcDbHandle parseHandle(const std::string& s) {
-  const std::string t = trimmed(s);
+ZcDbHandle parseHandle(std::string_view s) {
+  const std::string_view t = trimmed(s);
   unsigned long long value = 0;
   auto res = std::from_chars(t.data(), t.data() + t.size(), value, 16);
   if (t.empty() || res.ec != std::errc() || res.ptr != t.data() + t.size() || value >= (1ull << 62)) return {};
   return ZcDbHandle(value);
 }
 
-// Reads group-code/value pairs. Stops at a malformed group code (reported)
-// or at the end of the text.
-std::vector<Pair> readPairs(std::istream& in, DxfReadReport& report, bool& truncated) {
+// The whole text of the stream (read at once where the stream knows its
+// size).
+std::string readAll(std::istream& in) {
+  std::string text;
+  if (std::streambuf* buffer = in.rdbuf()) {
+    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here != std::streampos(-1)) {
+      const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+      buffer->pubseekpos(here, std::ios::in);
+      if (end != std::streampos(-1) && end > here) {
+        text.resize(static_cast<std::size_t>(end - here));
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+      }
+    }
+  }
+  char buf[1 << 16];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) text.append(buf, static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+// Reads group-code/value pairs from the text, line by line as getline
+// gives them. Stops at a malformed group code (reported) or at the end of
+// the text.
+std::vector<Pair> readPairs(std::string_view text, DxfReadReport& report, bool& truncated) {
   std::vector<Pair> pairs;
-  std::string codeLine, valueLine;
+  // The next line (without its '\n'); false at the end of the text.
+  std::size_t at = 0;
+  auto getline = [&](std::string_view& line) {
+    if (at >= text.size()) return false;
+    const std::size_t end = text.find('\n', at);
+    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+    line = text.substr(at, stop - at);
+    at = end == std::string_view::npos ? text.size() : end + 1;
+    return true;
+  };
+  std::string_view codeLine, valueLine;
   int line = 0;
   truncated = false;
-  while (std::getline(in, codeLine)) {
+  while (getline(codeLine)) {
     ++line;
     long long code = 0;
     if (!parseInt(codeLine, code) || code < 0 || code > 1071) {
@@ -537,13 +746,13 @@ std::vector<Pair> readPairs(std::istream& in, DxfReadReport& report, bool& trunc
       truncated = true;
       break;
     }
-    if (!std::getline(in, valueLine)) {
+    if (!getline(valueLine)) {
       report.errors.push_back(L"line " + std::to_wstring(line) + L": group code without a value");
       truncated = true;
       break;
     }
     ++line;
-    if (!valueLine.empty() && valueLine.back() == '\r') valueLine.pop_back();
+    if (!valueLine.empty() && valueLine.back() == '\r') valueLine.remove_suffix(1);
     pairs.push_back({static_cast<int>(code), valueLine, line});
     if (code == 0 && trimmed(valueLine) == "EOF") break;
   }
@@ -639,7 +848,7 @@ ZcRxClass* classForDxfName(const std::wstring& dxfName, const ClassRecords& cust
 DxfGroups groupsOf(const std::vector<Pair>& pairs) {
   DxfGroups groups;
   groups.reserve(pairs.size());
-  for (const Pair& p : pairs) groups.push_back({p.code, p.value});
+  for (const Pair& p : pairs) groups.push_back({p.code, std::string(p.value)});
   return groups;
 }
 
@@ -693,7 +902,7 @@ ZcDbProxyEntity* makeProxy(const std::string& type, const DxfGroups& classRecord
 }
 
 void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t begin, std::size_t end) {
-  const std::string rawType = trimmed(pairs[begin].value);
+  const std::string rawType(trimmed(pairs[begin].value));
   const std::wstring type = decodeText(rawType);
   const std::wstring where = L"line " + std::to_wstring(pairs[begin].line) + L": " + type;
   const auto classRecord = r.custom.find(type);
@@ -711,7 +920,7 @@ void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t be
   for (std::size_t i = begin + 1; i < end; ++i) {
     const Pair& p = pairs[i];
     if (p.code == 102) {
-      std::string v = trimmed(p.value);
+      const std::string_view v = trimmed(p.value);
       if (!v.empty() && v[0] == '{') ++braces;
       else if (v == "}" && braces > 0) --braces;
       continue;
@@ -745,14 +954,16 @@ void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t be
     ++r.report.entitiesSkipped;
     return;
   }
-  ZcDbDxfFiler filer(items);
+  // The filer takes the items (its readers only read them) and gives them
+  // back for a proxy.
+  ZcDbDxfFiler filer(std::move(items));
   filer.setFilerType(ZcDb::kFileFiler);
   Zcad::ErrorStatus es = ent->dxfInFields(&filer);
   if (es == Zcad::eMakeMeProxy) {
     // Written by a newer version of its application: kept as it is.
     delete ent;
     const DxfGroups record = classRecord != r.custom.end() ? classRecord->second.groups : classRecordOf(cls);
-    if (addToModelSpace(r, makeProxy(rawType, record, data, std::move(items)), handle, where)) {
+    if (addToModelSpace(r, makeProxy(rawType, record, data, std::move(filer.items())), handle, where)) {
       r.report.errors.push_back(where + L": the entity refused its data (status " +
                                 std::to_wstring(static_cast<int>(es)) +
                                 L", written by a newer version); kept as a proxy");
@@ -845,7 +1056,8 @@ std::wstring proxyNote(const std::wstring& dxfName, int count) {
 
 std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& report) {
   bool truncated = false;
-  std::vector<Pair> pairs = readPairs(in, report, truncated);
+  const std::string text = readAll(in);
+  std::vector<Pair> pairs = readPairs(text, report, truncated);
   // A DXF drawing starts with a section (comments, group 999, may come first).
   std::size_t first = 0;
   while (first < pairs.size() && pairs[first].code == 999) ++first;
@@ -863,10 +1075,10 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
   bool sawEof = false;
   for (std::size_t i = first; i < pairs.size();) {
     if (pairs[i].code != 0) { ++i; continue; }
-    std::string token = trimmed(pairs[i].value);
+    const std::string_view token = trimmed(pairs[i].value);
     if (token == "EOF") { sawEof = true; break; }
     if (token != "SECTION") { ++i; continue; }
-    std::string name = (i + 1 < pairs.size() && pairs[i + 1].code == 2) ? trimmed(pairs[i + 1].value) : "";
+    std::string name(i + 1 < pairs.size() && pairs[i + 1].code == 2 ? trimmed(pairs[i + 1].value) : "");
     std::size_t end = i + 1;
     while (end < pairs.size() && !(pairs[end].code == 0 && trimmed(pairs[end].value) == "ENDSEC")) ++end;
     if (end >= pairs.size()) report.errors.push_back(L"section " + fromUtf8(name) + L" has no end");

@@ -1,4 +1,5 @@
 // The binary (DWG) and group-code (DXF) filers, and result buffers.
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -276,8 +277,16 @@ ZcDbDxfKind zcdbDxfKindOf(int code) {
       {480, 481, K::kHandle}, {999, 999, K::kText},   {1000, 1009, K::kText}, {1010, 1013, K::kPoint},
       {1014, 1059, K::kReal}, {1060, 1070, K::kInt16}, {1071, 1071, K::kInt32},
   };
-  for (const Range& r : ranges)
-    if (code >= r.first && code <= r.last) return r.kind;
+  constexpr int kCodes = 1072;  // 0 to 1071, every code a drawing can hold
+  // The kind of every code, looked up once.
+  static const auto kinds = [] {
+    std::array<K, kCodes> table;
+    table.fill(K::kUnknown);
+    for (const Range& r : ranges)
+      for (int c = r.first; c <= r.last && c < kCodes; ++c) table[static_cast<std::size_t>(c)] = r.kind;
+    return table;
+  }();
+  if (code >= 0 && code < kCodes) return kinds[static_cast<std::size_t>(code)];
   return K::kUnknown;
 }
 
@@ -414,12 +423,19 @@ Zcad::ErrorStatus ZcDbDxfFiler::writeInt32(int code, Adesk::Int32 value) {
 }
 
 Zcad::ErrorStatus ZcDbDxfFiler::readItem(ZcDbDxfItem& item) {
+  const ZcDbDxfItem* at = nullptr;
+  const Zcad::ErrorStatus es = readItem(at);
+  if (es == Zcad::eOk) item = *at;
+  return es;
+}
+
+Zcad::ErrorStatus ZcDbDxfFiler::readItem(const ZcDbDxfItem*& item) {
   if (cursor_ >= items_.size()) {
     setFilerStatus(Zcad::eEndOfObject);
     return Zcad::eEndOfObject;
   }
   lastRead_ = cursor_;
-  item = items_[cursor_++];
+  item = &items_[cursor_++];
   return Zcad::eOk;
 }
 

@@ -1,6 +1,8 @@
 // Proxy graphics: the recorded primitives in the binary form and back.
 #include "zcproxygraphics.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -14,65 +16,96 @@ namespace {
 
 using Command = ProxyGraphicsCommand;
 
-constexpr std::size_t kHeaderSize = 8;   // whole size, command count
-constexpr std::size_t kChunkBytes = 127;  // bytes per DXF group 310
+constexpr std::size_t kHeaderSize = 8;  // whole size, command count
 
 // ---------------------------------------------------------------- writing
 
+// Writes the commands into out after room for the header, which finish()
+// fills in. The first used_ bytes of out are written; out grows ahead of
+// them, twice as large at a time.
 class Encoder {
  public:
+  explicit Encoder(ProxyGraphics& out) : out_(out) {
+    out_.clear();
+    room(kHeaderSize);
+  }
   void command(Command type) {
-    start_ = out_.size();
-    u32(0);  // the size, filled in by end()
-    u32(static_cast<std::uint32_t>(type));
+    start_ = used_;
+    std::uint8_t* at = room(8);
+    put(at, std::uint32_t{0});  // the size, filled in by end()
+    put(at + 4, static_cast<std::uint32_t>(type));
   }
   void end() {
-    put(start_, static_cast<std::uint32_t>(out_.size() - start_));
+    putAt(start_, static_cast<std::uint32_t>(used_ - start_));
     ++count_;
   }
-  void u32(std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) out_.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
-  }
-  void real(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int k = 0; k < 8; ++k) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * k)));
-  }
+  void u32(std::uint32_t v) { put(room(4), v); }
+  void real(double v) { put(room(8), v); }
   void point(const ZcGePoint3d& p) {
-    real(p.x);
-    real(p.y);
-    real(p.z);
+    std::uint8_t* at = room(24);
+    put(at, p.x);
+    put(at + 8, p.y);
+    put(at + 16, p.z);
+  }
+  // The points one after the other.
+  void points(const ZcGePoint3d* p, std::size_t n) {
+    std::uint8_t* at = room(24 * n);
+    for (std::size_t i = 0; i < n; ++i, at += 24) {
+      put(at, p[i].x);
+      put(at + 8, p[i].y);
+      put(at + 16, p[i].z);
+    }
   }
   void vector(const ZcGeVector3d& v) {
-    real(v.x);
-    real(v.y);
-    real(v.z);
+    std::uint8_t* at = room(24);
+    put(at, v.x);
+    put(at + 8, v.y);
+    put(at + 16, v.z);
   }
   // UTF-16LE with a terminating NUL, padded to four bytes.
   void unicodeText(const std::wstring& text) {
-    const std::string bytes = encodeText(text, TextEncoding::kUtf16le);
-    out_.insert(out_.end(), bytes.begin(), bytes.end());
-    out_.push_back(0);
-    out_.push_back(0);
-    while (out_.size() % 4 != 0) out_.push_back(0);
+    std::size_t count = 0;
+    forEachUtf16Unit(text, [&count](std::uint32_t) { ++count; });
+    const std::size_t bytes = 2 * count + 2;  // with the NUL
+    const std::size_t padding = (4 - (used_ + bytes) % 4) % 4;
+    std::uint8_t* at = room(bytes + padding);
+    forEachUtf16Unit(text, [&at](std::uint32_t u) {
+      *at++ = static_cast<std::uint8_t>(u & 0xFF);
+      *at++ = static_cast<std::uint8_t>((u >> 8) & 0xFF);
+    });
+    std::memset(at, 0, 2 + padding);
   }
 
-  ProxyGraphics finish() {
-    if (count_ == 0) return {};
-    ProxyGraphics data;
-    data.reserve(kHeaderSize + out_.size());
-    const auto total = static_cast<std::uint32_t>(kHeaderSize + out_.size());
-    for (std::uint32_t v : {total, count_})
-      for (int k = 0; k < 4; ++k) data.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
-    data.insert(data.end(), out_.begin(), out_.end());
-    return data;
+  // The header in front of the commands; no data at all without commands.
+  void finish() {
+    if (count_ == 0) {
+      out_.clear();
+      return;
+    }
+    out_.resize(used_);
+    putAt(0, static_cast<std::uint32_t>(used_));
+    putAt(4, count_);
   }
 
  private:
-  void put(std::size_t at, std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) out_[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
+  // n more bytes at the end, to be written.
+  std::uint8_t* room(std::size_t n) {
+    if (used_ + n > out_.size()) out_.resize(std::max(2 * out_.size(), used_ + n));
+    std::uint8_t* at = out_.data() + used_;
+    used_ += n;
+    return at;
   }
-  std::vector<std::uint8_t> out_;
+  static void put(std::uint8_t* at, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) at[k] = static_cast<std::uint8_t>(v >> (8 * k));
+  }
+  static void put(std::uint8_t* at, double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int k = 0; k < 8; ++k) at[k] = static_cast<std::uint8_t>(bits >> (8 * k));
+  }
+  void putAt(std::size_t at, std::uint32_t v) { put(out_.data() + at, v); }
+  ProxyGraphics& out_;
+  std::size_t used_ = 0;
   std::size_t start_ = 0;
   std::uint32_t count_ = 0;
 };
@@ -224,8 +257,14 @@ int hexDigit(char c) {
 }  // namespace
 
 ProxyGraphics encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& primitives) {
+  ProxyGraphics data;
+  encodeProxyGraphics(primitives, data);
+  return data;
+}
+
+void encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& primitives, ProxyGraphics& out) {
   using Kind = ZcGiRecordedPrimitive::Kind;
-  Encoder e;
+  Encoder e(out);
   std::optional<ZcCmEntityColor> color;
   for (const ZcGiRecordedPrimitive& p : primitives) {
     const int needed = p.kind == Kind::kArc3Points ? 3 : 1;
@@ -238,7 +277,7 @@ ProxyGraphics encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& prim
       case Kind::kPolyline:
         e.command(Command::kPolyline);
         e.u32(static_cast<std::uint32_t>(p.points.length()));
-        for (const ZcGePoint3d& v : p.points) e.point(v);
+        e.points(p.points.asArrayPtr(), static_cast<std::size_t>(p.points.length()));
         break;
       case Kind::kCircle:
         e.command(Command::kCircle);
@@ -273,7 +312,7 @@ ProxyGraphics encodeProxyGraphics(const std::vector<ZcGiRecordedPrimitive>& prim
     }
     e.end();
   }
-  return e.finish();
+  e.finish();
 }
 
 ProxyGraphics proxyGraphicsOf(const ZcDbEntity* entity) {
@@ -281,6 +320,16 @@ ProxyGraphics proxyGraphicsOf(const ZcDbEntity* entity) {
   ZcGiRecordingWorldDraw draw(kZcGiSaveWorldDrawForProxy);
   const_cast<ZcDbEntity*>(entity)->worldDraw(&draw);
   return encodeProxyGraphics(draw.primitives());
+}
+
+void proxyGraphicsOf(const ZcDbEntity* entity, ZcGiRecordingWorldDraw& draw, ProxyGraphics& out) {
+  out.clear();
+  if (!entity) return;
+  draw.clear();
+  draw.resetTraits();
+  draw.setRegenType(kZcGiSaveWorldDrawForProxy);
+  const_cast<ZcDbEntity*>(entity)->worldDraw(&draw);
+  encodeProxyGraphics(draw.primitives(), out);
 }
 
 bool drawProxyGraphics(const ProxyGraphics& data, ZcGiWorldDraw* worldDraw) {
@@ -305,15 +354,32 @@ bool drawProxyGraphics(const ProxyGraphics& data, ZcGiWorldDraw* worldDraw) {
   return sound;
 }
 
-std::vector<std::string> proxyGraphicsChunks(const ProxyGraphics& data) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::vector<std::string> chunks;
-  for (std::size_t at = 0; at < data.size(); at += kChunkBytes) {
-    std::string hex;
-    for (std::size_t i = at; i < std::min(data.size(), at + kChunkBytes); ++i) {
-      hex += kDigits[data[i] >> 4];
-      hex += kDigits[data[i] & 0xF];
+void appendProxyGraphicsHex(std::string& out, const std::uint8_t* data, std::size_t size) {
+  // The two digits of every byte value.
+  static const auto kPairs = [] {
+    const char digits[] = "0123456789ABCDEF";
+    std::array<char, 512> pairs{};
+    for (std::size_t b = 0; b < 256; ++b) {
+      pairs[2 * b] = digits[b >> 4];
+      pairs[2 * b + 1] = digits[b & 0xF];
     }
+    return pairs;
+  }();
+  char hex[2 * kProxyGraphicsChunkBytes];
+  while (size > 0) {
+    const std::size_t n = std::min(size, kProxyGraphicsChunkBytes);
+    for (std::size_t i = 0; i < n; ++i) std::memcpy(hex + 2 * i, kPairs.data() + 2 * data[i], 2);
+    out.append(hex, 2 * n);
+    data += n;
+    size -= n;
+  }
+}
+
+std::vector<std::string> proxyGraphicsChunks(const ProxyGraphics& data) {
+  std::vector<std::string> chunks;
+  for (std::size_t at = 0; at < data.size(); at += kProxyGraphicsChunkBytes) {
+    std::string hex;
+    appendProxyGraphicsHex(hex, data.data() + at, std::min(data.size() - at, kProxyGraphicsChunkBytes));
     chunks.push_back(std::move(hex));
   }
   return chunks;
