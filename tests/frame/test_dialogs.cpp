@@ -1,6 +1,7 @@
 // File dialogs, the folder browser, the shell icon of an entry and the
 // shell's open and run requests.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "win_dialogs_testing.h"
 
@@ -60,7 +61,7 @@ TEST_F(DialogTest, ChooseFileByExtension) {
 }
 
 TEST_F(DialogTest, ChooseFileOfAnEntry) {
-  const std::string folder = testing::TempDir() + "dialogs_start";
+  const std::string folder = testing::TempDir() + "dialogs_start_" + std::to_string(::getpid());
   mkdir(folder.c_str(), 0755);
   const std::string file = folder + "/plan.txt";
   std::ofstream(file) << "x";
@@ -122,7 +123,7 @@ TEST_F(DialogTest, BrowseForFolderStoresOnlyAFileSystemPath) {
 }
 
 TEST_F(DialogTest, DrawIconPutsTheFileTypesIconTopLeft) {
-  const std::string file = testing::TempDir() + "dialogs_icon.pattern";
+  const std::string file = testing::TempDir() + "dialogs_icon_" + std::to_string(::getpid()) + ".pattern";
   std::ofstream(file) << "x";
   SHFILEINFOW info;
   SHGetFileInfoW(wide(file), 0, &info, sizeof(info), SHGFI_SYSICONINDEX);

@@ -4,6 +4,7 @@
 // angles are written as the values they stand for.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -262,7 +263,7 @@ TEST_F(DxfProxies, ARecordOfANewerVersionIsReportedAndKeptAsAProxy) {
 
 TEST_F(DxfProxies, ASecondReaderDecodesTheProxyGraphics) {
   if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "ezdxf not installed";
-  const std::string path = ::testing::TempDir() + "dxf_proxies_check.dxf";
+  const std::string path = ::testing::TempDir() + "dxf_proxies_check_" + std::to_string(::getpid()) + ".dxf";
   std::ofstream(path, std::ios::binary) << gadgetDrawing();
   const std::string out = path + ".out";
   const std::string command =

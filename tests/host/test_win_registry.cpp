@@ -232,7 +232,7 @@ TEST_F(Registry, SaveAndLoadKeepEverything) {
   ASSERT_EQ(RegSetValueExW(key, L"bin", 0, REG_BINARY, bytes, 4), ERROR_SUCCESS);
   HKEY machine = create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\X.Entity\\CLSID");
   setString(machine, nullptr, L"{00000000-0000-0000-0000-000000000001}");
-  const std::string file = testing::TempDir() + "registry_roundtrip.txt";
+  const std::string file = testing::TempDir() + "registry_roundtrip_" + std::to_string(::getpid()) + ".txt";
   const std::wstring wfile(file.begin(), file.end());
   ASSERT_TRUE(zchost::registrySave(wfile.c_str()));
   for (HKEY k : opened_) RegCloseKey(k);
@@ -258,7 +258,7 @@ TEST_F(Registry, SaveAndLoadKeepEverything) {
 }
 
 TEST_F(Registry, MalformedFileLoadsWhatItCan) {
-  const std::string file = testing::TempDir() + "registry_malformed.txt";
+  const std::string file = testing::TempDir() + "registry_malformed_" + std::to_string(::getpid()) + ".txt";
   {
     std::ofstream out(file, std::ios::binary);
     out << "velmora-registry 1\n"

@@ -80,7 +80,7 @@ TEST_F(Dialogs, FolderBrowserItemsWithAndWithoutPath) {
 }
 
 TEST_F(Dialogs, FileIconIndexes) {
-  const std::string file = testing::TempDir() + "icon_probe.TXT";
+  const std::string file = testing::TempDir() + "icon_probe_" + std::to_string(::getpid()) + ".TXT";
   std::ofstream(file) << "x";
   const std::wstring wfile(file.begin(), file.end());
   SHFILEINFOW info;
@@ -137,7 +137,7 @@ TEST(Images, SaveAndLoadBitmaps) {
   CImage image;
   ASSERT_TRUE(image.Create(3, -2, 32));  // top-down
   image.SetPixel(2, 1, RGB(200, 100, 50));
-  const std::string file = testing::TempDir() + "image_roundtrip.bmp";
+  const std::string file = testing::TempDir() + "image_roundtrip_" + std::to_string(::getpid()) + ".bmp";
   const std::wstring wfile(file.begin(), file.end());
   ASSERT_EQ(image.Save(wfile.c_str()), S_OK);
   CImage back;
