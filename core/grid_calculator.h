@@ -40,6 +40,7 @@
 // perpVector, (x, y, 0) -> (-y, x, 0): a positive offset lies to the left.
 #pragma once
 
+#include <cstddef>
 #include <new>
 #include <type_traits>
 
@@ -53,6 +54,8 @@
 class GridCalculator {
  public:
   GridCalculator();
+  GridCalculator(const GridCalculator& other);
+  GridCalculator& operator=(const GridCalculator& other);
 
   // A new calculator of the class (default-constructed, owned by the caller)
   // that takes the fast paths when its class keeps the base's operations.
@@ -213,6 +216,18 @@ class GridCalculator {
   double lookUpMeasurement(GridName name) const {
     return baseOperations_ ? measurements_.get(name) : measurementValue(name.toString());
   }
+  // The same for a name written as a string literal (text that never
+  // changes where it is): a calculation reads the same few measurements
+  // hundreds of times, so the value is remembered by the literal's address
+  // until a measurement set changes (any calculator's, or a calculator is
+  // made or ended).
+  template <std::size_t N>
+  double lookUpMeasurement(const wchar_t (&literal)[N]) const {
+    return rememberedMeasurement(literal);
+  }
+  // Text that can change where it is is no literal.
+  template <std::size_t N>
+  double lookUpMeasurement(wchar_t (&text)[N]) const = delete;
   // The value held under the name in the calculator's own measurement set,
   // 0.0 when absent: what the base's measurementValue answers, read in place.
   double storedMeasurement(GridName name) const { return measurements_.get(name); }
@@ -252,6 +267,7 @@ class GridCalculator {
   // use it, so that reading an object's earlier state back restores it.
   void replaceMeasurements(Measurements set) {
     measurements_ = Measurements();
+    measurementsChanged();
     setMeasurements(std::move(set));
   }
   // replaceMeasurements with a copy of the set, written into the storage the
@@ -269,7 +285,10 @@ class GridCalculator {
 
   // Sets one measurement (inserting or overwriting) without recalculating:
   // for a construction that keeps a derived value in its own set.
-  void storeMeasurement(GridName name, double value) { measurements_.store(name, value); }
+  void storeMeasurement(GridName name, double value) {
+    measurements_.store(name, value);
+    measurementsChanged();
+  }
 
  private:
   // A pointer to the member of a class that is the base's own member.
@@ -284,6 +303,10 @@ class GridCalculator {
   static ZcGePoint3d circlesMeeting(const ZcGePoint3d& A, double ra, const ZcGePoint3d& B, double rb,
                                     const ZcGePoint2d& reference);
   static double arcLengthBetween(const ZcGeCircArc2d& arc, const ZcGePoint3d& A, const ZcGePoint3d& B);
+
+  // Forgets every remembered measurement value (see lookUpMeasurement).
+  static void measurementsChanged();
+  double rememberedMeasurement(const wchar_t* literal) const;
 
   // Runs calculate unless a calculation is already running.
   void runCalculation();

@@ -68,7 +68,7 @@ ZcGePoint3d BaseTrousers_Parafianowicz_calculator::backCentreWaistPoint() {
 
 void BaseTrousers_Parafianowicz_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
+  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Waistband and waist line.
   setPoint(L"T", origin());
