@@ -149,16 +149,6 @@ ZcGePoint3d GridCalculator::point(CString name) {
   return points_.point(name);
 }
 
-ZcGePoint3d GridCalculator::storedPoint(GridName name) const { return points_.point(name); }
-
-ZcGePoint3d GridCalculator::lookUpPoint(GridName name) {
-  if (!baseOperations_) return point(name.toString());
-  calculateIfEmpty();
-  return points_.point(name);
-}
-
-void GridCalculator::setPoint(GridName name, const ZcGePoint3d& point) { points_.setPoint(name, point); }
-
 void GridCalculator::clearPoints() {
   if (!points_.isEmpty()) points_.clear();
 }

@@ -203,16 +203,20 @@ class GridCalculator {
   static constexpr int kNoSnapPoint = NamedPoints::kNoPoint;
 
   // Stores the point under the name unless the name already holds one.
-  void setPoint(GridName name, const ZcGePoint3d& point);
+  void setPoint(GridName name, const ZcGePoint3d& point) { points_.setPoint(name, point); }
   // Removes every point.
   void clearPoints();
   // The plain lookup: the stored point, the origin for an absent name; never calculates.
-  ZcGePoint3d storedPoint(GridName name) const;
+  ZcGePoint3d storedPoint(GridName name) const { return points_.point(name); }
   // The calculating lookup (point) and measurementValue of the name, without
   // building a string when the calculator takes the fast paths. A
   // construction written with names of four or more code units reads through
   // these, since passing such a name to a virtual operation makes a string.
-  ZcGePoint3d lookUpPoint(GridName name);
+  ZcGePoint3d lookUpPoint(GridName name) {
+    if (!baseOperations_) return point(name.toString());
+    calculateIfEmpty();
+    return points_.point(name);
+  }
   double lookUpMeasurement(GridName name) const {
     return baseOperations_ ? measurements_.get(name) : measurementValue(name.toString());
   }
