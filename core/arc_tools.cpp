@@ -390,7 +390,7 @@ SplineHolder::SplineHolder(std::span<const ZcGePoint3d> fitPoints, const ZcGeVec
 void SplineHolder::hold(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
                         const ZcGeVector3d& endTangent) {
   if (fitPoints.empty()) return;
-  kept_ = splinecache::fitted(fitPoints, startTangent, endTangent);
+  kept_ = splinecache::fittedForCalculation(fitPoints, startTangent, endTangent);
   if (kept_) {
     splinecache::pin(kept_);
     spline_ = splinecache::splineOf(kept_);

@@ -238,8 +238,9 @@ bool sketchSpline(DrawContextRef ref, std::span<const ZcGePoint3d> fitPoints, co
 // ---------------------------------------------------------------- SplineHolder
 
 // Owns one host fit-point spline (order 4, fit tolerance 0), or none. The
-// spline is the kept one of the same curve (spline_cache.h) when there is
-// one, held while the holder lives; otherwise one of its own.
+// spline is the cache's one of the same curve (splinecache::fittedForCalculation:
+// a constructions's curve) when there is one, held while the holder lives;
+// otherwise one of its own.
 class SplineHolder {
  public:
   // A spline through the fit points with the two end tangents when there is

@@ -1,5 +1,7 @@
 #include "grid_calculator.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -26,9 +28,59 @@ ZcGePoint3d chooseIntersection(bool found, int count, const ZcGePoint2d& first, 
 
 }  // namespace
 
-GridCalculator::GridCalculator() : basePoint_(0.0, 0.0, 0.0) {}
+namespace {
 
-GridCalculator::~GridCalculator() = default;
+// The remembered measurement values of lookUpMeasurement's literal form, by
+// calculator and literal address, each valid while the serial it was read at
+// is current. The serial moves on whenever a measurement set changes and
+// whenever a calculator is made, copied or ended (another calculator can
+// then live at the same address). The host's thread only.
+struct Remembered {
+  const GridCalculator* owner = nullptr;
+  const wchar_t* literal = nullptr;
+  std::uint64_t serial = 0;
+  double value = 0.0;
+};
+constexpr std::size_t kRemembered = 256;
+std::array<Remembered, kRemembered> remembered;
+std::uint64_t measurementSerial = 1;
+
+}  // namespace
+
+void GridCalculator::measurementsChanged() { ++measurementSerial; }
+
+double GridCalculator::rememberedMeasurement(const wchar_t* literal) const {
+  if (!baseOperations_) return measurementValue(CString(literal));
+  const auto key = (reinterpret_cast<std::uintptr_t>(literal) >> 2) ^ (reinterpret_cast<std::uintptr_t>(this) >> 4);
+  Remembered& slot = remembered[key & (kRemembered - 1)];
+  if (slot.owner == this && slot.literal == literal && slot.serial == measurementSerial) return slot.value;
+  const double value = measurements_.get(literal);
+  slot = Remembered{this, literal, measurementSerial, value};
+  return value;
+}
+
+GridCalculator::GridCalculator() : basePoint_(0.0, 0.0, 0.0) { measurementsChanged(); }
+
+GridCalculator::GridCalculator(const GridCalculator& other)
+    : measurements_(other.measurements_),
+      points_(other.points_),
+      basePoint_(other.basePoint_),
+      calculating_(other.calculating_),
+      baseOperations_(other.baseOperations_) {
+  measurementsChanged();
+}
+
+GridCalculator& GridCalculator::operator=(const GridCalculator& other) {
+  measurements_ = other.measurements_;
+  points_ = other.points_;
+  basePoint_ = other.basePoint_;
+  calculating_ = other.calculating_;
+  baseOperations_ = other.baseOperations_;
+  measurementsChanged();
+  return *this;
+}
+
+GridCalculator::~GridCalculator() { measurementsChanged(); }
 
 // ---------------------------------------------------------------- calculation
 
@@ -46,7 +98,10 @@ void GridCalculator::runCalculation() {
 
 bool GridCalculator::hasMeasurements() const { return !measurements_.isEmpty(); }
 
-void GridCalculator::setMeasurements(Measurements set) { measurements_.addAll(std::move(set)); }
+void GridCalculator::setMeasurements(Measurements set) {
+  measurements_.addAll(std::move(set));
+  measurementsChanged();
+}
 
 void GridCalculator::measurementsInto(Measurements& out) const { out = measurements_; }
 
@@ -56,6 +111,7 @@ void GridCalculator::copyMeasurements(const Measurements& set) {
     return;
   }
   measurements_ = set;
+  measurementsChanged();
 }
 
 bool GridCalculator::takeStorage(Measurements& measurements, NamedPoints& points) {
@@ -64,6 +120,7 @@ bool GridCalculator::takeStorage(Measurements& measurements, NamedPoints& points
   points.clear();
   measurements_.swap(measurements);
   points_.swap(points);
+  measurementsChanged();
   return true;
 }
 
@@ -72,10 +129,12 @@ void GridCalculator::giveStorage(Measurements& measurements, NamedPoints& points
   points_.swap(points);
   measurements.clear();
   points.clear();
+  measurementsChanged();
 }
 
 void GridCalculator::setMeasurementValue(CString name, double value) {
   measurements_.set(name, value);
+  measurementsChanged();
   runCalculation();
 }
 
@@ -89,16 +148,6 @@ ZcGePoint3d GridCalculator::point(CString name) {
   calculateIfEmpty();
   return points_.point(name);
 }
-
-ZcGePoint3d GridCalculator::storedPoint(GridName name) const { return points_.point(name); }
-
-ZcGePoint3d GridCalculator::lookUpPoint(GridName name) {
-  if (!baseOperations_) return point(name.toString());
-  calculateIfEmpty();
-  return points_.point(name);
-}
-
-void GridCalculator::setPoint(GridName name, const ZcGePoint3d& point) { points_.setPoint(name, point); }
 
 void GridCalculator::clearPoints() {
   if (!points_.isEmpty()) points_.clear();

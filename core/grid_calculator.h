@@ -40,6 +40,7 @@
 // perpVector, (x, y, 0) -> (-y, x, 0): a positive offset lies to the left.
 #pragma once
 
+#include <cstddef>
 #include <new>
 #include <type_traits>
 
@@ -53,6 +54,8 @@
 class GridCalculator {
  public:
   GridCalculator();
+  GridCalculator(const GridCalculator& other);
+  GridCalculator& operator=(const GridCalculator& other);
 
   // A new calculator of the class (default-constructed, owned by the caller)
   // that takes the fast paths when its class keeps the base's operations.
@@ -200,19 +203,35 @@ class GridCalculator {
   static constexpr int kNoSnapPoint = NamedPoints::kNoPoint;
 
   // Stores the point under the name unless the name already holds one.
-  void setPoint(GridName name, const ZcGePoint3d& point);
+  void setPoint(GridName name, const ZcGePoint3d& point) { points_.setPoint(name, point); }
   // Removes every point.
   void clearPoints();
   // The plain lookup: the stored point, the origin for an absent name; never calculates.
-  ZcGePoint3d storedPoint(GridName name) const;
+  ZcGePoint3d storedPoint(GridName name) const { return points_.point(name); }
   // The calculating lookup (point) and measurementValue of the name, without
   // building a string when the calculator takes the fast paths. A
   // construction written with names of four or more code units reads through
   // these, since passing such a name to a virtual operation makes a string.
-  ZcGePoint3d lookUpPoint(GridName name);
+  ZcGePoint3d lookUpPoint(GridName name) {
+    if (!baseOperations_) return point(name.toString());
+    calculateIfEmpty();
+    return points_.point(name);
+  }
   double lookUpMeasurement(GridName name) const {
     return baseOperations_ ? measurements_.get(name) : measurementValue(name.toString());
   }
+  // The same for a name written as a string literal (text that never
+  // changes where it is): a calculation reads the same few measurements
+  // hundreds of times, so the value is remembered by the literal's address
+  // until a measurement set changes (any calculator's, or a calculator is
+  // made or ended).
+  template <std::size_t N>
+  double lookUpMeasurement(const wchar_t (&literal)[N]) const {
+    return rememberedMeasurement(literal);
+  }
+  // Text that can change where it is is no literal.
+  template <std::size_t N>
+  double lookUpMeasurement(wchar_t (&text)[N]) const = delete;
   // The value held under the name in the calculator's own measurement set,
   // 0.0 when absent: what the base's measurementValue answers, read in place.
   double storedMeasurement(GridName name) const { return measurements_.get(name); }
@@ -252,6 +271,7 @@ class GridCalculator {
   // use it, so that reading an object's earlier state back restores it.
   void replaceMeasurements(Measurements set) {
     measurements_ = Measurements();
+    measurementsChanged();
     setMeasurements(std::move(set));
   }
   // replaceMeasurements with a copy of the set, written into the storage the
@@ -269,7 +289,10 @@ class GridCalculator {
 
   // Sets one measurement (inserting or overwriting) without recalculating:
   // for a construction that keeps a derived value in its own set.
-  void storeMeasurement(GridName name, double value) { measurements_.store(name, value); }
+  void storeMeasurement(GridName name, double value) {
+    measurements_.store(name, value);
+    measurementsChanged();
+  }
 
  private:
   // A pointer to the member of a class that is the base's own member.
@@ -284,6 +307,10 @@ class GridCalculator {
   static ZcGePoint3d circlesMeeting(const ZcGePoint3d& A, double ra, const ZcGePoint3d& B, double rb,
                                     const ZcGePoint2d& reference);
   static double arcLengthBetween(const ZcGeCircArc2d& arc, const ZcGePoint3d& A, const ZcGePoint3d& B);
+
+  // Forgets every remembered measurement value (see lookUpMeasurement).
+  static void measurementsChanged();
+  double rememberedMeasurement(const wchar_t* literal) const;
 
   // Runs calculate unless a calculation is already running.
   void runCalculation();

@@ -7,8 +7,6 @@ int NamedPoints::appendPointsTo(ZcGePoint3dArray& points) const {
   return 0;
 }
 
-void NamedPoints::setPoint(GridName name, const ZcGePoint3d& point) { points_.insert(name, point); }
-
 int NamedPoints::nearestPoint(const ZcGePoint3d& reference, ZcGePoint3d& nearest) const {
   auto it = points_.begin();
   if (it == points_.end()) return kNoPoint;

@@ -26,7 +26,7 @@ class NamedPoints final {
 
   // Stores the point when the name holds none yet; otherwise the stored
   // point stays and the new one is dropped.
-  void setPoint(GridName name, const ZcGePoint3d& point);
+  void setPoint(GridName name, const ZcGePoint3d& point) { points_.insert(name, point); }
   // The point stored under the name; the origin when the name is absent.
   ZcGePoint3d point(GridName name) const {
     const ZcGePoint3d* stored = points_.find(name);

@@ -48,7 +48,17 @@ static_assert((kSlots & (kSlots - 1)) == 0, "the index is a power of two");
 constexpr int kBlock = 256;
 static_assert(kEntries % kBlock == 0, "whole blocks");
 
+// A spline a calculation fits while it runs is built first among a few
+// fresh entries, outside the kept ones: a curve asked for once (a garment
+// calculated and not drawn, its base point moved on the next calculation)
+// is built again and again in the same warm storage instead of in the kept
+// storage used longest ago. The first drawing of it moves the built curve
+// into the kept ones.
+constexpr int kFresh = 8;
+
 struct Cache {
+  std::array<Entry, kFresh> fresh;  // hold values while their fitPoints are not empty
+  int nextFresh = 0;                // the fresh entry tried first for a new curve
   std::vector<std::unique_ptr<std::array<Entry, kBlock>>> blocks;
   std::array<int, kSlots> index;  // entry number, -1 for a free slot
   int used = 0;      // entries that have held a curve
@@ -165,15 +175,16 @@ int freeEntry(Cache& kept) {
   return -1;
 }
 
-}  // namespace
-
-Entry* fitted(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
-              const ZcGeVector3d& endTangent) {
-  if (fitPoints.empty() || !isFinite(startTangent) || !isFinite(endTangent)) return nullptr;
+bool takes(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
+  if (fitPoints.empty() || !isFinite(startTangent) || !isFinite(endTangent)) return false;
   for (const ZcGePoint3d& p : fitPoints)
-    if (!isFinite(p)) return nullptr;
-  Cache& kept = cache();
-  const std::uint64_t fingerprint = fingerprintOf(fitPoints, startTangent, endTangent);
+    if (!isFinite(p)) return false;
+  return true;
+}
+
+// The kept entry of exactly these values (now the newest), or null.
+Entry* findKept(Cache& kept, std::uint64_t fingerprint, std::span<const ZcGePoint3d> fitPoints,
+                const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
   for (int slot = firstSlot(fingerprint); kept.index[slot] >= 0; slot = nextSlot(slot)) {
     const int n = kept.index[slot];
     if (holds(kept.entry(n), fingerprint, fitPoints, startTangent, endTangent)) {
@@ -181,11 +192,22 @@ Entry* fitted(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startT
       return &kept.entry(n);
     }
   }
-  const int n = freeEntry(kept);
-  if (n < 0) return nullptr;
-  Entry& entry = kept.entry(n);
-  removeFromIndex(kept, n);
-  // Built as a new spline would be: the host's spline of these fit data.
+  return nullptr;
+}
+
+// The fresh entry of exactly these values, or null.
+Entry* findFresh(Cache& kept, std::uint64_t fingerprint, std::span<const ZcGePoint3d> fitPoints,
+                 const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
+  for (Entry& entry : kept.fresh) {
+    if (holds(entry, fingerprint, fitPoints, startTangent, endTangent)) return &entry;
+  }
+  return nullptr;
+}
+
+// Builds the spline of the values in the entry's storage, as a new spline
+// would be built: the host's spline of these fit data.
+void build(Cache& kept, Entry& entry, std::uint64_t fingerprint, std::span<const ZcGePoint3d> fitPoints,
+           const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) {
   kept.points.setLogicalLength(0);
   for (const ZcGePoint3d& p : fitPoints) kept.points.append(p);
   if (entry.spline) {
@@ -197,9 +219,65 @@ Entry* fitted(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startT
   entry.fitPoints.assign(fitPoints.begin(), fitPoints.end());
   entry.startTangent = startTangent;
   entry.endTangent = endTangent;
+}
+
+// Moves the curve built in the fresh entry into the entry; the fresh one
+// keeps the entry's old storage and holds no values any more.
+void adopt(Entry& entry, Entry& fresh) {
+  if (!entry.spline) {
+    // A spline with no fit data yet (the host's spline has no default one
+    // here): the swap gives it the built curve.
+    const ZcGePoint3dArray none;
+    entry.spline = ::new (entry.room) ZcDbSpline(none, ZcGeVector3d::kIdentity, ZcGeVector3d::kIdentity, 4, 0.0);
+  }
+  entry.spline->swapCurve(*fresh.spline);
+  entry.fingerprint = fresh.fingerprint;
+  entry.fitPoints.swap(fresh.fitPoints);
+  entry.startTangent = fresh.startTangent;
+  entry.endTangent = fresh.endTangent;
+  fresh.fitPoints.clear();
+  fresh.fingerprint = 0;
+}
+
+}  // namespace
+
+Entry* fitted(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+              const ZcGeVector3d& endTangent) {
+  if (!takes(fitPoints, startTangent, endTangent)) return nullptr;
+  Cache& kept = cache();
+  const std::uint64_t fingerprint = fingerprintOf(fitPoints, startTangent, endTangent);
+  if (Entry* found = findKept(kept, fingerprint, fitPoints, startTangent, endTangent)) return found;
+  const int n = freeEntry(kept);
+  if (n < 0) return nullptr;
+  Entry& entry = kept.entry(n);
+  removeFromIndex(kept, n);
+  Entry* fresh = findFresh(kept, fingerprint, fitPoints, startTangent, endTangent);
+  if (fresh && fresh->pins == 0) {
+    adopt(entry, *fresh);
+  } else {
+    build(kept, entry, fingerprint, fitPoints, startTangent, endTangent);
+  }
   addToIndex(kept, n);
   makeNewest(kept, n);
   return &entry;
+}
+
+Entry* fittedForCalculation(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                            const ZcGeVector3d& endTangent) {
+  if (!takes(fitPoints, startTangent, endTangent)) return nullptr;
+  Cache& kept = cache();
+  const std::uint64_t fingerprint = fingerprintOf(fitPoints, startTangent, endTangent);
+  if (Entry* found = findKept(kept, fingerprint, fitPoints, startTangent, endTangent)) return found;
+  if (Entry* found = findFresh(kept, fingerprint, fitPoints, startTangent, endTangent)) return found;
+  for (int tried = 0; tried < kFresh; ++tried) {
+    Entry& entry = kept.fresh[static_cast<std::size_t>(kept.nextFresh)];
+    kept.nextFresh = (kept.nextFresh + 1) % kFresh;
+    if (entry.pins > 0) continue;
+    build(kept, entry, fingerprint, fitPoints, startTangent, endTangent);
+    return &entry;
+  }
+  // Every fresh entry is held: a kept one, as a drawing's.
+  return fitted(fitPoints, startTangent, endTangent);
 }
 
 ZcDbSpline* splineOf(Entry* entry) { return entry ? entry->spline : nullptr; }

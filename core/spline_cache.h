@@ -37,6 +37,13 @@ struct Entry;
 // ones the host's spline takes (no fit point, or a value that is not finite:
 // the caller builds its own, as before) or when every kept spline is pinned.
 Entry* fitted(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent);
+// The same spline for a calculation that fits a curve while it runs: the
+// kept one of these values, or one built among a few fresh entries outside
+// the kept ones (so that a curve fitted once and never drawn builds in warm
+// storage, not in that of the kept spline used longest ago); the first
+// fitted() of the same values then keeps the built curve.
+Entry* fittedForCalculation(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                            const ZcGeVector3d& endTangent);
 ZcDbSpline* splineOf(Entry* entry);
 void pin(Entry* entry);
 void unpin(Entry* entry);

@@ -98,23 +98,23 @@ double BlouseBase_calculator::stepP2P3() { return 0.125 * m(L"opx") + m(L"_dt5")
 double BlouseBase_calculator::stepP3P4() { return 0.25 * m(L"opx") + m(L"_dt6") + 0.25 * m(L"dKopx"); }
 double BlouseBase_calculator::bustShift() { return 0.1 * m(L"opx") + m(L"dK1"); }
 double BlouseBase_calculator::stepSS2() { return 0.2 * m(L"os") + m(L"_dt7"); }
-double BlouseBase_calculator::riseP3R1() { return distance(L"R", L"P2") + m(L"_dt10"); }
+double BlouseBase_calculator::riseP3R1() { return inPlace().distance(L"R", L"P2") + m(L"_dt10"); }
 double BlouseBase_calculator::extensionR2() { return (960.0 - m(L"opx")) / 40.0 + 10.0; }
-double BlouseBase_calculator::riseP9P11() { return 0.25 * distance(L"R", L"P9") + m(L"_dt14"); }
-double BlouseBase_calculator::riseP10P13() { return distance(L"P9", L"P11") + m(L"_dt15"); }
-double BlouseBase_calculator::stepP10P16() { return 0.5 * distance(L"P9", L"P10") + m(L"_dt16"); }
-double BlouseBase_calculator::stepT1T10() { return distance(L"P1", L"P2") / 3.0 + m(L"_dt17"); }
+double BlouseBase_calculator::riseP9P11() { return 0.25 * inPlace().distance(L"R", L"P9") + m(L"_dt14"); }
+double BlouseBase_calculator::riseP10P13() { return inPlace().distance(L"P9", L"P11") + m(L"_dt15"); }
+double BlouseBase_calculator::stepP10P16() { return 0.5 * inPlace().distance(L"P9", L"P10") + m(L"_dt16"); }
+double BlouseBase_calculator::stepT1T10() { return inPlace().distance(L"P1", L"P2") / 3.0 + m(L"_dt17"); }
 double BlouseBase_calculator::hipExcess() {
-  return (distance(L"B1", L"B4") - (0.5 * m(L"obt") + m(L"dKobt"))) * 0.5;
+  return (inPlace().distance(L"B1", L"B4") - (0.5 * m(L"obt") + m(L"dKobt"))) * 0.5;
 }
 double BlouseBase_calculator::capHeight() {
-  const double s = distance(L"R2", L"P9") + distance(L"R3", L"P10");
+  const double s = inPlace().distance(L"R2", L"P9") + inPlace().distance(L"R3", L"P10");
   return 0.5 * s - 0.05 * s + m(L"_dt18");
 }
 double BlouseBase_calculator::halfNP10ppPlusDt20() { return 0.5 * inPlace().distance(L"N", L"P10pp") + m(L"_dt20"); }
-double BlouseBase_calculator::distP2P3PlusDK4() { return distance(L"P2", L"P3") + m(L"dK4"); }
-double BlouseBase_calculator::halfR4R5PlusDt23() { return 0.5 * distance(L"R4", L"R5") + m(L"_dt23"); }
-double BlouseBase_calculator::halfR4R5PlusDt24() { return 0.5 * distance(L"R4", L"R5") + m(L"_dt24"); }
+double BlouseBase_calculator::distP2P3PlusDK4() { return inPlace().distance(L"P2", L"P3") + m(L"dK4"); }
+double BlouseBase_calculator::halfR4R5PlusDt23() { return 0.5 * inPlace().distance(L"R4", L"R5") + m(L"_dt23"); }
+double BlouseBase_calculator::halfR4R5PlusDt24() { return 0.5 * inPlace().distance(L"R4", L"R5") + m(L"_dt24"); }
 
 double BlouseBase_calculator::valueP13P16() {
   const ZcGePoint3d p9 = storedPoint(L"P9");
@@ -167,7 +167,7 @@ void BlouseBase_calculator::calculate() {
   setPoint(L"P3", pointLeftOf(L"P2", stepP2P3()));
   setPoint(L"P4", pointLeftOf(L"P3", stepP3P4()));
   setPoint(L"P5", pointRightOf(L"P4", bustShift()));
-  setPoint(L"T4", pointBelow(L"P4", distance(L"P", L"T")));
+  setPoint(L"T4", pointBelow(L"P4", inPlace().distance(L"P", L"T")));
   setPoint(L"T5", pointRightOf(L"T4", bustShift()));
   setPoint(L"P6", pointAbove(L"T5", m(L"SySvXpTp") - m(L"SySvXp")));
   setPoint(L"P7", pointLeftOf(L"P6", bustShift()));
@@ -177,7 +177,7 @@ void BlouseBase_calculator::calculate() {
   setPoint(L"S3", pointAbove(L"S2", m(L"_dt8")));
   setPoint(L"P9", pointBelow(L"P2", m(L"dKpp")));
   setPoint(L"P10", pointLeftOf(L"P9", stepP2P3()));
-  const double armpitWidth = distance(L"P", L"P2");
+  const double armpitWidth = inPlace().distance(L"P", L"P2");
   setPoint(L"S1", pointLeftOf(L"S", armpitWidth));
   setPoint(L"C1", pointLeftOf(L"C", armpitWidth));
   setPoint(L"B2", pointLeftOf(L"B", armpitWidth));
@@ -185,21 +185,21 @@ void BlouseBase_calculator::calculate() {
   setPoint(L"T2", pointLeftOf(L"T", armpitWidth));
   setPoint(L"R", pointBelow(L"S1", m(L"_dt9")));
   setPoint(L"R1", pointAbove(L"P3", riseP3R1()));
-  setPoint(L"R2", pointAlongNames(L"S3", L"R", distance(L"S3", L"R") + extensionR2()));
-  setPoint(L"R3", circleMeeting(storedPoint(L"R1"), 0.05 * m(L"opx"), storedPoint(L"P10"), distance(L"R1", L"P10"),
+  setPoint(L"R2", inPlace().pointAlongNames(L"S3", L"R", inPlace().distance(L"S3", L"R") + extensionR2()));
+  setPoint(L"R3", circleMeeting(storedPoint(L"R1"), 0.05 * m(L"opx"), storedPoint(L"P10"), inPlace().distance(L"R1", L"P10"),
                                 Pick::kLargerX));
-  setPoint(L"S4", circleMeeting(storedPoint(L"R3"), distance(L"R2", L"S3") + m(L"_dt11"), storedPoint(L"P6"),
-                                m(L"SySvXp") - (distance(L"S", L"S2") + m(L"_dt12")), Pick::kSmallerX));
+  setPoint(L"S4", circleMeeting(storedPoint(L"R3"), inPlace().distance(L"R2", L"S3") + m(L"_dt11"), storedPoint(L"P6"),
+                                m(L"SySvXp") - (inPlace().distance(L"S", L"S2") + m(L"_dt12")), Pick::kSmallerX));
   // The external common tangent of the neck circle about S4 and the bust
   // circle about P6, the one whose end on the smaller circle lies nearer the
   // point 60 left of S4 (computed for each of its two ends).
   const auto shoulderTangent = [this] {
-    return externalTangentPoints(UIGe_Circle(storedPoint(L"S4"), distance(L"S", L"S2")),
-                                 UIGe_Circle(storedPoint(L"P6"), distance(L"P6", L"P7")), pointLeftOf(L"S4", 60.0));
+    return externalTangentPoints(UIGe_Circle(storedPoint(L"S4"), inPlace().distance(L"S", L"S2")),
+                                 UIGe_Circle(storedPoint(L"P6"), inPlace().distance(L"P6", L"P7")), pointLeftOf(L"S4", 60.0));
   };
   setPoint(L"S5", nearerOf(storedPoint(L"S4"), shoulderTangent()));
   setPoint(L"P8", nearerOf(storedPoint(L"P4"), shoulderTangent()));
-  setPoint(L"S6", pointAlongNames(L"S5", L"P8", distance(L"S4", L"S5") + m(L"_dt13")));
+  setPoint(L"S6", inPlace().pointAlongNames(L"S5", L"P8", inPlace().distance(L"S4", L"S5") + m(L"_dt13")));
 
   // The armhole.
   setPoint(L"P11", pointAbove(L"P9", riseP9P11()));
@@ -243,7 +243,7 @@ void BlouseBase_calculator::computeExtraPoints() {
   setPoint(L"N1", pointBelow(L"N", m(L"_dt19")));
   setPoint(L"T6", pointBelow(L"P10pp", halfNP10ppPlusDt20()));
   setPoint(L"T6p", pointRightOf(L"T6", m(L"_dt29")));
-  setPoint(L"P14", pointAbove(L"P10pp", distance(L"P10", L"P13") + m(L"_dt21")));
+  setPoint(L"P14", pointAbove(L"P10pp", inPlace().distance(L"P10", L"P13") + m(L"_dt21")));
   setPoint(L"R5", pointRightOf(L"R4", distP2P3PlusDK4()));
   setPoint(L"P10ppp", pointRightOf(L"P10pp", distP2P3PlusDK4()));
   setPoint(L"R6", pointBelow(L"R5", 0.25 * inPlace().distance(L"R4", L"P10pp")));
@@ -251,18 +251,18 @@ void BlouseBase_calculator::computeExtraPoints() {
   setPoint(L"T8", pointLeftOf(L"T7", m(L"_dt22")));
   // |N N2| is the hem width |T6 T8| - "dK5"; a hem narrower than the drop
   // N-N1 has no such point: the radicand stops at 0 and N2 is N1.
-  const double hem = distance(L"T6", L"T8") - m(L"dK5");
-  const double drop = distance(L"N", L"N1");
+  const double hem = inPlace().distance(L"T6", L"T8") - m(L"dK5");
+  const double drop = inPlace().distance(L"N", L"N1");
   const double radicand = hem * hem - drop * drop;
   setPoint(L"N2", pointRightOf(L"N1", radicand > 0.0 ? std::sqrt(radicand) : 0.0));
   setPoint(L"R7", pointRightOf(L"R4", halfR4R5PlusDt23()));
   setPoint(L"R8", pointBetweenNames(L"R4", L"R7"));
   setPoint(L"R9", pointBetweenNames(L"P14", L"R8"));
-  setPoint(L"R6p", pointAlongNames(L"R6", L"R7", m(L"_dt28")));
+  setPoint(L"R6p", inPlace().pointAlongNames(L"R6", L"R7", m(L"_dt28")));
   setPoint(L"P15", pointRightOf(L"P10pp", halfR4R5PlusDt24()));
   setPoint(L"P16pp", pointP16pp());
   setPoint(L"N3", inPlace().lineIntersectionNamesPoint(L"N", L"N2", L"P16pp", pointBelow(L"P16pp", 1.0)));
-  setPoint(L"Np", lineIntersectionNamesPoint(L"N", L"N2", L"T6p", pointBelow(L"T6p", 1.0)));
+  setPoint(L"Np", inPlace().lineIntersectionNamesPoint(L"N", L"N2", L"T6p", pointBelow(L"T6p", 1.0)));
 }
 
 // ------------------------------------------------------------- sketch

@@ -58,7 +58,10 @@ class BlouseBase_calculator : public GridCalculator {
   ZcGePoint3d pointP16pp();
 
  private:
-  double m(const wchar_t* key) const { return lookUpMeasurement(key); }
+  template <std::size_t N>
+  double m(const wchar_t (&key)[N]) const {
+    return lookUpMeasurement(key);
+  }
 };
 
 // Layer 1 the construction grid (34 lines), layer 2 the front (13 lines, 3

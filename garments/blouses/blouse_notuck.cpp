@@ -115,9 +115,9 @@ double BlouseNoTuck_calculator::width10To11() const {
   return lookUpMeasurement(L"opx") * 0.25 + lookUpMeasurement(L"_dt7") + lookUpMeasurement(L"DKopx") * 0.33;
 }
 
-double BlouseNoTuck_calculator::width2To11() { return distance(L"2", L"11"); }
+double BlouseNoTuck_calculator::width2To11() { return inPlace().distance(L"2", L"11"); }
 
-double BlouseNoTuck_calculator::width2To8() { return distance(L"2", L"8"); }
+double BlouseNoTuck_calculator::width2To8() { return inPlace().distance(L"2", L"8"); }
 
 double BlouseNoTuck_calculator::neckWidth() const {
   const double opx = lookUpMeasurement(L"opx");
@@ -128,9 +128,9 @@ double BlouseNoTuck_calculator::neckWidthPlusDt11() const { return neckWidth() +
 
 double BlouseNoTuck_calculator::neckWidthPlusSp() const { return neckWidth() + lookUpMeasurement(L"Sp"); }
 
-double BlouseNoTuck_calculator::halfDistance8To17() { return 0.5 * distance(L"17", L"8"); }
+double BlouseNoTuck_calculator::halfDistance8To17() { return 0.5 * inPlace().distance(L"17", L"8"); }
 
-double BlouseNoTuck_calculator::quarterDistance8To17() { return 0.25 * distance(L"17", L"8"); }
+double BlouseNoTuck_calculator::quarterDistance8To17() { return 0.25 * inPlace().distance(L"17", L"8"); }
 
 double BlouseNoTuck_calculator::height10To19() const {
   return depth1To2() - lookUpMeasurement(L"Rv1") + lookUpMeasurement(L"_dt9");
@@ -145,7 +145,7 @@ double BlouseNoTuck_calculator::height10To24() const {
 }
 
 double BlouseNoTuck_calculator::frontShoulderLength() {
-  return distance(L"15", L"18") + lookUpMeasurement(L"_dt12");
+  return inPlace().distance(L"15", L"18") + lookUpMeasurement(L"_dt12");
 }
 
 // Each part is measured along the arc the drawing shows: the shorter arc
@@ -157,12 +157,12 @@ double BlouseNoTuck_calculator::armholeLength() {
   const ZcGePoint3d c24To23 = arcCentre24To23();
   const ZcGePoint3d c9To24 = arcCentre9To24();
   const ZcGePoint3d c9To25 = arcCentre9To25();
-  return shorterArcLength(c24To23, point(L"23p"), point(L"24")) + shorterArcLength(c9To24, point(L"24"), point(L"9")) +
-         shorterArcLength(c9To25, point(L"9"), point(L"25")) +
-         arcLengthThrough(point(L"25"), point(L"18"), point(L"18p"));
+  return shorterArcLength(c24To23, lookUpPoint(L"23p"), lookUpPoint(L"24")) + shorterArcLength(c9To24, lookUpPoint(L"24"), lookUpPoint(L"9")) +
+         shorterArcLength(c9To25, lookUpPoint(L"9"), lookUpPoint(L"25")) +
+         arcLengthThrough(lookUpPoint(L"25"), lookUpPoint(L"18"), lookUpPoint(L"18p"));
 }
 
-double BlouseNoTuck_calculator::armholeHeightsSum() { return distance(L"10", L"23p") + distance(L"8pp", L"18p"); }
+double BlouseNoTuck_calculator::armholeHeightsSum() { return inPlace().distance(L"10", L"23p") + inPlace().distance(L"8pp", L"18p"); }
 
 double BlouseNoTuck_calculator::sleeveCapHeight() const {
   return 0.2 * (width8To9() + width9To10()) + lookUpMeasurement(L"DKr");
@@ -170,7 +170,7 @@ double BlouseNoTuck_calculator::sleeveCapHeight() const {
 
 double BlouseNoTuck_calculator::sleeveCapRadius() { return 0.5 * armholeLength() + lookUpMeasurement(L"_dt15"); }
 
-double BlouseNoTuck_calculator::sleeveWidth() { return distance(L"2R", L"5R"); }
+double BlouseNoTuck_calculator::sleeveWidth() { return inPlace().distance(L"2R", L"5R"); }
 
 double BlouseNoTuck_calculator::halfSleeveWidthPlusDt16() { return 0.5 * sleeveWidth() + lookUpMeasurement(L"_dt16"); }
 
@@ -183,37 +183,37 @@ double BlouseNoTuck_calculator::quarterArmholeWidthPlusDt18() const {
 // ------------------------------------------------------------- calculator: arcs, offsets, rotation
 
 ZcGePoint3d BlouseNoTuck_calculator::arcCentre21To22() {
-  const ZcGePoint3d start = point(L"21");
-  return ArcCalculator::fromStartEndTangent(start, point(L"22"), start + kAlongY).centre();
+  const ZcGePoint3d start = lookUpPoint(L"21");
+  return ArcCalculator::fromStartEndTangent(start, lookUpPoint(L"22"), start + kAlongY).centre();
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::arcCentre9To24() {
-  const ZcGePoint3d start = point(L"9");
-  return ArcCalculator::fromStartEndTangent(start, point(L"24"), start + kAlongX).centre();
+  const ZcGePoint3d start = lookUpPoint(L"9");
+  return ArcCalculator::fromStartEndTangent(start, lookUpPoint(L"24"), start + kAlongX).centre();
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::arcCentre24To23() {
-  const ZcGePoint3d start = point(L"24");
+  const ZcGePoint3d start = lookUpPoint(L"24");
   const ZcGeVector3d tangent = vectorBetween(arcCentre9To24(), start).perpVector();
-  return ArcCalculator::fromStartEndTangent(start, point(L"23"), start + tangent).centre();
+  return ArcCalculator::fromStartEndTangent(start, lookUpPoint(L"23"), start + tangent).centre();
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::arcCentre9To25() {
-  const ZcGePoint3d start = point(L"9");
-  return ArcCalculator::fromStartEndTangent(start, point(L"25"), start + kAlongX).centre();
+  const ZcGePoint3d start = lookUpPoint(L"9");
+  return ArcCalculator::fromStartEndTangent(start, lookUpPoint(L"25"), start + kAlongX).centre();
 }
 
 ZcGeVector3d BlouseNoTuck_calculator::backShoulderOffset() {
-  return unitVector(point(L"18"), point(L"15")).perpVector() * lookUpMeasurement(L"_dtoff");
+  return unitVector(lookUpPoint(L"18"), lookUpPoint(L"15")).perpVector() * lookUpMeasurement(L"_dtoff");
 }
 
 ZcGeVector2d BlouseNoTuck_calculator::frontShoulderOffset() {
-  const ZcGeVector3d offset = unitVector(point(L"23"), point(L"21")).perpVector() * lookUpMeasurement(L"_dtoff");
+  const ZcGeVector3d offset = unitVector(lookUpPoint(L"23"), lookUpPoint(L"21")).perpVector() * lookUpMeasurement(L"_dtoff");
   return {offset.x, offset.y};
 }
 
 double BlouseNoTuck_calculator::sleeveRotationAngle() {
-  const ZcGeVector3d v = vectorBetween(point(L"24"), point(L"9"));
+  const ZcGeVector3d v = vectorBetween(lookUpPoint(L"24"), lookUpPoint(L"9"));
   const double length = v.length();
   if (!(length > 0.0)) return 0.0;
   const double h = std::fabs(v.y);
@@ -222,7 +222,7 @@ double BlouseNoTuck_calculator::sleeveRotationAngle() {
 
 ZcGeMatrix3d BlouseNoTuck_calculator::sleeveRotation() {
   const double angle = sleeveRotationAngle();
-  return ZcGeMatrix3d::rotation(angle, ZcGeVector3d::kZAxis, point(L"24g"));
+  return ZcGeMatrix3d::rotation(angle, ZcGeVector3d::kZAxis, lookUpPoint(L"24g"));
 }
 
 // ------------------------------------------------------------- calculator: construction
@@ -234,38 +234,38 @@ void BlouseNoTuck_calculator::calculate() {
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::point23() {
-  return pointByDistancesByName(L"21", frontShoulderLength(), L"10", height10To19(), L"19");
+  return inPlace().pointByDistancesByName(L"21", frontShoulderLength(), L"10", height10To19(), L"19");
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::point28() {
   const ZcGePoint3d five = storedPoint(L"5");
   const ZcGeVector3d square = vectorBetween(five, storedPoint(L"1")).perpVector();
-  return lineIntersectionNamesPoint(L"9", L"9p", L"5", five + square);
+  return inPlace().lineIntersectionNamesPoint(L"9", L"9p", L"5", five + square);
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::onMovedFrontShoulder(const ZcGePoint3d& centre, const wchar_t* through,
                                                           const wchar_t* reference) {
   const ZcGeVector2d offset = frontShoulderOffset();
-  const ZcGeLine2d shoulder(point(L"21").convert2d() + offset, point(L"23").convert2d() + offset);
-  return arcLineIntersectionByName(circleThrough(centre, point(through)), shoulder, reference);
+  const ZcGeLine2d shoulder(lookUpPoint(L"21").convert2d() + offset, lookUpPoint(L"23").convert2d() + offset);
+  return inPlace().arcLineIntersectionByName(circleThrough(centre, point(through)), shoulder, reference);
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::point5R() {
-  const ZcGePoint3d at2R = point(L"2R");
-  const ZcGeCircArc2d cap(point(L"24g").convert2d(), sleeveCapRadius());
+  const ZcGePoint3d at2R = lookUpPoint(L"2R");
+  const ZcGeCircArc2d cap(lookUpPoint(L"24g").convert2d(), sleeveCapRadius());
   const ZcGeLine2d biceps(at2R.convert2d(), at2R.convert2d() + ZcGeVector2d(100.0, 0.0));
   return arcLineIntersection(cap, biceps, at2R + ZcGeVector3d(200.0, 0.0, 0.0));
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::point9g() {
-  ZcGePoint3d carried = point(L"24g") + vectorBetween(point(L"24"), point(L"9"));
+  ZcGePoint3d carried = lookUpPoint(L"24g") + vectorBetween(lookUpPoint(L"24"), lookUpPoint(L"9"));
   return carried.transformBy(sleeveRotation());
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::point7Rr() {
-  const ZcGePoint3d at9g = point(L"9g");
-  const ZcGeVector3d along = vectorBetween(point(L"24g"), point(L"4Rp"));
-  return lineIntersection(point(L"4R"), point(L"7R"), at9g, at9g + along);
+  const ZcGePoint3d at9g = lookUpPoint(L"9g");
+  const ZcGeVector3d along = vectorBetween(lookUpPoint(L"24g"), lookUpPoint(L"4Rp"));
+  return lineIntersection(lookUpPoint(L"4R"), lookUpPoint(L"7R"), at9g, at9g + along);
 }
 
 void BlouseNoTuck_calculator::build() {
@@ -274,8 +274,8 @@ void BlouseNoTuck_calculator::build() {
   setPoint(L"3", pointBelow(L"1", depth1To3()));
   setPoint(L"4", pointBelow(L"1", depth1To4()));
   setPoint(L"5", pointLeftOf(L"4", lookUpMeasurement(L"_dt19")));
-  setPoint(L"6", lineIntersectionNamesPoint(L"1", L"5", L"3", storedPoint(L"3") + kAlongX));
-  setPoint(L"7", lineIntersectionNamesPoint(L"1", L"5", L"2", storedPoint(L"2") + kAlongX));
+  setPoint(L"6", inPlace().lineIntersectionNamesPoint(L"1", L"5", L"3", storedPoint(L"3") + kAlongX));
+  setPoint(L"7", inPlace().lineIntersectionNamesPoint(L"1", L"5", L"2", storedPoint(L"2") + kAlongX));
   setPoint(L"8", pointLeftOf(L"7", width7To8()));
   setPoint(L"9", pointLeftOf(L"8", width8To9()));
   setPoint(L"10", pointLeftOf(L"9", width9To10()));
@@ -287,7 +287,7 @@ void BlouseNoTuck_calculator::build() {
   setPoint(L"16", pointLeftOf(L"1", width2To8()));
   setPoint(L"17", pointBelow(L"16", lookUpMeasurement(L"Rv1")));
   setPoint(L"17p", pointAbove(L"8", halfDistance8To17()));
-  setPoint(L"18", pointAlongNames(L"17", L"15", -lookUpMeasurement(L"Rv2")));
+  setPoint(L"18", inPlace().pointAlongNames(L"17", L"15", -lookUpMeasurement(L"Rv2")));
   setPoint(L"19", pointAbove(L"10", height10To19()));
   setPoint(L"20", pointAbove(L"12", height12To20()));
   setPoint(L"21", pointRightOf(L"20", neckWidthPlusDt11()));
@@ -296,17 +296,17 @@ void BlouseNoTuck_calculator::build() {
   setPoint(L"24", pointAbove(L"10", height10To24()));
   setPoint(L"8p", pointAbove(L"8", quarterDistance8To17()));
   setPoint(L"25", pointLeftOf(L"8p", 20.0));
-  setPoint(L"9p", lineIntersectionNamesPoint(L"3", L"12", L"9", storedPoint(L"9") + kAlongY));
+  setPoint(L"9p", inPlace().lineIntersectionNamesPoint(L"3", L"12", L"9", storedPoint(L"9") + kAlongY));
   setPoint(L"9pa", pointLeftOf(L"9p", lookUpMeasurement(L"_dt21")));
   setPoint(L"9pb", pointRightOf(L"9p", lookUpMeasurement(L"_dt22")));
   setPoint(L"13p", pointBelow(L"13", lookUpMeasurement(L"_dt23")));
   setPoint(L"28", point28());
-  setPoint(L"28p", lineIntersectionNamesPoint(L"4", L"13", L"9", storedPoint(L"9") + kAlongY));
-  setPoint(L"15p", point(L"15") + backShoulderOffset());
-  setPoint(L"18p", point(L"18") + backShoulderOffset());
+  setPoint(L"28p", inPlace().lineIntersectionNamesPoint(L"4", L"13", L"9", storedPoint(L"9") + kAlongY));
+  setPoint(L"15p", lookUpPoint(L"15") + backShoulderOffset());
+  setPoint(L"18p", lookUpPoint(L"18") + backShoulderOffset());
   setPoint(L"21p", onMovedFrontShoulder(arcCentre21To22(), L"21", L"21"));
   setPoint(L"23p", onMovedFrontShoulder(arcCentre24To23(), L"24", L"23"));
-  setPoint(L"8pp", lineIntersectionNamesPoint(L"2", L"8", L"18p", storedPoint(L"18p") + kAlongY));
+  setPoint(L"8pp", inPlace().lineIntersectionNamesPoint(L"2", L"8", L"18p", storedPoint(L"18p") + kAlongY));
   buildSleeve();
 }
 
@@ -321,14 +321,14 @@ void BlouseNoTuck_calculator::buildSleeve() {
   setPoint(L"6R", pointRightOf(L"3R", sleeveWidth()));
   setPoint(L"7R", pointRightOf(L"4R", sleeveWidth()));
   setPoint(L"8R", pointRightOf(L"2R", halfSleeveWidthPlusDt16()));
-  setPoint(L"9R", pointRightOf(L"2R", 0.5 * distance(L"2R", L"8R")));
+  setPoint(L"9R", pointRightOf(L"2R", 0.5 * inPlace().distance(L"2R", L"8R")));
   setPoint(L"10R", pointLeftOf(L"6R", halfSleeveWidthPlusDt17()));
   setPoint(L"11R", pointBelow(L"5R", quarterArmholeWidthPlusDt18()));
-  setPoint(L"11Rp", pointAlongNames(L"11R", L"8R", lookUpMeasurement(L"_dt25")));
+  setPoint(L"11Rp", inPlace().pointAlongNames(L"11R", L"8R", lookUpMeasurement(L"_dt25")));
   setPoint(L"12R", pointBetweenNames(L"24g", L"9R"));
   setPoint(L"10Rp", pointBetweenNames(L"10R", L"11Rp"));
-  setPoint(L"8Rr", perpendicularFromMidpoint(L"12R", L"8R", lookUpMeasurement(L"_dt26")));
-  setPoint(L"8Rs", perpendicularFromMidpoint(L"8R", L"11R", lookUpMeasurement(L"_dt27")));
+  setPoint(L"8Rr", inPlace().perpendicularFromMidpoint(L"12R", L"8R", lookUpMeasurement(L"_dt26")));
+  setPoint(L"8Rs", inPlace().perpendicularFromMidpoint(L"8R", L"11R", lookUpMeasurement(L"_dt27")));
   setPoint(L"4Rp", pointRightOf(L"4R", lookUpMeasurement(L"_dt28")));
   setPoint(L"7Rp", pointLeftOf(L"7R", lookUpMeasurement(L"_dt29")));
   setPoint(L"9g", point9g());

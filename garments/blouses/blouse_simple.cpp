@@ -71,19 +71,19 @@ double BlouseSimple_calculator::frontLength() { return waistDepth() + m(L"opx") 
 double BlouseSimple_calculator::frontNeckDepth() { return m(L"_dt15") + neckWidth(); }
 double BlouseSimple_calculator::quarterWaist() { return m(L"ot") * 0.25 + m(L"_dt19"); }
 double BlouseSimple_calculator::elbowDepth() { return m(L"RvN") * 0.5 + m(L"_dt22"); }
-double BlouseSimple_calculator::backNeckWidth() { return distance(L"Sy", L"S"); }
-double BlouseSimple_calculator::sideShift() { return distance(L"P", L"P1"); }
-double BlouseSimple_calculator::backWidthShift() { return distance(L"P", L"Pc"); }
-double BlouseSimple_calculator::shoulderHeight() { return distance(L"Pc", L"A"); }
+double BlouseSimple_calculator::backNeckWidth() { return inPlace().distance(L"Sy", L"S"); }
+double BlouseSimple_calculator::sideShift() { return inPlace().distance(L"P", L"P1"); }
+double BlouseSimple_calculator::backWidthShift() { return inPlace().distance(L"P", L"Pc"); }
+double BlouseSimple_calculator::shoulderHeight() { return inPlace().distance(L"Pc", L"A"); }
 double BlouseSimple_calculator::frontShoulderHeight() { return m(L"_dt16") + shoulderHeight(); }
-double BlouseSimple_calculator::frontShoulderLength() { return distance(L"Svp", L"Rv") + m(L"_dt17"); }
+double BlouseSimple_calculator::frontShoulderLength() { return inPlace().distance(L"Svp", L"Rv") + m(L"_dt17"); }
 double BlouseSimple_calculator::frontNeckWidth() {
   const double opx = m(L"opx");
   return backNeckWidth() + (opx > 1200.0 ? 20.0 : opx > 1000.0 ? 10.0 : 0.0);
 }
-double BlouseSimple_calculator::capWidth() { return distance(L"R", L"G1"); }
+double BlouseSimple_calculator::capWidth() { return inPlace().distance(L"R", L"G1"); }
 double BlouseSimple_calculator::capOffset() { return capWidth() * 0.5 + m(L"_dt23"); }
-double BlouseSimple_calculator::capStep() { return distance(L"G", L"G4") * 0.5 + m(L"_dt24"); }
+double BlouseSimple_calculator::capStep() { return inPlace().distance(L"G", L"G4") * 0.5 + m(L"_dt24"); }
 
 double BlouseSimple_calculator::capHeightBase() {
   const ZcGePoint3d l1 = storedPoint(L"L1");
@@ -103,7 +103,7 @@ double BlouseSimple_calculator::armholeLength() {
   const ArcCalculator backLower = ArcCalculator::fromStartEndTangent(p1, c1, p1 + kAlongX);
   // The back upper arc bows toward the back centre line: its sweep usually
   // runs through the direction +X seen from its centre.
-  const ZcGePoint3d bow = ::midPoint(c1, rv) + kAlongX * (distance(L"Rv", L"A") * 0.9);
+  const ZcGePoint3d bow = ::midPoint(c1, rv) + kAlongX * (inPlace().distance(L"Rv", L"A") * 0.9);
   const ArcCalculator backUpper = ArcCalculator::fromThreePoints(c1, rv, bow);
   return shorterSweep(frontUpper.startAngle() - frontUpper.endAngle()) * frontUpper.radius() +
          shorterSweep(frontLower.endAngle() - frontLower.startAngle()) * frontLower.radius() +
@@ -115,7 +115,7 @@ double BlouseSimple_calculator::armholeLength() {
 
 ZcGePoint3d BlouseSimple_calculator::pointA2() {
   const ZcGePoint3d x = pointLeftOf(L"Pl", frontNeckWidth());
-  const UIGe_Circle circle(storedPoint(L"X1"), distance(L"X1", L"App"));
+  const UIGe_Circle circle(storedPoint(L"X1"), inPlace().distance(L"X1", L"App"));
   ZcGePoint3d a2 = ZcGePoint3d::kOrigin;
   if (!lineCircleIntersection(UIGe_Segment{x, x + kAlongY}, circle, a2, storedPoint(L"App"))) {
     return ZcGePoint3d::kOrigin;
@@ -188,30 +188,30 @@ void BlouseSimple_calculator::calculateBack() {
   setPoint(L"Ac", pointLeftOf(L"Sy", backWidthShift()));
   setPoint(L"Tc", pointLeftOf(L"T", backWidthShift()));
   setPoint(L"Bc", pointLeftOf(L"B", backWidthShift()));
-  setPoint(L"L1", pointLeftOf(L"Ly", distance(L"Ly", L"Lc") * 0.5));
+  setPoint(L"L1", pointLeftOf(L"Ly", inPlace().distance(L"Ly", L"Lc") * 0.5));
   setPoint(L"A", pointBelow(L"Ac", m(L"dK1")));
   setPoint(L"Rv", pointLeftOf(L"A", m(L"_dt9")));
-  setPoint(L"Rvp", lineIntersectionNames(L"Ac", L"Sy", L"Rv", L"Svp"));
+  setPoint(L"Rvp", inPlace().lineIntersectionNames(L"Ac", L"Sy", L"Rv", L"Svp"));
   setPoint(L"C", pointAbove(L"Pc", shoulderHeight() * 0.25));
   setPoint(L"C1", pointLeftOf(L"C", m(L"_dt10")));
   setPoint(L"L3", pointBelow(L"Lc", m(L"_dt11")));
   setPoint(L"T1p", pointLeftOf(L"T1", m(L"_dt28")));
-  setPoint(L"Dy", pointAlongNames(L"Ty", L"By", m(L"dK3")));
+  setPoint(L"Dy", inPlace().pointAlongNames(L"Ty", L"By", m(L"dK3")));
   // The hem line: the perpendicular to the back centre line at Dy.
   const ZcGePoint3d dy = storedPoint(L"Dy");
   const ZcGePoint3d acrossDy = dy + (dy - storedPoint(L"Ty")).perpVector();
-  setPoint(L"D1", lineIntersectionNamesPoints(L"P1", L"T1", dy, acrossDy));
-  setPoint(L"Dyp", lineIntersectionNamesPoints(L"P1", L"T1p", dy, acrossDy));
-  setPoint(L"Byp", lineIntersectionNames(L"B", L"By", L"P1", L"T1p"));
+  setPoint(L"D1", inPlace().lineIntersectionNamesPoints(L"P1", L"T1", dy, acrossDy));
+  setPoint(L"Dyp", inPlace().lineIntersectionNamesPoints(L"P1", L"T1p", dy, acrossDy));
+  setPoint(L"Byp", inPlace().lineIntersectionNames(L"B", L"By", L"P1", L"T1p"));
 }
 
 void BlouseSimple_calculator::calculateFront() {
   setPoint(L"P1pp", pointLeftOf(L"P1", m(L"_dt12")));
   setPoint(L"P2", pointBelow(L"P1pp", m(L"_dt21")));
   setPoint(L"Pl", pointLeftOf(L"P1pp", armholeWidth() / 3.0));
-  setPoint(L"Tl", pointLeftOf(L"T", distance(L"P", L"Pl")));
+  setPoint(L"Tl", pointLeftOf(L"T", inPlace().distance(L"P", L"Pl")));
   setPoint(L"T1pp", pointLeftOf(L"T1", inPlace().distance(L"P1", L"P1pp")));
-  setPoint(L"Bl", pointLeftOf(L"B", distance(L"P", L"Pl")));
+  setPoint(L"Bl", pointLeftOf(L"B", inPlace().distance(L"P", L"Pl")));
   setPoint(L"B1pp", pointLeftOf(L"B", inPlace().distance(L"P", L"P1pp")));
   setPoint(L"Px", pointLeftOf(L"Pl", frontWidth()));
   setPoint(L"X", pointRightOf(L"Px", bustPointOffset()));
@@ -221,18 +221,18 @@ void BlouseSimple_calculator::calculateFront() {
   setPoint(L"Ax", pointAbove(L"Tx", frontLength()));
   setPoint(L"Sx", pointBelow(L"Ax", frontNeckDepth()));
   setPoint(L"Svpp", pointRightOf(L"Ax", backNeckWidth()));
-  setPoint(L"App", pointAbove(L"X", distance(L"Px", L"Ax")));
+  setPoint(L"App", pointAbove(L"X", inPlace().distance(L"Px", L"Ax")));
   setPoint(L"A1", pointAbove(L"Pl", frontShoulderHeight()));
   setPoint(L"A2", pointA2());
   setPoint(L"Al", pointRightOf(L"A2", frontNeckWidth()));
   setPoint(L"Rvpp", pointRvpp());
   setPoint(L"A3", inPlace().pointAlongNames(L"A2", L"Rvpp", inPlace().distance(L"Svpp", L"App")));
-  setPoint(L"A4", pointAbove(L"X1", distance(L"X1", L"A3")));
+  setPoint(L"A4", pointAbove(L"X1", inPlace().distance(L"X1", L"A3")));
   setPoint(L"Lp", pointAbove(L"Pl", shoulderHeight() * 0.25));
   setPoint(L"To", pointLeftOf(L"Tl", quarterWaist()));
   setPoint(L"Tv", pointRightOf(L"Tx", bustPointOffset()));
   setPoint(L"Bv", pointRightOf(L"Bx", bustPointOffset()));
-  setPoint(L"Dx", pointBelow(L"Tx", distance(L"T1", L"D1") + m(L"_dt20")));
+  setPoint(L"Dx", pointBelow(L"Tx", inPlace().distance(L"T1", L"D1") + m(L"_dt20")));
   setPoint(L"Txpp", pointRightOf(L"T1pp", m(L"_dt28")));
   const ZcGePoint3d d1 = storedPoint(L"D1");
   setPoint(L"D1pp", inPlace().lineIntersectionNamesPoint(L"P1pp", L"T1pp", L"D1", d1 + kAlongX));
@@ -260,21 +260,21 @@ void BlouseSimple_calculator::calculateSleeve() {
   setPoint(L"E3", pointLeftOf(L"E1", m(L"_dt26")));
   setPoint(L"P1p", pointRightOf(L"G", m(L"dK4")));
   const auto [p1p, aboveP1p] = vertical(L"P1p");
-  setPoint(L"E4", lineIntersectionNamesPoints(L"E", L"E2", p1p, aboveP1p));
+  setPoint(L"E4", inPlace().lineIntersectionNamesPoints(L"E", L"E2", p1p, aboveP1p));
   setPoint(L"G2", pointRightOf(L"R", capOffset()));
   setPoint(L"G3", pointRightOf(L"R", capOffset() * 0.5));
   setPoint(L"G4", pointRightOf(L"G", capWidth()));
   setPoint(L"GL", pointBetweenNames(L"RL", L"G3"));
-  setPoint(L"G5", pointBelow(L"G1", distance(L"G4", L"G1") * 0.25));
+  setPoint(L"G5", pointBelow(L"G1", inPlace().distance(L"G4", L"G1") * 0.25));
   setPoint(L"G6", pointRightOf(L"G", capStep()));
   // d(N, N2) is the hem width "SDR"; a hem narrower than the drop N-N1 has no
   // such point: the radicand stops at 0 and N2 is N1.
   const double sdr = m(L"SDR");
-  const double drop = distance(L"N", L"N1");
+  const double drop = inPlace().distance(L"N", L"N1");
   const double radicand = sdr * sdr - drop * drop;
   setPoint(L"N2", pointRightOf(L"N1", radicand > 0.0 ? std::sqrt(radicand) : 0.0));
-  setPoint(L"N3", lineIntersectionNamesPoints(L"N", L"N2", p1p, aboveP1p));
-  setPoint(L"G2p", pointBelow(L"G2", distance(L"G", L"R")));
+  setPoint(L"N3", inPlace().lineIntersectionNamesPoints(L"N", L"N2", p1p, aboveP1p));
+  setPoint(L"G2p", pointBelow(L"G2", inPlace().distance(L"G", L"R")));
 }
 
 // ------------------------------------------------------------- sketch

@@ -59,62 +59,62 @@ ZcGePoint3d Princesse_calculator::arcCentre(const ZcGePoint3d& start, const ZcGe
   return ArcCalculator::fromStartEndTangent(start, end, start + tangent).centre();
 }
 
-ZcGePoint3d Princesse_calculator::centreArc18To17() { return arcCentre(point(L"18"), point(L"17"), kAlongX); }
+ZcGePoint3d Princesse_calculator::centreArc18To17() { return arcCentre(lookUpPoint(L"18"), lookUpPoint(L"17"), kAlongX); }
 
 ZcGeVector3d Princesse_calculator::tangentArc18To17At17() {
-  return vectorBetween(centreArc18To17(), point(L"17")).perpVector();
+  return vectorBetween(centreArc18To17(), lookUpPoint(L"17")).perpVector();
 }
 
 ZcGePoint3d Princesse_calculator::centreArc17To15() {
   const ZcGeVector3d tangent = tangentArc18To17At17();
-  return arcCentre(point(L"17"), point(L"15"), tangent);
+  return arcCentre(lookUpPoint(L"17"), lookUpPoint(L"15"), tangent);
 }
 
 ZcGeCircArc2d Princesse_calculator::circleArc17To15() {
   const ZcGePoint3d centre = centreArc17To15();
-  return ZcGeCircArc2d(centre.convert2d(), centre.distanceTo(point(L"17")));
+  return ZcGeCircArc2d(centre.convert2d(), centre.distanceTo(lookUpPoint(L"17")));
 }
 
-ZcGePoint3d Princesse_calculator::centreArc21To22() { return arcCentre(point(L"21"), point(L"22"), kAlongY); }
+ZcGePoint3d Princesse_calculator::centreArc21To22() { return arcCentre(lookUpPoint(L"21"), lookUpPoint(L"22"), kAlongY); }
 
 ZcGeVector3d Princesse_calculator::tangentArc21To22At22() {
-  return vectorBetween(centreArc21To22(), point(L"22")).perpVector();
+  return vectorBetween(centreArc21To22(), lookUpPoint(L"22")).perpVector();
 }
 
 ZcGePoint3d Princesse_calculator::centreArc22ToBelow14() {
   const ZcGeVector3d tangent = tangentArc21To22At22();
-  return arcCentre(point(L"22"), pointBelow(L"14", 0.333 * depth1To3()), tangent);
+  return arcCentre(lookUpPoint(L"22"), pointBelow(L"14", 0.333 * depth1To3()), tangent);
 }
 
 ZcGeVector3d Princesse_calculator::tangentArc22ToBelow14At22() {
-  return vectorBetween(centreArc22ToBelow14(), point(L"22")).perpVector();
+  return vectorBetween(centreArc22ToBelow14(), lookUpPoint(L"22")).perpVector();
 }
 
 ZcGePoint3d Princesse_calculator::centreArc22ToBelow23() {
   const ZcGeVector3d tangent = tangentArc21To22At22();
-  return arcCentre(point(L"22"), pointBelow(L"23", lookUpMeasurement(L"_dt1")), tangent);
+  return arcCentre(lookUpPoint(L"22"), pointBelow(L"23", lookUpMeasurement(L"_dt1")), tangent);
 }
 
-ZcGePoint3d Princesse_calculator::centreArc55To53() { return arcCentre(point(L"55"), point(L"53"), kAlongX); }
+ZcGePoint3d Princesse_calculator::centreArc55To53() { return arcCentre(lookUpPoint(L"55"), lookUpPoint(L"53"), kAlongX); }
 
 ZcGePoint3d Princesse_calculator::meetingNear14(const ZcGePoint3d& centre) {
-  const ZcGeCircArc2d other(centre.convert2d(), centre.distanceTo(point(L"22")));
-  return arcArcIntersection(circleArc17To15(), other, point(L"14"));
+  const ZcGeCircArc2d other(centre.convert2d(), centre.distanceTo(lookUpPoint(L"22")));
+  return arcArcIntersection(circleArc17To15(), other, lookUpPoint(L"14"));
 }
 
 // The middle of the arc from "45" to "44" that leaves "45" vertically.
 ZcGePoint3d Princesse_calculator::point47() {
-  const ZcGePoint3d from = point(L"45");
-  const ZcGePoint3d to = point(L"44");
+  const ZcGePoint3d from = lookUpPoint(L"45");
+  const ZcGePoint3d to = lookUpPoint(L"44");
   const ZcGePoint3d centre = arcCentre(from, to, kAlongY);
   return pointTowards(centre, ::midPoint(to, from), centre.distanceTo(to));
 }
 
 ZcGePoint3d Princesse_calculator::point50r() {
   const ZcGePoint3d centre = centreArc55To53();
-  const ZcGeCircArc2d circle(centre.convert2d(), centre.distanceTo(point(L"55")));
-  const ZcGeLine2d line(point(L"50").convert2d(), point(L"50p").convert2d());
-  return arcLineIntersection(circle, line, point(L"50p"));
+  const ZcGeCircArc2d circle(centre.convert2d(), centre.distanceTo(lookUpPoint(L"55")));
+  const ZcGeLine2d line(lookUpPoint(L"50").convert2d(), lookUpPoint(L"50p").convert2d());
+  return arcLineIntersection(circle, line, lookUpPoint(L"50p"));
 }
 
 // ------------------------------------------------------------- calculator: construction
@@ -146,7 +146,7 @@ void Princesse_calculator::buildPoints1To32() {
   setPoint(L"5", pointLeftOf(L"3", 0.22 * opx2));
   setPoint(L"6", pointLeftOf(L"5", 0.135 * opx2));
   setPoint(L"7", pointLeftOf(L"6", 0.22 * opx));
-  const double distance3To7 = distance(L"3", L"7");
+  const double distance3To7 = inPlace().distance(L"3", L"7");
   setPoint(L"8", pointLeftOf(L"1", distance3To7));
   setPoint(L"9", pointLeftOf(L"2", distance3To7));
   setPoint(L"10", pointLeftOf(L"4", distance3To7));
@@ -154,12 +154,12 @@ void Princesse_calculator::buildPoints1To32() {
   setPoint(L"12", pointLeftOf(L"1", 0.076 * opx2));
   setPoint(L"13", pointAbove(L"12", 0.076 * opx2 * 0.333));
   setPoint(L"14", pointBelow(L"11", 0.03 * depth));
-  setPoint(L"15", pointAlongNames(L"13", L"14", 0.24 * zwo * 0.365));
+  setPoint(L"15", inPlace().pointAlongNames(L"13", L"14", 0.24 * zwo * 0.365));
   setPoint(L"16", pointAbove(L"5", 0.2 * depth));
   setPoint(L"17", pointLeftOf(L"16", 0.22 * opx2 * 0.05));
   setPoint(L"18", pointLeftOf(L"5", 0.135 * opx2 * 0.5));
-  setPoint(L"19", lineIntersectionNamesPoint(L"2", L"9", L"18", storedPoint(L"18") + kAlongY));
-  setPoint(L"20", lineIntersectionNamesPoint(L"4", L"10", L"18", storedPoint(L"18") + kAlongY));
+  setPoint(L"19", inPlace().lineIntersectionNamesPoint(L"2", L"9", L"18", storedPoint(L"18") + kAlongY));
+  setPoint(L"20", inPlace().lineIntersectionNamesPoint(L"4", L"10", L"18", storedPoint(L"18") + kAlongY));
   setPoint(L"21", pointLeftOf(L"2", 0.092 * ot));
   setPoint(L"22", pointLeftOf(L"3", 0.1 * opx2));
   setPoint(L"23", meetingNear14(centreArc22ToBelow14()));
@@ -167,7 +167,7 @@ void Princesse_calculator::buildPoints1To32() {
   const double offset25 = waistShare(0.27, width);
   setPoint(L"25", pointLeftOf(L"21", offset25));
   setPoint(L"26", pointLeftOf(L"21", 0.5 * offset25));
-  setPoint(L"27", lineIntersectionNamesPoint(L"4", L"10", L"26", storedPoint(L"26") + kAlongY));
+  setPoint(L"27", inPlace().lineIntersectionNamesPoint(L"4", L"10", L"26", storedPoint(L"26") + kAlongY));
   setPoint(L"28", pointLeftOf(L"27", 0.12 * zwo * 0.05));
   setPoint(L"29", pointRightOf(L"27", 0.12 * zwo * 0.05));
   setPoint(L"30", pointRightOf(L"19", waistShare(0.135, width)));
@@ -182,24 +182,24 @@ void Princesse_calculator::buildPoints33To57() {
   setPoint(L"33", pointRightOf(L"8", 0.076 * opx2));
   setPoint(L"34", pointAbove(L"33", 0.22 * opx * 0.14));
   setPoint(L"35", pointBelow(L"34", 0.08 * opx2));
-  setPoint(L"36", lineIntersectionNamesPoint(L"8", L"7", L"35", storedPoint(L"35") + kAlongX));
+  setPoint(L"36", inPlace().lineIntersectionNamesPoint(L"8", L"7", L"35", storedPoint(L"35") + kAlongX));
   setPoint(L"37", polarPoint(L"35", degToRad(135.0), 0.08 * opx2 * 0.4));
-  setPoint(L"38", lineIntersectionNamesPoint(L"1", L"8", L"6", storedPoint(L"6") + kAlongY));
-  setPoint(L"39", lineIntersectionNamesPoint(L"6", L"38", L"34", storedPoint(L"34") + kAlongX));
+  setPoint(L"38", inPlace().lineIntersectionNamesPoint(L"1", L"8", L"6", storedPoint(L"6") + kAlongY));
+  setPoint(L"39", inPlace().lineIntersectionNamesPoint(L"6", L"38", L"34", storedPoint(L"34") + kAlongX));
   setPoint(L"40", pointBelow(L"39", offset41));
   setPoint(L"39p", pointBelow(L"39", 0.15 * depth));
-  setPoint(L"41", pointAlongNames(L"34", L"39p", offset41));
+  setPoint(L"41", inPlace().pointAlongNames(L"34", L"39p", offset41));
   setPoint(L"42", pointRightOf(L"7", 0.1 * opx));
-  setPoint(L"43", pointAlongNames(L"41", L"39p", 0.22 * opx * 0.3));
-  setPoint(L"44", pointAlongNames(L"43", L"40", 0.63 * (0.22 * opx - 0.076 * opx2)));
+  setPoint(L"43", inPlace().pointAlongNames(L"41", L"39p", 0.22 * opx * 0.3));
+  setPoint(L"44", inPlace().pointAlongNames(L"43", L"40", 0.63 * (0.22 * opx - 0.076 * opx2)));
   setPoint(L"45", pointAbove(L"6", 0.2 * depth));
   setPoint(L"46", pointRightOf(L"9", 0.092 * ot));
   setPoint(L"47", point47());
-  setPoint(L"48", pointAlongNames(L"42", L"46", 0.3 * distance(L"7", L"9")));
-  setPoint(L"49", pointRightOf(L"46", waistShare(0.27, distance(L"3", L"7"))));
-  setPoint(L"50", ::midPoint(point(L"46"), point(L"49")));
-  setPoint(L"50p", lineIntersectionNamesPoint(L"4", L"10", L"50", storedPoint(L"50") + kAlongY));
-  const double distance2To9 = distance(L"2", L"9");
+  setPoint(L"48", inPlace().pointAlongNames(L"42", L"46", 0.3 * inPlace().distance(L"7", L"9")));
+  setPoint(L"49", pointRightOf(L"46", waistShare(0.27, inPlace().distance(L"3", L"7"))));
+  setPoint(L"50", ::midPoint(lookUpPoint(L"46"), lookUpPoint(L"49")));
+  setPoint(L"50p", inPlace().lineIntersectionNamesPoint(L"4", L"10", L"50", storedPoint(L"50") + kAlongY));
+  const double distance2To9 = inPlace().distance(L"2", L"9");
   setPoint(L"52", pointLeftOf(L"19", waistShare(0.135, distance2To9)));
   setPoint(L"53", pointRightOf(L"20", 0.12 * zwo * 0.05));
   setPoint(L"54", pointLeftOf(L"52", waistShare(0.04, distance2To9)));
@@ -227,21 +227,21 @@ void Princesse_calculator::buildPointsR() {
   setPoint(L"R12", pointBetweenNames(L"R11", L"R9"));
   setPoint(L"R13", pointBelow(L"R5", 0.165 * opx2 * 0.25));
   setPoint(L"R14", pointBetweenNames(L"R10", L"R13"));
-  setPoint(L"R15", perpendicularOffsetPoint(L"R10", L"R13", L"R14", figureWidth(0.05)));
+  setPoint(L"R15", inPlace().perpendicularOffsetPoint(L"R10", L"R13", L"R14", figureWidth(0.05)));
   setPoint(L"R16", pointLeftOf(L"R3", figureWidth(0.38)));
   setPoint(L"R17", pointLeftOf(L"R2", figureWidth(0.38)));
   setPoint(L"R18", pointRightOf(L"R6", figureWidth(0.62)));
   setPoint(L"R19", pointRightOf(L"R8", figureWidth(0.62)));
   setPoint(L"R20", pointRightOf(L"R3", figureWidth(0.38)));
   setPoint(L"R20p", pointRightOf(L"R2", figureWidth(0.38)));
-  const double thirdR13ToR20 = distance(L"R13", L"R20") / 3.0;
-  setPoint(L"R21", pointAlongNames(L"R20", L"R13", thirdR13ToR20));
-  setPoint(L"R22", pointAlongNames(L"R13", L"R20", thirdR13ToR20));
-  setPoint(L"R23", perpendicularOffsetPoint(L"R21", L"R20", L"R21", figureWidth(0.05)));
-  const double thirdR13ToR18 = distance(L"R13", L"R18") / 3.0;
-  setPoint(L"R24", pointAlongNames(L"R18", L"R13", thirdR13ToR18));
-  setPoint(L"R25", pointAlongNames(L"R13", L"R18", thirdR13ToR18));
-  setPoint(L"R26", perpendicularOffsetPoint(L"R24", L"R25", L"R24", 0.1 * figureWidth(0.62)));
+  const double thirdR13ToR20 = inPlace().distance(L"R13", L"R20") / 3.0;
+  setPoint(L"R21", inPlace().pointAlongNames(L"R20", L"R13", thirdR13ToR20));
+  setPoint(L"R22", inPlace().pointAlongNames(L"R13", L"R20", thirdR13ToR20));
+  setPoint(L"R23", inPlace().perpendicularOffsetPoint(L"R21", L"R20", L"R21", figureWidth(0.05)));
+  const double thirdR13ToR18 = inPlace().distance(L"R13", L"R18") / 3.0;
+  setPoint(L"R24", inPlace().pointAlongNames(L"R18", L"R13", thirdR13ToR18));
+  setPoint(L"R25", inPlace().pointAlongNames(L"R13", L"R18", thirdR13ToR18));
+  setPoint(L"R26", inPlace().perpendicularOffsetPoint(L"R24", L"R25", L"R24", 0.1 * figureWidth(0.62)));
   setPoint(L"R27", pointBelow(L"R8", figureWidth(0.15)));
 }
 
@@ -257,18 +257,18 @@ void Princesse_calculator::buildPointsS() {
   setPoint(L"S17", pointRightOf(L"S2", figureWidth(0.38)));
   setPoint(L"S18", pointLeftOf(L"S3", figureWidth(0.38)));
   setPoint(L"S19", pointLeftOf(L"S2", figureWidth(0.22)));
-  setPoint(L"S20", lineIntersectionNames(L"S18", L"S19", L"S4", L"S7"));
+  setPoint(L"S20", inPlace().lineIntersectionNames(L"S18", L"S19", L"S4", L"S7"));
   setPoint(L"S21", pointRightOf(L"S6", figureWidth(0.62)));
   setPoint(L"S22", pointRightOf(L"S8", figureWidth(0.3)));
-  setPoint(L"S23", pointAlongNames(L"S22", L"S21", lookUpMeasurement(L"_dt3")));
-  setPoint(L"S24", lineIntersectionNames(L"S21", L"S22", L"S4", L"S7"));
+  setPoint(L"S23", inPlace().pointAlongNames(L"S22", L"S21", lookUpMeasurement(L"_dt3")));
+  setPoint(L"S24", inPlace().lineIntersectionNames(L"S21", L"S22", L"S4", L"S7"));
   setPoint(L"S25", pointRightOf(L"S19", figureWidth(0.3)));
   setPoint(L"S26", pointLeftOf(L"S22", figureWidth(0.43)));
-  setPoint(L"S27", pointAlongNames(L"S26", L"S6", figureWidth(0.15)));
-  setPoint(L"S28", lineIntersectionNames(L"S6", L"S26", L"S4", L"S7"));
-  setPoint(L"S29", pointAlongNames(L"S27", L"S25", offsetS29));
-  setPoint(L"S30", pointAlongNames(L"S27", L"S23", offsetS29));
-  setPoint(L"S31", lineIntersectionNames(L"S25", L"S27", L"S16", L"S17"));
+  setPoint(L"S27", inPlace().pointAlongNames(L"S26", L"S6", figureWidth(0.15)));
+  setPoint(L"S28", inPlace().lineIntersectionNames(L"S6", L"S26", L"S4", L"S7"));
+  setPoint(L"S29", inPlace().pointAlongNames(L"S27", L"S25", offsetS29));
+  setPoint(L"S30", inPlace().pointAlongNames(L"S27", L"S23", offsetS29));
+  setPoint(L"S31", inPlace().lineIntersectionNames(L"S25", L"S27", L"S16", L"S17"));
   setPoint(L"S32", pointRightOf(L"S20", lookUpMeasurement(L"_dt4")));
 }
 

@@ -86,31 +86,31 @@ double DressBase_calculator::quarterZWoPlusDt14Dt15() const {
   return 0.25 * m(L"ZWo") + m(L"_dt14") + m(L"_dt15");
 }
 double DressBase_calculator::quarterOpxPlusDt16() const { return 0.25 * m(L"opx") + m(L"_dt16"); }
-double DressBase_calculator::distRP2PlusDt19() { return distance(L"P2", L"R") + m(L"_dt19"); }
-double DressBase_calculator::distS4P9() { return distance(L"P9", L"S4"); }
+double DressBase_calculator::distRP2PlusDt19() { return inPlace().distance(L"P2", L"R") + m(L"_dt19"); }
+double DressBase_calculator::distS4P9() { return inPlace().distance(L"P9", L"S4"); }
 double DressBase_calculator::quarterOtPlusDt20() const { return 0.25 * m(L"ot") + m(L"_dt20"); }
 double DressBase_calculator::quarterOtPlusDt21() const { return quarterOtPlusDt20() + m(L"_dt21"); }
-double DressBase_calculator::distB5B6() { return distance(L"B6", L"B5"); }
+double DressBase_calculator::distB5B6() { return inPlace().distance(L"B6", L"B5"); }
 double DressBase_calculator::halfObtMinusB5B6() { return 0.5 * m(L"obt") + m(L"dKobt") - distB5B6(); }
-double DressBase_calculator::distPP2() { return distance(L"P", L"P2"); }
-double DressBase_calculator::halfPP2PlusDt22() { return 0.5 * distance(L"P", L"P2") + m(L"_dt22"); }
+double DressBase_calculator::distPP2() { return inPlace().distance(L"P", L"P2"); }
+double DressBase_calculator::halfPP2PlusDt22() { return 0.5 * inPlace().distance(L"P", L"P2") + m(L"_dt22"); }
 double DressBase_calculator::halfOtMinusShares() const {
   return 0.5 * m(L"ot") + m(L"dKot") - (quarterOtPlusDt20() + thirdOverDD());
 }
-double DressBase_calculator::distT1T8() { return distance(L"T1", L"T8"); }
+double DressBase_calculator::distT1T8() { return inPlace().distance(L"T1", L"T8"); }
 double DressBase_calculator::quarterDt30() { return 0.25 * distT1T8() + m(L"_dt30"); }
 double DressBase_calculator::quarterDt31() { return 0.25 * distT1T8() + m(L"_dt31"); }
-double DressBase_calculator::distB1B7() { return distance(L"B1", L"B7"); }
+double DressBase_calculator::distB1B7() { return inPlace().distance(L"B1", L"B7"); }
 
 // ------------------------------------------------------------- points
 
 ZcGePoint3d DressBase_calculator::computeR3() {
-  return arcArcIntersectionByName(circleAbout(point(L"P3"), distRP2PlusDt19()),
-                                  circleAbout(point(L"R2"), 0.05 * m(L"opx")), L"R");
+  return inPlace().arcArcIntersectionByName(circleAbout(lookUpPoint(L"P3"), distRP2PlusDt19()),
+                                  circleAbout(lookUpPoint(L"R2"), 0.05 * m(L"opx")), L"R");
 }
 
 ZcGePoint3d DressBase_calculator::computeS9() {
-  return arcArcIntersectionByName(circleAbout(point(L"P9"), distS4P9()), circleAbout(point(L"R3"), minusDT1()),
+  return inPlace().arcArcIntersectionByName(circleAbout(lookUpPoint(L"P9"), distS4P9()), circleAbout(lookUpPoint(L"R3"), minusDT1()),
                                   L"S4");
 }
 
@@ -124,89 +124,89 @@ ZcGePoint3d DressBase_calculator::computeT5p() {
   return {moved.x, moved.y + m(L"_dt33"), moved.z};
 }
 
-ZcGePoint3d DressBase_calculator::computeS11() { return pointAbove(L"P9", distance(L"P9", L"S10")); }
-ZcGePoint3d DressBase_calculator::computeS3p() { return perpendicularOffsetPoint(L"R1", L"S3", L"S3", m(L"_doff")); }
-ZcGePoint3d DressBase_calculator::computeR1p() { return perpendicularOffsetPoint(L"R1", L"S3", L"R1", m(L"_doff")); }
+ZcGePoint3d DressBase_calculator::computeS11() { return pointAbove(L"P9", inPlace().distance(L"P9", L"S10")); }
+ZcGePoint3d DressBase_calculator::computeS3p() { return inPlace().perpendicularOffsetPoint(L"R1", L"S3", L"S3", m(L"_doff")); }
+ZcGePoint3d DressBase_calculator::computeR1p() { return inPlace().perpendicularOffsetPoint(L"R1", L"S3", L"R1", m(L"_doff")); }
 ZcGePoint3d DressBase_calculator::computeR3p() { return offsetAtR3(); }
 
 ZcGePoint3d DressBase_calculator::computeS10p() {
   const ZcGePoint3d atS10 = offsetAtS10();
   const ZcGePoint3d atR3 = offsetAtR3();
-  return lineIntersectionNamesPoints(L"P9", L"S10", atS10, atR3);
+  return inPlace().lineIntersectionNamesPoints(L"P9", L"S10", atS10, atR3);
 }
 
 ZcGePoint3d DressBase_calculator::computeS11p() {
   const ZcGePoint3d atS6 = offsetAtS6();
   const ZcGePoint3d atS11 = offsetAtS11();
-  return lineIntersectionNamesPoints(L"S4", L"P9", atS6, atS11);
+  return inPlace().lineIntersectionNamesPoints(L"S4", L"P9", atS6, atS11);
 }
 
 ZcGePoint3d DressBase_calculator::computeS6p() {
-  const ZcGePoint3d S8 = point(L"S8");
-  const ZcGePoint3d S6 = point(L"S6");
+  const ZcGePoint3d S8 = lookUpPoint(L"S8");
+  const ZcGePoint3d S6 = lookUpPoint(L"S6");
   const ArcCalculator arc = ArcCalculator::fromStartEndTangent(S8, S6, tangentPointAtS8());
   const ZcGeCircArc2d bounded(xy(S8), xy(arc.midPoint()), xy(S6));
   const ZcGePoint3d atS6 = offsetAtS6();
   const ZcGePoint3d atS11 = offsetAtS11();
-  return arcLineIntersectionByName(bounded, lineThrough(atS6, atS11), L"S8");
+  return inPlace().arcLineIntersectionByName(bounded, lineThrough(atS6, atS11), L"S8");
 }
 
 ZcGePoint3d DressBase_calculator::computeC1p() {
-  return lineIntersectionNamesPoint(L"S3p", L"R1p", L"C1", point(L"C1") + kUp);
+  return inPlace().lineIntersectionNamesPoint(L"S3p", L"R1p", L"C1", lookUpPoint(L"C1") + kUp);
 }
 
 ZcGePoint3d DressBase_calculator::computeR1pt() {
-  ZcGePoint3d turned = point(L"R1p");
+  ZcGePoint3d turned = lookUpPoint(L"R1p");
   return turned.transformBy(dartRotation());
 }
 
 ZcGePoint3d DressBase_calculator::computeR3b() {
-  return point(L"R3a") + m(L"_dt35") * unitVector(point(L"P10"), point(L"R3")).perpVector();
+  return lookUpPoint(L"R3a") + m(L"_dt35") * unitVector(lookUpPoint(L"P10"), lookUpPoint(L"R3")).perpVector();
 }
 
 void DressBase_calculator::computeIntermediatePoints() {
   const ZcGePoint3d O = centreArcP11R1p();
-  const std::optional<DartEnds> dart = dartEnds(O, O.distanceTo(point(L"P11")), point(L"C"), point(L"C1"), m(L"_dt34"));
+  const std::optional<DartEnds> dart = dartEnds(O, O.distanceTo(lookUpPoint(L"P11")), lookUpPoint(L"C"), lookUpPoint(L"C1"), m(L"_dt34"));
   if (!dart) return;
   setPoint(L"Ca", dart->lower);
   setPoint(L"Cb", dart->upper);
 }
 
-ZcGePoint3d DressBase_calculator::offsetAtR3() { return perpendicularOffsetPoint(L"R3", L"S10", L"R3", m(L"_doff")); }
+ZcGePoint3d DressBase_calculator::offsetAtR3() { return inPlace().perpendicularOffsetPoint(L"R3", L"S10", L"R3", m(L"_doff")); }
 ZcGePoint3d DressBase_calculator::offsetAtS10() {
-  return perpendicularOffsetPoint(L"R3", L"S10", L"S10", m(L"_doff"));
+  return inPlace().perpendicularOffsetPoint(L"R3", L"S10", L"S10", m(L"_doff"));
 }
 ZcGePoint3d DressBase_calculator::offsetAtS11() {
-  return perpendicularOffsetPoint(L"S11", L"S6", L"S11", m(L"_doff"));
+  return inPlace().perpendicularOffsetPoint(L"S11", L"S6", L"S11", m(L"_doff"));
 }
-ZcGePoint3d DressBase_calculator::offsetAtS6() { return perpendicularOffsetPoint(L"S11", L"S6", L"S6", m(L"_doff")); }
-ZcGePoint3d DressBase_calculator::pointC() { return point(L"C"); }
+ZcGePoint3d DressBase_calculator::offsetAtS6() { return inPlace().perpendicularOffsetPoint(L"S11", L"S6", L"S6", m(L"_doff")); }
+ZcGePoint3d DressBase_calculator::pointC() { return lookUpPoint(L"C"); }
 
 ZcGePoint3d DressBase_calculator::centreArcP11R1p() {
-  return ArcCalculator::fromStartEndTangent(point(L"P11"), point(L"R1p"), pointC()).centre();
+  return ArcCalculator::fromStartEndTangent(lookUpPoint(L"P11"), lookUpPoint(L"R1p"), pointC()).centre();
 }
 
 ZcGePoint3d DressBase_calculator::centreArcS7S8() {
-  return ArcCalculator::fromStartEndTangent(point(L"S7"), point(L"S8"), tangentPointAtS7()).centre();
+  return ArcCalculator::fromStartEndTangent(lookUpPoint(L"S7"), lookUpPoint(L"S8"), tangentPointAtS7()).centre();
 }
 
-ZcGePoint3d DressBase_calculator::tangentPointAtS7() { return point(L"S7") + kRight; }
+ZcGePoint3d DressBase_calculator::tangentPointAtS7() { return lookUpPoint(L"S7") + kRight; }
 
 ZcGePoint3d DressBase_calculator::tangentPointAtS8() {
-  const ZcGePoint3d S8 = point(L"S8");
+  const ZcGePoint3d S8 = lookUpPoint(L"S8");
   return S8 + (S8 - centreArcS7S8()).perpVector();
 }
 
 ZcGePoint3d DressBase_calculator::tangentPointAtP6() {
-  const ZcGePoint3d P6 = point(L"P6");
-  return P6 + unitVector(P6, point(L"T5p")).perpVector();
+  const ZcGePoint3d P6 = lookUpPoint(L"P6");
+  return P6 + unitVector(P6, lookUpPoint(L"T5p")).perpVector();
 }
 
-ZcGeMatrix3d DressBase_calculator::dartRotation() { return turnAbout(point(L"C1"), point(L"Cb"), point(L"Ca")); }
+ZcGeMatrix3d DressBase_calculator::dartRotation() { return turnAbout(lookUpPoint(L"C1"), lookUpPoint(L"Cb"), lookUpPoint(L"Ca")); }
 
 FitCurve DressBase_calculator::frontArmholeCurve() {
-  const ZcGePoint3d R3p = point(L"R3p");
-  return {{R3p, point(L"R3b"), point(L"P10"), point(L"P12")}, R3p - point(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0)};
+  const ZcGePoint3d R3p = lookUpPoint(L"R3p");
+  return {{R3p, lookUpPoint(L"R3b"), lookUpPoint(L"P10"), lookUpPoint(L"P12")}, R3p - lookUpPoint(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0)};
 }
 
 // ------------------------------------------------------------- armhole lengths
@@ -220,35 +220,35 @@ FitCurve DressBase_calculator::frontArmholeCurve() {
 // half the armhole, far too wide.
 double DressBase_calculator::arcCbR1p() {
   const ZcGePoint3d O = centreArcP11R1p();
-  const ZcGePoint3d Cb = point(L"Cb");
-  const ZcGePoint3d R1p = point(L"R1p");
+  const ZcGePoint3d Cb = lookUpPoint(L"Cb");
+  const ZcGePoint3d R1p = lookUpPoint(L"R1p");
   return drawnArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(R1p), Cb, R1p), Cb, R1p);
 }
 
 double DressBase_calculator::arcP11Ca() {
   const ZcGePoint3d O = centreArcP11R1p();
-  const ZcGePoint3d P11 = point(L"P11");
-  const ZcGePoint3d Ca = point(L"Ca");
+  const ZcGePoint3d P11 = lookUpPoint(L"P11");
+  const ZcGePoint3d Ca = lookUpPoint(L"Ca");
   return drawnArcLength(ArcCalculator::fromCentreRadiusPoints(O, O.distanceTo(P11), P11, Ca), P11, Ca);
 }
 
 double DressBase_calculator::ccwArcP6P12() {
-  const ZcGePoint3d P6 = point(L"P6");
-  const ZcGePoint3d P12 = point(L"P12");
+  const ZcGePoint3d P6 = lookUpPoint(L"P6");
+  const ZcGePoint3d P12 = lookUpPoint(L"P12");
   return drawnArcLength(ArcCalculator::fromStartEndTangent(P6, P12, tangentPointAtP6()), P6, P12);
 }
 
 double DressBase_calculator::arcP5P11() {
-  const ZcGePoint3d P5 = point(L"P5");
-  const ZcGePoint3d P11 = point(L"P11");
+  const ZcGePoint3d P5 = lookUpPoint(L"P5");
+  const ZcGePoint3d P11 = lookUpPoint(L"P11");
   return drawnArcLength(ArcCalculator::fromStartEndTangent(P5, P11, P5 + kRight), P5, P11);
 }
 
 double DressBase_calculator::arcP6P12() {
-  const ZcGePoint3d P6 = point(L"P6");
-  const ZcGePoint3d P12 = point(L"P12");
+  const ZcGePoint3d P6 = lookUpPoint(L"P6");
+  const ZcGePoint3d P12 = lookUpPoint(L"P12");
   const ZcGePoint3d M = arcMidPoint(P6, P12, tangentPointAtP6());
-  return curveLengthBetweenNames(ZcGeCircArc2d(xy(P12), xy(M), xy(P6)), L"P12", L"P6");
+  return inPlace().curveLengthBetweenNames(ZcGeCircArc2d(xy(P12), xy(M), xy(P6)), L"P12", L"P6");
 }
 
 double DressBase_calculator::splineR3pP12() { return frontArmholeCurve().length(); }
@@ -267,67 +267,67 @@ void DressBase_calculator::calculate() {
     setPoint(L"T1", pointLeftOf(L"T", m(L"_dt5")));
     setPoint(L"B1", pointLeftOf(L"B", m(L"_dt5")));
     setPoint(L"D1", pointLeftOf(L"D", m(L"_dt5")));
-    setPoint(L"P1", lineIntersectionNamesPoint(L"S", L"T1", L"P", storedPoint(L"P") + kRight));
+    setPoint(L"P1", inPlace().lineIntersectionNamesPoint(L"S", L"T1", L"P", storedPoint(L"P") + kRight));
     setPoint(L"P2", pointLeftOf(L"P1", eighthOpxPlusDt6()));
     setPoint(L"P3", pointLeftOf(L"P2", eighthOpxPlusDt7DD()));
     setPoint(L"P4", pointLeftOf(L"P3", quarterOpxPlusDt8()));
-    const double widthPP4 = distance(L"P", L"P4");
+    const double widthPP4 = inPlace().distance(L"P", L"P4");
     setPoint(L"T3", pointLeftOf(L"T", widthPP4));
     setPoint(L"B3", pointLeftOf(L"B", widthPP4));
     setPoint(L"D2", pointLeftOf(L"D", widthPP4));
     setPoint(L"P5", pointLeftOf(L"P2", twoThirdsOverDD()));
     setPoint(L"P6", pointRightOf(L"P3", thirdOverDD()));
-    setPoint(L"S1", pointLeftOf(L"S", distance(L"P", L"P2")));
+    setPoint(L"S1", pointLeftOf(L"S", inPlace().distance(L"P", L"P2")));
     setPoint(L"S2", pointLeftOf(L"S", twentiethOpxPlusDt9Dt10()));
     setPoint(L"S3", pointAbove(L"S2", m(L"_dt11")));
     setPoint(L"R", pointBelow(L"S1", m(L"_dt12")));
-    setPoint(L"R1", pointAlongNames(L"S3", L"R", lengthS3R1()));
+    setPoint(L"R1", inPlace().pointAlongNames(L"S3", L"R", lengthS3R1()));
     setPoint(L"C", pointAbove(L"P2", 0.5 * depthSPMinusDt12()));
     setPoint(L"P7", pointAbove(L"P2", 0.25 * depthSPMinusDt12()));
     setPoint(L"P8", pointRightOf(L"P4", tenthOpxPlusDt13()));
-    setPoint(L"T6", pointLeftOf(L"T", distance(L"P", L"P8")));
+    setPoint(L"T6", pointLeftOf(L"T", inPlace().distance(L"P", L"P8")));
     setPoint(L"S4", pointAbove(L"T6", quarterZWoPlusDt14Dt15()));
     setPoint(L"P9", pointBelow(L"S4", quarterOpxPlusDt16()));
-    setPoint(L"S5", pointAbove(L"P4", distance(L"P8", L"S4")));
+    setPoint(L"S5", pointAbove(L"P4", inPlace().distance(L"P8", L"S4")));
     setPoint(L"S6", pointRightOf(L"S5", twentiethOpxPlusDt9Dt10()));
     setPoint(L"S7", pointBelow(L"S5", twentiethOpxPlusDt9Dt10() + m(L"_dt17")));
-    setPoint(L"S8", pointAlongNames(L"S5", L"P3", twentiethOpxPlusDt9Dt10() + m(L"_dt18")));
+    setPoint(L"S8", inPlace().pointAlongNames(L"S5", L"P3", twentiethOpxPlusDt9Dt10() + m(L"_dt18")));
     setPoint(L"R2", pointAbove(L"P3", depthSPMinusDt12() + m(L"_dt19")));
     setPoint(L"R3", computeR3());
     setPoint(L"S9", computeS9());
-    setPoint(L"S10", pointAlongNames(L"S9", L"R3", tenthOpxPlusDt13() - twentiethOpxPlusDt9Dt10()));
+    setPoint(L"S10", inPlace().pointAlongNames(L"S9", L"R3", tenthOpxPlusDt13() - twentiethOpxPlusDt9Dt10()));
     setPoint(L"P12", pointAbove(L"P3", 0.25 * (twoThirdsOverDD() + thirdOverDD())));
-    setPoint(L"T2", pointLeftOf(L"T", distance(L"P", L"P3")));
+    setPoint(L"T2", pointLeftOf(L"T", inPlace().distance(L"P", L"P3")));
     setPoint(L"T7", pointLeftOf(L"T2", quarterOtPlusDt20()));
     const double waistDart = 0.5 * (quarterOpxPlusDt8() - quarterOtPlusDt20());
     setPoint(L"T6p", pointLeftOf(L"T6", waistDart));
     setPoint(L"T6pp", pointRightOf(L"T6", waistDart));
-    setPoint(L"B2", pointLeftOf(L"B", distance(L"P", L"P3")));
-    setPoint(L"B4", pointLeftOf(L"B", distance(L"P", L"P5")));
-    setPoint(L"B5", pointLeftOf(L"B", distance(L"P", L"P6")));
+    setPoint(L"B2", pointLeftOf(L"B", inPlace().distance(L"P", L"P3")));
+    setPoint(L"B4", pointLeftOf(L"B", inPlace().distance(L"P", L"P5")));
+    setPoint(L"B5", pointLeftOf(L"B", inPlace().distance(L"P", L"P6")));
     setPoint(L"B6", pointLeftOf(L"B2", quarterOtPlusDt21()));
     setPoint(L"B7", pointRightOf(L"B4", halfObtMinusB5B6()));
-    setPoint(L"B8", pointLeftOf(L"B", distance(L"P", L"P8")));
+    setPoint(L"B8", pointLeftOf(L"B", inPlace().distance(L"P", L"P8")));
     const double hipDart = 0.5 * (quarterOpxPlusDt8() - quarterOtPlusDt21());
     setPoint(L"B8p", pointLeftOf(L"B8", hipDart));
     setPoint(L"B8pp", pointRightOf(L"B8", hipDart));
-    setPoint(L"T4", pointLeftOf(L"T", distance(L"P", L"P5")));
+    setPoint(L"T4", pointLeftOf(L"T", inPlace().distance(L"P", L"P5")));
     setPoint(L"T8", pointRightOf(L"T4", halfOtMinusShares()));
     setPoint(L"C1", pointRightOf(L"C", halfPP2PlusDt22()));
     setPoint(L"T4p", computeT4p());
-    setPoint(L"T5", pointLeftOf(L"T", distance(L"P", L"P6")));
+    setPoint(L"T5", pointLeftOf(L"T", inPlace().distance(L"P", L"P6")));
     setPoint(L"T5p", computeT5p());
     setPoint(L"T9", pointLeftOf(L"T", distPP2() - halfPP2PlusDt22()));
     setPoint(L"T9a", pointLeftOf(L"T9", 0.5 * quarterDt31()));
     setPoint(L"T9b", pointRightOf(L"T9", 0.5 * quarterDt31()));
-    setPoint(L"T10", pointLeftOf(L"T", distance(L"P", L"P2")));
+    setPoint(L"T10", pointLeftOf(L"T", inPlace().distance(L"P", L"P2")));
     setPoint(L"T10a", pointLeftOf(L"T10", 0.5 * quarterDt30()));
     setPoint(L"T10b", pointRightOf(L"T10", 0.5 * quarterDt30()));
     setPoint(L"B9", pointLeftOf(L"B4", 0.5 * distB1B7()));
-    setPoint(L"D9", pointLeftOf(L"D", distance(L"B", L"B9")));
+    setPoint(L"D9", pointLeftOf(L"D", inPlace().distance(L"B", L"B9")));
     setPoint(L"B10", pointRightOf(L"B5", 0.5 * distB1B7()));
-    setPoint(L"D10", pointLeftOf(L"D", distance(L"B", L"B10")));
-    setPoint(L"D8", pointLeftOf(L"D", distance(L"B", L"B8")));
+    setPoint(L"D10", pointLeftOf(L"D", inPlace().distance(L"B", L"B10")));
+    setPoint(L"D8", pointLeftOf(L"D", inPlace().distance(L"B", L"B8")));
     setPoint(L"S11", computeS11());
     setPoint(L"S3p", computeS3p());
     setPoint(L"R1p", computeR1p());
@@ -344,11 +344,11 @@ void DressBase_calculator::calculate() {
     setPoint(L"T12", pointBelow(L"T9", m(L"ZD1")));
     setPoint(L"T13", pointAbove(L"T10", m(L"ZG2")));
     setPoint(L"T14", pointBelow(L"T10", m(L"ZD2")));
-    setPoint(L"B12", pointLeftOf(L"B", distance(L"T", L"T9")));
-    setPoint(L"B14", pointLeftOf(L"B", distance(L"T", L"T10")));
-    setPoint(L"D8p", pointLeftOf(L"D", distance(L"B", L"B8p")));
+    setPoint(L"B12", pointLeftOf(L"B", inPlace().distance(L"T", L"T9")));
+    setPoint(L"B14", pointLeftOf(L"B", inPlace().distance(L"T", L"T10")));
+    setPoint(L"D8p", pointLeftOf(L"D", inPlace().distance(L"B", L"B8p")));
     setPoint(L"D8pp", pointLeftOf(L"D", inPlace().distance(L"B", L"B8pp")));
-    setPoint(L"P10", lineIntersectionNamesPoint(L"P3", L"R2", L"P7", storedPoint(L"P7") + kRight));
+    setPoint(L"P10", inPlace().lineIntersectionNamesPoint(L"P3", L"R2", L"P7", storedPoint(L"P7") + kRight));
     setPoint(L"R3a", ::midPoint(storedPoint(L"R3"), storedPoint(L"P10")));
     setPoint(L"R3b", computeR3b());
     computeDoublePrimePoints();
@@ -357,12 +357,12 @@ void DressBase_calculator::calculate() {
 
 // ------------------------------------------------------------- the sleeve stage
 
-double DressBase_calculator::distP3R3p() { return distance(L"R3p", L"P3"); }
+double DressBase_calculator::distP3R3p() { return inPlace().distance(L"R3p", L"P3"); }
 double DressBase_calculator::distP2pR1pt() { return inPlace().distance(L"R1pt", L"P2p"); }
 double DressBase_calculator::fifthShareDt23() const {
   return 0.2 * (twoThirdsOverDD() + thirdOverDD()) + m(L"_dt23");
 }
-double DressBase_calculator::halfN1PppPlusDt25() { return 0.5 * distance(L"Ppp", L"N1") + m(L"_dt25"); }
+double DressBase_calculator::halfN1PppPlusDt25() { return 0.5 * inPlace().distance(L"Ppp", L"N1") + m(L"_dt25"); }
 double DressBase_calculator::quarterShareDt26() const {
   return 0.25 * (twoThirdsOverDD() + thirdOverDD()) + m(L"_dt26");
 }
@@ -381,17 +381,17 @@ double DressBase_calculator::halfSumPlusDt42() {
 ZcGePoint3d DressBase_calculator::computeR2pp() {
   const ZcGePoint3d R1pp = lookUpPoint(L"R1pp");
   return circleMeetsHorizontal(*this, lookUpPoint(L"P1pp"), halfSumPlusDt42(), R1pp,
-                               point(L"Ppp") + ZcGeVector3d(200.0, 0.0, 0.0));
+                               lookUpPoint(L"Ppp") + ZcGeVector3d(200.0, 0.0, 0.0));
 }
 
 ZcGePoint3d DressBase_calculator::computeN3() {
-  const ZcGePoint3d N = point(L"N");
-  return circleMeetsHorizontal(*this, point(L"N2"), m(L"SR"), N, N + ZcGeVector3d(100.0, 0.0, 0.0));
+  const ZcGePoint3d N = lookUpPoint(L"N");
+  return circleMeetsHorizontal(*this, lookUpPoint(L"N2"), m(L"SR"), N, N + ZcGeVector3d(100.0, 0.0, 0.0));
 }
 
 ZcGePoint3d DressBase_calculator::computeP6pp() {
   const ZcGePoint3d P1pp = lookUpPoint(L"P1pp");
-  const ZcGePoint3d A(P1pp.x, point(L"Ppp").y + m(L"_dt37"), 0.0);
+  const ZcGePoint3d A(P1pp.x, lookUpPoint(L"Ppp").y + m(L"_dt37"), 0.0);
   const double arcLengthP6P12 = arcP6P12();
   const TangentArcEnd search = tangentArcEndByLength(P1pp, A, A + kRight, arcLengthP6P12 - 10.0);
   switch (search.outcome) {
@@ -408,7 +408,7 @@ ZcGePoint3d DressBase_calculator::computeP6pp() {
 
 ZcGePoint3d DressBase_calculator::computeN4() {
   const ZcGePoint3d T4pp = lookUpPoint(L"T4pp");
-  return lineIntersectionNamesPoints(L"N2", L"N3", T4pp, T4pp + kUp);
+  return inPlace().lineIntersectionNamesPoints(L"N2", L"N3", T4pp, T4pp + kUp);
 }
 
 ZcGePoint3d DressBase_calculator::computeP6x() { return lookUpPoint(L"P6pp") - m(L"_dt40") * kRight; }
@@ -438,7 +438,7 @@ void DressBase_calculator::computeDoublePrimePoints() {
   setPoint(L"P6pp", computeP6pp());
   setPoint(L"T4pp", pointRightOf(L"T2pp", inPlace().distance(L"Pppa", L"P6pp")));
   setPoint(L"N4", computeN4());
-  setPoint(L"R7", perpendicularFromMidpoint(L"R6", L"R4", m(L"_dt38")));
+  setPoint(L"R7", inPlace().perpendicularFromMidpoint(L"R6", L"R4", m(L"_dt38")));
   setPoint(L"R8", inPlace().perpendicularFromMidpoint(L"R4", L"R3pp", m(L"_dt39")));
   setPoint(L"R9", inPlace().pointAlongNames(L"R3pp", L"R4", m(L"_dt41")));
   const double towardsR9 = inPlace().distance(L"P3pp", L"R9");

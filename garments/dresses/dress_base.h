@@ -131,7 +131,10 @@ class DressBase_calculator : public GridCalculator {
   ZcGePoint3d computeP6x();
 
  private:
-  double m(const wchar_t* key) const { return lookUpMeasurement(key); }
+  template <std::size_t N>
+  double m(const wchar_t (&key)[N]) const {
+    return lookUpMeasurement(key);
+  }
 };
 
 class DressBase_sketch : public TopSketch<DressBase_calculator> {

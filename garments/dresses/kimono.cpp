@@ -49,15 +49,15 @@ double Kimono_calculator::halfRvRvPlusDt5() const {
 
 ZcGePoint3d Kimono_calculator::pointR1() {
   const ZcGePoint3d reference = pointBelow(L"R", 50.0);
-  return pointByDistances(L"Sp", halfRvRvPlusDt5(), L"R", lookUpMeasurement(L"LB"), reference);
+  return inPlace().pointByDistances(L"Sp", halfRvRvPlusDt5(), L"R", lookUpMeasurement(L"LB"), reference);
 }
 
 // The parallels run at the distance d along the quarter turn of each line's
 // direction (a zero-length line has no direction: its parallel is itself).
 ZcGePoint3d Kimono_calculator::parallelCorner(double d) {
-  const ZcGePoint3d s2 = point(L"S2");
-  const ZcGePoint3d r1 = point(L"R1");
-  const ZcGePoint3d n1 = point(L"N1");
+  const ZcGePoint3d s2 = lookUpPoint(L"S2");
+  const ZcGePoint3d r1 = lookUpPoint(L"R1");
+  const ZcGePoint3d n1 = lookUpPoint(L"N1");
   const ZcGeVector3d alongShoulder = unitVector(s2, r1).perpVector() * d;
   const ZcGeVector3d alongWrist = unitVector(r1, n1).perpVector() * d;
   return lineIntersection(s2 + alongShoulder, r1 + alongShoulder, n1 + alongWrist, r1 + alongWrist);
@@ -91,19 +91,19 @@ void Kimono_calculator::build() {
   setPoint(L"Sp", pointAbove(L"S", dt4));
   setPoint(L"R", pointRightOf(L"Sp", halfRvRvPlusDt5()));
   setPoint(L"R1", pointR1());
-  setPoint(L"N", pointAlongNames(L"R1", L"S2", -lookUpMeasurement(L"RvNv")));
-  setPoint(L"N1", perpendicularOffsetPoint(L"N", L"R1", L"N", lookUpMeasurement(L"KNR")));
-  setPoint(L"N2", pointAlongNames(L"N1", L"N", -lookUpMeasurement(L"SR")));
+  setPoint(L"N", inPlace().pointAlongNames(L"R1", L"S2", -lookUpMeasurement(L"RvNv")));
+  setPoint(L"N1", inPlace().perpendicularOffsetPoint(L"N", L"R1", L"N", lookUpMeasurement(L"KNR")));
+  setPoint(L"N2", inPlace().pointAlongNames(L"N1", L"N", -lookUpMeasurement(L"SR")));
   setPoint(L"T2", pointBelow(L"T1", lookUpMeasurement(L"PP")));
-  setPoint(L"R2", pointAlongNames(L"S2", L"R1", lookUpMeasurement(L"SL")));
-  setPoint(L"N1a", perpendicularOffsetPoint(L"R1", L"N1", L"N1", dt6));
-  setPoint(L"N1b", perpendicularOffsetPoint(L"R1", L"N1", L"N1", -dt6));
-  setPoint(L"S2a", perpendicularOffsetPoint(L"S2", L"R1", L"S2", dt6));
-  setPoint(L"S2b", perpendicularOffsetPoint(L"S2", L"R1", L"S2", -dt6));
+  setPoint(L"R2", inPlace().pointAlongNames(L"S2", L"R1", lookUpMeasurement(L"SL")));
+  setPoint(L"N1a", inPlace().perpendicularOffsetPoint(L"R1", L"N1", L"N1", dt6));
+  setPoint(L"N1b", inPlace().perpendicularOffsetPoint(L"R1", L"N1", L"N1", -dt6));
+  setPoint(L"S2a", inPlace().perpendicularOffsetPoint(L"S2", L"R1", L"S2", dt6));
+  setPoint(L"S2b", inPlace().perpendicularOffsetPoint(L"S2", L"R1", L"S2", -dt6));
   setPoint(L"R1a", parallelCorner(dt6));
   setPoint(L"R1b", parallelCorner(-dt6));
-  setPoint(L"R2a", perpendicularOffsetPoint(L"S2", L"R2", L"R2", dt6));
-  setPoint(L"R2b", perpendicularOffsetPoint(L"S2", L"R2", L"R2", -dt6));
+  setPoint(L"R2a", inPlace().perpendicularOffsetPoint(L"S2", L"R2", L"R2", dt6));
+  setPoint(L"R2b", inPlace().perpendicularOffsetPoint(L"S2", L"R2", L"R2", -dt6));
 }
 
 // ------------------------------------------------------------- sketch

@@ -100,35 +100,35 @@ double ShirtBase_calculator::frontHeightAboveWaist() const {
   return opx > 1010 ? height + (opx - 1000) * 0.1 : height;
 }
 
-double ShirtBase_calculator::distPP2() { return distance(L"P", L"P2"); }
-double ShirtBase_calculator::distP2R() { return distance(L"P2", L"R"); }
+double ShirtBase_calculator::distPP2() { return inPlace().distance(L"P", L"P2"); }
+double ShirtBase_calculator::distP2R() { return inPlace().distance(L"P2", L"R"); }
 double ShirtBase_calculator::distP2RPlusDt14() { return distP2R() + m(L"_dt14"); }
-double ShirtBase_calculator::distS3R2() { return distance(L"S3", L"R2"); }
+double ShirtBase_calculator::distS3R2() { return inPlace().distance(L"S3", L"R2"); }
 double ShirtBase_calculator::distS3R2PlusDt17() { return distS3R2() + m(L"_dt17"); }
-double ShirtBase_calculator::distT6T8() { return distance(L"T6", L"T8"); }
-double ShirtBase_calculator::distT4T8() { return distance(L"T4", L"T8"); }
-double ShirtBase_calculator::distT1T9() { return distance(L"T1", L"T9"); }
-double ShirtBase_calculator::distB6B8() { return distance(L"B6", L"B8"); }
-double ShirtBase_calculator::distB4B8() { return distance(L"B4", L"B8"); }
+double ShirtBase_calculator::distT6T8() { return inPlace().distance(L"T6", L"T8"); }
+double ShirtBase_calculator::distT4T8() { return inPlace().distance(L"T4", L"T8"); }
+double ShirtBase_calculator::distT1T9() { return inPlace().distance(L"T1", L"T9"); }
+double ShirtBase_calculator::distB6B8() { return inPlace().distance(L"B6", L"B8"); }
+double ShirtBase_calculator::distB4B8() { return inPlace().distance(L"B4", L"B8"); }
 double ShirtBase_calculator::distP13R2pp() { return inPlace().distance(L"P13", L"R2pp"); }
-double ShirtBase_calculator::distP5R3p() { return distance(L"P5", L"R3p"); }
+double ShirtBase_calculator::distP5R3p() { return inPlace().distance(L"P5", L"R3p"); }
 double ShirtBase_calculator::distP5ppP15() { return inPlace().distance(L"P5pp", L"P15"); }
 double ShirtBase_calculator::halfP5ppP15PlusDt33() { return distP5ppP15() * 0.5 + m(L"_dt33"); }
 double ShirtBase_calculator::halfP5ppN1PlusDt29() { return inPlace().distance(L"P5pp", L"N1") * 0.5 + m(L"_dt29"); }
-double ShirtBase_calculator::distR7R8() { return distance(L"R7", L"R8"); }
+double ShirtBase_calculator::distR7R8() { return inPlace().distance(L"R7", L"R8"); }
 double ShirtBase_calculator::halfR7R8PlusDt31() { return distR7R8() * 0.5 + m(L"_dt31"); }
 
 // ------------------------------------------------------------- neckline, dart, tangents
 
-ZcGePoint3d ShirtBase_calculator::tangentPointAtS8() { return polarPointXY(point(L"S8"), degToRad(10.0), 10.0); }
+ZcGePoint3d ShirtBase_calculator::tangentPointAtS8() { return polarPointXY(lookUpPoint(L"S8"), degToRad(10.0), 10.0); }
 
 ZcGePoint3d ShirtBase_calculator::tangentPointAtS7() {
-  const ZcGePoint3d S7 = point(L"S7");
+  const ZcGePoint3d S7 = lookUpPoint(L"S7");
   return S7 + vectorBetween(centreArcS8S7(), S7).perpVector();
 }
 
-double ShirtBase_calculator::arcS8S7() { return tangentArcLength(point(L"S8"), point(L"S7"), tangentPointAtS8()); }
-double ShirtBase_calculator::arcS7S6p() { return tangentArcLength(point(L"S7"), point(L"S6p"), tangentPointAtS7()); }
+double ShirtBase_calculator::arcS8S7() { return tangentArcLength(lookUpPoint(L"S8"), lookUpPoint(L"S7"), tangentPointAtS8()); }
+double ShirtBase_calculator::arcS7S6p() { return tangentArcLength(lookUpPoint(L"S7"), lookUpPoint(L"S6p"), tangentPointAtS7()); }
 
 double ShirtBase_calculator::frontNecklineLength() {
   const double first = arcS8S7();
@@ -138,18 +138,18 @@ double ShirtBase_calculator::frontNecklineLength() {
 double ShirtBase_calculator::backNecklineLength() { return backNecklineCurve().length(); }
 
 FitCurve ShirtBase_calculator::backNecklineCurve() {
-  const ZcGePoint3d S = point(L"S");
-  const ZcGePoint3d S3 = point(L"S3");
-  const ZcGePoint3d S3a = point(L"S3a");
-  return {{S, S3, S3a}, vectorBetween(point(L"D1"), S).perpVector(), S3a - S3};
+  const ZcGePoint3d S = lookUpPoint(L"S");
+  const ZcGePoint3d S3 = lookUpPoint(L"S3");
+  const ZcGePoint3d S3a = lookUpPoint(L"S3a");
+  return {{S, S3, S3a}, vectorBetween(lookUpPoint(L"D1"), S).perpVector(), S3a - S3};
 }
 
 FitCurve ShirtBase_calculator::frontArmholeCurve() {
-  const ZcGePoint3d R3p = point(L"R3p");
-  return {{R3p, point(L"R5"), point(L"P11"), point(L"P12")}, R3p - point(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0)};
+  const ZcGePoint3d R3p = lookUpPoint(L"R3p");
+  return {{R3p, lookUpPoint(L"R5"), lookUpPoint(L"P11"), lookUpPoint(L"P12")}, R3p - lookUpPoint(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0)};
 }
 
-ZcGeMatrix3d ShirtBase_calculator::dartRotation() { return turnAbout(point(L"Cp"), point(L"Ca"), point(L"Cb")); }
+ZcGeMatrix3d ShirtBase_calculator::dartRotation() { return turnAbout(lookUpPoint(L"Cp"), lookUpPoint(L"Ca"), lookUpPoint(L"Cb")); }
 
 // ------------------------------------------------------------- curve lengths and centres
 
@@ -159,22 +159,22 @@ ZcGeMatrix3d ShirtBase_calculator::dartRotation() { return turnAbout(point(L"Cp"
 // round the circle.
 double ShirtBase_calculator::arcCaR2p() {
   const ZcGePoint3d c = centreArcP10R2p();
-  const ZcGePoint3d Ca = point(L"Ca");
-  const ZcGePoint3d R2p = point(L"R2p");
+  const ZcGePoint3d Ca = lookUpPoint(L"Ca");
+  const ZcGePoint3d R2p = lookUpPoint(L"R2p");
   const ZcGePoint3d bulge = pointTowards(c, ::midPoint(Ca, R2p), c.distanceTo(R2p));
   return curveLengthBetween(ZcGeCircArc2d(xy(Ca), xy(bulge), xy(R2p)), Ca, R2p);
 }
 
 double ShirtBase_calculator::arcP4P12() {
-  const ZcGePoint3d P4 = point(L"P4");
-  return shorterArcLength(P4, point(L"P12"), P4 - kRight, /*fromB=*/true);
+  const ZcGePoint3d P4 = lookUpPoint(L"P4");
+  return shorterArcLength(P4, lookUpPoint(L"P12"), P4 - kRight, /*fromB=*/true);
 }
 
 double ShirtBase_calculator::arcP3P10Cb() {
-  const ZcGePoint3d P3 = point(L"P3");
-  const ZcGePoint3d P10 = point(L"P10");
+  const ZcGePoint3d P3 = lookUpPoint(L"P3");
+  const ZcGePoint3d P10 = lookUpPoint(L"P10");
   const double lower = shorterArcLength(P3, P10, P3 - kRight, /*fromB=*/false);
-  return lower + shorterArcLength(P10, point(L"Cb"), point(L"C"), /*fromB=*/false);
+  return lower + shorterArcLength(P10, lookUpPoint(L"Cb"), lookUpPoint(L"C"), /*fromB=*/false);
 }
 
 double ShirtBase_calculator::splineR3pP12() { return frontArmholeCurve().length(); }
@@ -187,14 +187,14 @@ double ShirtBase_calculator::sumCurveLengths() {
 }
 
 ZcGePoint3d ShirtBase_calculator::centreArcP10R2p() {
-  return ArcCalculator::fromStartEndTangent(point(L"P10"), point(L"R2p"), pointC()).centre();
+  return ArcCalculator::fromStartEndTangent(lookUpPoint(L"P10"), lookUpPoint(L"R2p"), pointC()).centre();
 }
 
 ZcGePoint3d ShirtBase_calculator::centreArcS8S7() {
-  return ArcCalculator::fromStartEndTangent(point(L"S8"), point(L"S7"), tangentPointAtS8()).centre();
+  return ArcCalculator::fromStartEndTangent(lookUpPoint(L"S8"), lookUpPoint(L"S7"), tangentPointAtS8()).centre();
 }
 
-ZcGePoint3d ShirtBase_calculator::pointC() { return point(L"C"); }
+ZcGePoint3d ShirtBase_calculator::pointC() { return lookUpPoint(L"C"); }
 
 // ------------------------------------------------------------- single points
 
@@ -205,17 +205,17 @@ ZcGePoint3d ShirtBase_calculator::offsetByDt45(const wchar_t* a, const wchar_t* 
 ZcGePoint3d ShirtBase_calculator::computeR2p() { return offsetByDt45(L"R", L"S3", L"R2"); }
 
 ZcGePoint3d ShirtBase_calculator::computeR2pp() {
-  ZcGePoint3d turned = point(L"R2p");
+  ZcGePoint3d turned = lookUpPoint(L"R2p");
   return turned.transformBy(dartRotation());
 }
 
 ZcGePoint3d ShirtBase_calculator::computeR3() {
-  return pointByDistancesByName(L"P5", distP2RPlusDt14(), L"R1", 0.05 * m(L"opx"), L"S");
+  return inPlace().pointByDistancesByName(L"P5", distP2RPlusDt14(), L"R1", 0.05 * m(L"opx"), L"S");
 }
 
 ZcGePoint3d ShirtBase_calculator::computeR3p() {
-  const ZcGePoint3d R3 = point(L"R3");
-  ZcGeVector3d w = vectorBetween(R3, point(L"S10")).perpVector();
+  const ZcGePoint3d R3 = lookUpPoint(L"R3");
+  ZcGeVector3d w = vectorBetween(R3, lookUpPoint(L"S10")).perpVector();
   w.normalize(ZcGeContext::gTol);
   return R3 + m(L"_dt45") * w;
 }
@@ -223,7 +223,7 @@ ZcGePoint3d ShirtBase_calculator::computeR3p() {
 ZcGePoint3d ShirtBase_calculator::computeS3a() {
   const ZcGePoint3d a = offsetByDt45(L"R", L"S3", L"S3");
   const ZcGePoint3d b = offsetByDt45(L"R", L"S3", L"R");
-  const ZcGePoint3d S3 = point(L"S3");
+  const ZcGePoint3d S3 = lookUpPoint(L"S3");
   const ZcGePoint3d q = polarPointXY(S3, angleXY(S3, a) + degToRad(20.0), 1.0);
   ZcGePoint2d meeting;
   if (!lineThrough(a, b).intersectWith(lineThrough(S3, q), meeting)) return ZcGePoint3d::kOrigin;
@@ -231,26 +231,26 @@ ZcGePoint3d ShirtBase_calculator::computeS3a() {
 }
 
 ZcGePoint3d ShirtBase_calculator::computeS9() {
-  return pointByDistancesByName(L"T7", depthST() + stepByOpx(), L"R3", distS3R2PlusDt17(), L"S4");
+  return inPlace().pointByDistancesByName(L"T7", depthST() + stepByOpx(), L"R3", distS3R2PlusDt17(), L"S4");
 }
 
 ZcGePoint3d ShirtBase_calculator::computeS10p() {
   const ZcGePoint3d a = offsetByDt45(L"R3", L"S10", L"S10");
   const ZcGePoint3d b = offsetByDt45(L"R3", L"S10", L"R3");
-  return lineIntersectionNamesPoints(L"S10", L"P8", a, b);
+  return inPlace().lineIntersectionNamesPoints(L"S10", L"P8", a, b);
 }
 
 ZcGePoint3d ShirtBase_calculator::computeS11p() {
   const ZcGePoint3d a = offsetByDt45(L"S11", L"S6", L"S11");
   const ZcGePoint3d b = offsetByDt45(L"S11", L"S6", L"S6");
-  return lineIntersectionNamesPoints(L"S4", L"P8", a, b);
+  return inPlace().lineIntersectionNamesPoints(L"S4", L"P8", a, b);
 }
 
 ZcGePoint3d ShirtBase_calculator::computeS6p() {
   const ZcGePoint3d a = offsetByDt45(L"S11", L"S6", L"S11");
   const ZcGePoint3d b = offsetByDt45(L"S11", L"S6", L"S6");
-  const ArcCalculator arc = ArcCalculator::fromStartEndTangent(point(L"S7"), point(L"S6"), tangentPointAtS7());
-  return arcLineIntersectionByName(circleAbout(arc.centre(), arc.radius()), lineThrough(a, b), L"S6");
+  const ArcCalculator arc = ArcCalculator::fromStartEndTangent(lookUpPoint(L"S7"), lookUpPoint(L"S6"), tangentPointAtS7());
+  return inPlace().arcLineIntersectionByName(circleAbout(arc.centre(), arc.radius()), lineThrough(a, b), L"S6");
 }
 
 ZcGePoint3d ShirtBase_calculator::computeCp() {
@@ -258,19 +258,19 @@ ZcGePoint3d ShirtBase_calculator::computeCp() {
 }
 
 ZcGePoint3d ShirtBase_calculator::computeB12p() {
-  const ZcGePoint3d D1 = point(L"D1");
-  const ZcGePoint3d q = polarPointXY(D1, angleXY(D1, point(L"S")) + 1.5707963267948966, 100.0);
-  const ZcGePoint3d B12 = point(L"B12");
+  const ZcGePoint3d D1 = lookUpPoint(L"D1");
+  const ZcGePoint3d q = polarPointXY(D1, angleXY(D1, lookUpPoint(L"S")) + 1.5707963267948966, 100.0);
+  const ZcGePoint3d B12 = lookUpPoint(L"B12");
   return lineIntersection(B12, B12 + kUp, D1, q);
 }
 
 ZcGePoint3d ShirtBase_calculator::computeB13p() {
-  const ZcGePoint3d B13 = point(L"B13");
+  const ZcGePoint3d B13 = lookUpPoint(L"B13");
   const ZcGePoint3d B12p = lookUpPoint(L"B12p");
   return lineIntersection(B13, B13 + kUp, B12p, B12p + kRight);
 }
 
-ZcGePoint3d ShirtBase_calculator::computeT2p() { return point(L"T2") + ZcGeVector3d(0.0, m(L"_dt37"), 0.0); }
+ZcGePoint3d ShirtBase_calculator::computeT2p() { return lookUpPoint(L"T2") + ZcGeVector3d(0.0, m(L"_dt37"), 0.0); }
 ZcGePoint3d ShirtBase_calculator::computeT2a() {
   return computeT2p() - ZcGeVector3d(0.15 * distT1T9(), 0.0, 0.0);
 }
@@ -278,15 +278,15 @@ ZcGePoint3d ShirtBase_calculator::computeT2b() {
   return computeT2p() + ZcGeVector3d(0.15 * distT1T9(), 0.0, 0.0);
 }
 ZcGePoint3d ShirtBase_calculator::computeT3a() {
-  return point(L"T3") + ZcGeVector3d(0.0, m(L"_dt38"), 0.0) + ZcGeVector3d(0.15 * distT1T9(), 0.0, 0.0);
+  return lookUpPoint(L"T3") + ZcGeVector3d(0.0, m(L"_dt38"), 0.0) + ZcGeVector3d(0.15 * distT1T9(), 0.0, 0.0);
 }
 ZcGePoint3d ShirtBase_calculator::computeT4a() {
-  return point(L"T4") + ZcGeVector3d(0.0, m(L"_dt39"), 0.0) - ZcGeVector3d(0.15 * distT1T9(), 0.0, 0.0);
+  return lookUpPoint(L"T4") + ZcGeVector3d(0.0, m(L"_dt39"), 0.0) - ZcGeVector3d(0.15 * distT1T9(), 0.0, 0.0);
 }
 
 void ShirtBase_calculator::computeCaCb() {
   const ZcGePoint3d c = centreArcP10R2p();
-  const std::optional<DartEnds> dart = dartEnds(c, c.distanceTo(point(L"P10")), point(L"C"), point(L"Cp"), m(L"_dt43"));
+  const std::optional<DartEnds> dart = dartEnds(c, c.distanceTo(lookUpPoint(L"P10")), lookUpPoint(L"C"), lookUpPoint(L"Cp"), m(L"_dt43"));
   if (!dart) return;
   setPoint(L"Ca", dart->upper);
   setPoint(L"Cb", dart->lower);
@@ -304,9 +304,9 @@ void ShirtBase_calculator::calculate() {
     setPoint(L"B", pointBelow(L"S", depthSB()));
     setPoint(L"D", pointBelow(L"S", m(L"DB")));
     setPoint(L"B1", pointLeftOf(L"B", m(L"_dt4")));
-    setPoint(L"D1", lineIntersectionNamesPoint(L"S", L"B1", L"D", storedPoint(L"D") + kRight));
-    setPoint(L"T1", lineIntersectionNamesPoint(L"S", L"B1", L"T", storedPoint(L"T") + kRight));
-    setPoint(L"P1", lineIntersectionNamesPoint(L"S", L"B1", L"P", storedPoint(L"P") + kRight));
+    setPoint(L"D1", inPlace().lineIntersectionNamesPoint(L"S", L"B1", L"D", storedPoint(L"D") + kRight));
+    setPoint(L"T1", inPlace().lineIntersectionNamesPoint(L"S", L"B1", L"T", storedPoint(L"T") + kRight));
+    setPoint(L"P1", inPlace().lineIntersectionNamesPoint(L"S", L"B1", L"P", storedPoint(L"P") + kRight));
     setPoint(L"S2", pointLeftOf(L"S", twentiethOpxPlusDt11()));
     setPoint(L"S3", pointAbove(L"S2", m(L"_dt12")));
     setPoint(L"P2", pointLeftOf(L"P1", eighthOpxPlusDt5()));
@@ -328,13 +328,13 @@ void ShirtBase_calculator::calculate() {
     setPoint(L"P7", pointRightOf(L"P6", tenthOpxPlusDt10()));
     setPoint(L"T7", pointRightOf(L"T6", tenthOpxPlusDt10()));
     setPoint(L"B7", pointRightOf(L"B6", tenthOpxPlusDt10()));
-    setPoint(L"D7", pointLeftOf(L"D", distance(L"B", L"B7")));
-    setPoint(L"D2", pointLeftOf(L"D", distance(L"P", L"P6")));
+    setPoint(L"D7", pointLeftOf(L"D", inPlace().distance(L"B", L"B7")));
+    setPoint(L"D2", pointLeftOf(L"D", inPlace().distance(L"P", L"P6")));
     setPoint(L"D3", pointLeftOf(L"D2", m(L"Slz")));
     setPoint(L"R", pointBelow(L"S1", m(L"_dt13")));
-    setPoint(L"S3p", pointAlongNames(L"S3", L"R", m(L"_dt21")));
+    setPoint(L"S3p", inPlace().pointAlongNames(L"S3", L"R", m(L"_dt21")));
     setPoint(L"S3a", computeS3a());
-    setPoint(L"R2", pointAlongNames(L"S3", L"R", distance(L"S3", L"R") + m(L"dK5")));
+    setPoint(L"R2", inPlace().pointAlongNames(L"S3", L"R", inPlace().distance(L"S3", L"R") + m(L"dK5")));
     setPoint(L"R2p", computeR2p());
     setPoint(L"P9", pointAbove(L"P2", distP2R() * 0.5 * 0.5));
     setPoint(L"P10", pointLeftOf(L"P9", m(L"_dt18")));
@@ -346,14 +346,14 @@ void ShirtBase_calculator::calculate() {
     setPoint(L"S4", pointAbove(L"T7", frontHeightAboveWaist()));
     setPoint(L"S5", pointAbove(L"T6", frontHeightAboveWaist()));
     setPoint(L"S6", pointRightOf(L"S5", twentiethOpxPlusDt11()));
-    setPoint(L"S7", pointAlongNames(L"S5", L"P5", twentiethOpxPlusDt11DK6()));
+    setPoint(L"S7", inPlace().pointAlongNames(L"S5", L"P5", twentiethOpxPlusDt11DK6()));
     setPoint(L"S8", pointBelow(L"S5", twentiethOpxPlusDt11Dt15()));
     setPoint(L"S8p", pointLeftOf(L"S8", m(L"Slz")));
     setPoint(L"P8", pointBelow(L"S4", quarterOpxPlusDt16()));
     setPoint(L"R1", pointAbove(L"P5", distP2RPlusDt14()));
     setPoint(L"R3", computeR3());
     setPoint(L"S9", computeS9());
-    setPoint(L"S10", pointAlongNames(L"S9", L"R3", distance(L"S4", L"S6")));
+    setPoint(L"S10", inPlace().pointAlongNames(L"S9", L"R3", inPlace().distance(L"S4", L"S6")));
     setPoint(L"R3p", computeR3p());
     setPoint(L"S10p", computeS10p());
     setPoint(L"P11", pointAbove(L"P5", distP2R() * 0.5 * 0.5));
@@ -362,7 +362,7 @@ void ShirtBase_calculator::calculate() {
     const ZcGeVector3d across = vectorBetween(R4, storedPoint(L"R3")).perpVector();
     setPoint(L"R5", R4 + m(L"_dt19") * across);
     setPoint(L"P12", pointAbove(L"P5", quarterEighthOpxPlusDt20()));
-    setPoint(L"S11", pointAbove(L"P8", distance(L"P8", L"S10")));
+    setPoint(L"S11", pointAbove(L"P8", inPlace().distance(L"P8", L"S10")));
     setPoint(L"S11p", computeS11p());
     setPoint(L"S6p", computeS6p());
     setPoint(L"T8", pointLeftOf(L"T5", quarterOtPlusDt22()));
@@ -380,8 +380,8 @@ void ShirtBase_calculator::calculate() {
     setPoint(L"B10", pointRightOf(L"B7", distB6B8() * 0.5));
     setPoint(L"B11", pointLeftOf(L"B7", distB6B8() * 0.5));
     setPoint(L"B9", pointRightOf(L"B3", halfObtMinusB4B8()));
-    setPoint(L"B12", pointLeftOf(L"B3", distance(L"B1", L"B9") * 0.5));
-    setPoint(L"B13", pointRightOf(L"B4", distance(L"B1", L"B9") * 0.5));
+    setPoint(L"B12", pointLeftOf(L"B3", inPlace().distance(L"B1", L"B9") * 0.5));
+    setPoint(L"B13", pointRightOf(L"B4", inPlace().distance(L"B1", L"B9") * 0.5));
     setPoint(L"D10", pointRightOf(L"D7", distB6B8() * 0.5));
     setPoint(L"D11", pointLeftOf(L"D7", distB6B8() * 0.5));
     setPoint(L"B12p", computeB12p());
@@ -391,7 +391,7 @@ void ShirtBase_calculator::calculate() {
     setPoint(L"T18", pointBelow(L"T14", m(L"ZD1")));
     setPoint(L"T19", pointAbove(L"T2p", m(L"ZG2")));
     setPoint(L"T20", pointBelow(L"T2p", m(L"ZD2")));
-    setPoint(L"S3pa", lineIntersectionNames(L"S3a", L"R2p", L"Cp", L"S3p"));
+    setPoint(L"S3pa", inPlace().lineIntersectionNames(L"S3a", L"R2p", L"Cp", L"S3p"));
     computeSleevePoints();
     computeCollarPoints();
   });
@@ -400,34 +400,34 @@ void ShirtBase_calculator::calculate() {
 // ------------------------------------------------------------- the sleeve and cuff
 
 ZcGePoint3d ShirtBase_calculator::computeR8() {
-  const ZcGePoint3d P14 = point(L"P14");
-  return circleMeetsHorizontal(*this, P14, 0.5 * sumCurveLengths() + m(L"_dt30"), point(L"R7"),
+  const ZcGePoint3d P14 = lookUpPoint(L"P14");
+  return circleMeetsHorizontal(*this, P14, 0.5 * sumCurveLengths() + m(L"_dt30"), lookUpPoint(L"R7"),
                                P14 + ZcGeVector3d(100.0, 0.0, 0.0));
 }
 
 ZcGePoint3d ShirtBase_calculator::computeP17() {
-  const ZcGePoint3d P14 = point(L"P14");
-  const ZcGePoint3d A(P14.x, point(L"P5").y + m(L"_dt35"), 0.0);
+  const ZcGePoint3d P14 = lookUpPoint(L"P14");
+  const ZcGePoint3d A(P14.x, lookUpPoint(L"P5").y + m(L"_dt35"), 0.0);
   const TangentArcEnd search = tangentArcEndByLength(P14, A, A + kRight, arcP4P12());
   return search.outcome == TangentArcEnd::Outcome::kFound ? search.end : ZcGePoint3d::kOrigin;
 }
 
 ZcGePoint3d ShirtBase_calculator::computeN2() {
-  const ZcGePoint3d N = point(L"N");
-  return circleMeetsHorizontal(*this, point(L"N1"), m(L"SR"), N, N + ZcGeVector3d(100.0, 0.0, 0.0));
+  const ZcGePoint3d N = lookUpPoint(L"N");
+  return circleMeetsHorizontal(*this, lookUpPoint(L"N1"), m(L"SR"), N, N + ZcGeVector3d(100.0, 0.0, 0.0));
 }
 
 void ShirtBase_calculator::computeSleevePoints() {
   setPoint(L"P5pp", pointRightOf(L"P", inPlace().measurement(L"_dt42")));
   setPoint(L"R6", pointAbove(L"P5pp", 0.5 * (distP13R2pp() + distP5R3p())));
   setPoint(L"R7", pointBelow(L"R6", fifthEighthOpxPlusDt27()));
-  setPoint(L"P14", pointAbove(L"P5pp", distance(L"P5", L"P12")));
+  setPoint(L"P14", pointAbove(L"P5pp", inPlace().distance(L"P5", L"P12")));
   setPoint(L"R8", computeR8());
   setPoint(L"R9", pointRightOf(L"R7", halfR7R8PlusDt31()));
   setPoint(L"R10", ::midPoint(storedPoint(L"R7"), storedPoint(L"R9")));
   setPoint(L"R11", ::midPoint(storedPoint(L"P14"), storedPoint(L"R10")));
   setPoint(L"R12", pointBelow(L"R8", quarterEighthOpxPlusDt32Dt40()));
-  setPoint(L"R12p", pointAlongNames(L"R12", L"R9", m(L"_dt36")));
+  setPoint(L"R12p", inPlace().pointAlongNames(L"R12", L"R9", m(L"_dt36")));
   setPoint(L"P15", pointRightOf(L"P5pp", distR7R8()));
   setPoint(L"P16", pointLeftOf(L"P15", halfP5ppP15PlusDt33()));
   setPoint(L"P17", computeP17());
@@ -435,10 +435,10 @@ void ShirtBase_calculator::computeSleevePoints() {
   setPoint(L"N1", pointAbove(L"N", m(L"_dt28")));
   setPoint(L"N2", computeN2());
   setPoint(L"N3", pointAbove(L"N1", m(L"Mw")));
-  const ZcGePoint3d N3 = point(L"N3");
-  setPoint(L"N3p", lineIntersectionNamesPoint(L"R8", L"P15", L"N3", N3 + (point(L"N2") - point(L"N1"))));
-  setPoint(L"Np", lineIntersectionNamesPoint(L"N", L"N2", L"R8", point(L"R8") + kUp));
-  setPoint(L"P17p", lineIntersectionNamesPoint(L"N3", L"N3p", L"P17", point(L"P17") + kUp));
+  const ZcGePoint3d N3 = lookUpPoint(L"N3");
+  setPoint(L"N3p", inPlace().lineIntersectionNamesPoint(L"R8", L"P15", L"N3", N3 + (lookUpPoint(L"N2") - lookUpPoint(L"N1"))));
+  setPoint(L"Np", inPlace().lineIntersectionNamesPoint(L"N", L"N2", L"R8", lookUpPoint(L"R8") + kUp));
+  setPoint(L"P17p", inPlace().lineIntersectionNamesPoint(L"N3", L"N3p", L"P17", lookUpPoint(L"P17") + kUp));
   setPoint(L"T15", pointBelow(L"P5pp", halfP5ppN1PlusDt29()));
   setPoint(L"T16", pointRightOf(L"T15", distR7R8()));
   computeCuffPoints();
@@ -458,19 +458,19 @@ void ShirtBase_calculator::computeCuffPoints() {
 // ------------------------------------------------------------- the collar
 
 ZcGePoint3d ShirtBase_calculator::centreArcKK2() {
-  const ZcGePoint3d K = point(L"K");
-  const ZcGePoint3d centre = makeArcThreePoints(K, point(L"K2"), K + ZcGeVector3d(-10.0, 0.0, 0.0)).centre.toPoint3d();
+  const ZcGePoint3d K = lookUpPoint(L"K");
+  const ZcGePoint3d centre = makeArcThreePoints(K, lookUpPoint(L"K2"), K + ZcGeVector3d(-10.0, 0.0, 0.0)).centre.toPoint3d();
   return {centre.x, centre.y, 0.0};
 }
 
 ZcGeVector3d ShirtBase_calculator::tangentAtK2() {
-  ZcGeVector3d tangent = vectorBetween(point(L"K2"), centreArcKK2()).perpVector();
+  ZcGeVector3d tangent = vectorBetween(lookUpPoint(L"K2"), centreArcKK2()).perpVector();
   return tangent.normalize(ZcGeContext::gTol);
 }
 
-ZcGePoint3d ShirtBase_calculator::computeK2p() { return pointTowards(point(L"K2"), centreArcKK2(), m(L"Kws")); }
-ZcGePoint3d ShirtBase_calculator::computeK8() { return point(L"K2") + m(L"Slz") * tangentAtK2(); }
-ZcGePoint3d ShirtBase_calculator::computeK8p() { return point(L"K2p") + m(L"Slz") * tangentAtK2(); }
+ZcGePoint3d ShirtBase_calculator::computeK2p() { return pointTowards(lookUpPoint(L"K2"), centreArcKK2(), m(L"Kws")); }
+ZcGePoint3d ShirtBase_calculator::computeK8() { return lookUpPoint(L"K2") + m(L"Slz") * tangentAtK2(); }
+ZcGePoint3d ShirtBase_calculator::computeK8p() { return lookUpPoint(L"K2p") + m(L"Slz") * tangentAtK2(); }
 
 void ShirtBase_calculator::computeCollarPoints() {
   setPoint(L"K", pointAbove(L"S", m(L"_dt41")));
@@ -480,7 +480,7 @@ void ShirtBase_calculator::computeCollarPoints() {
   setPoint(L"K4", pointAbove(L"K", m(L"Kws")));
   setPoint(L"K5", pointAbove(L"K4", m(L"_dt26")));
   setPoint(L"K6", pointAbove(L"K5", m(L"Kwk")));
-  setPoint(L"K3", pointAbove(L"K1", distance(L"K", L"K6")));
+  setPoint(L"K3", pointAbove(L"K1", inPlace().distance(L"K", L"K6")));
   setPoint(L"K7", pointLeftOf(L"K3", m(L"Kmk")));
   setPoint(L"K2p", computeK2p());
   setPoint(L"K8", computeK8());

@@ -66,7 +66,7 @@ void BaseSkirt_Apuzo_calculator::calculate() {
   setPoint(L"E1", pointRightOf(L"D", sb));
   setPoint(L"F", pointLeftOf(L"C", cf));
   setPoint(L"F1", pointAbove(L"F", ff));
-  setPoint(L"F1x", pointAlongNames(L"C", L"A", ff));
+  setPoint(L"F1x", inPlace().pointAlongNames(L"C", L"A", ff));
   // The front panel.
   setPoint(L"A'", pointRightOf(L"A", pf));
   setPoint(L"B'", pointBelow(L"A'", ab));

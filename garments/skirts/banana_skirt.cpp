@@ -132,16 +132,16 @@ void Skirt_Banana_calculator::calculate() {
   setPoint(L"T1", pointT1());
   setPoint(L"T2", pointLeftOf(L"T1", waistEighth() * 0.5));
   setPoint(L"T3", pointRightOf(L"T1", waistEighth() * 0.5));
-  setPoint(L"L1", pointAlongNames(L"D", L"D2", l1Distance()));
-  setPoint(L"L2", pointAlongNames(L"D", L"D2", l2Extra() + l1Distance()));
+  setPoint(L"L1", inPlace().pointAlongNames(L"D", L"D2", l1Distance()));
+  setPoint(L"L2", inPlace().pointAlongNames(L"D", L"D2", l2Extra() + l1Distance()));
   setPoint(L"K1", pointAbove(L"D1", k1Height()));
   setPoint(L"K2", pointAbove(L"D1", k2Height()));
-  setPoint(L"K4", lineIntersectionNamesPoint(L"T", L"D1", L"K2", storedPoint(L"K2") + ZcGeVector3d(1.0, 0.0, 0.0)));
-  const double r = distance(L"K4", L"K2");
+  setPoint(L"K4", inPlace().lineIntersectionNamesPoint(L"T", L"D1", L"K2", storedPoint(L"K2") + ZcGeVector3d(1.0, 0.0, 0.0)));
+  const double r = inPlace().distance(L"K4", L"K2");
   setPoint(L"K3", pointRightOf(L"K1", r));
   setPoint(L"L", pointRightOf(L"D1", r));
-  setPoint(L"L3", pointAlongNames(L"K4", L"D1", k2Height()));
-  setPoint(L"L4", pointAlongNames(L"L3", L"T", l4Distance()));
+  setPoint(L"L3", inPlace().pointAlongNames(L"K4", L"D1", k2Height()));
+  setPoint(L"L4", inPlace().pointAlongNames(L"L3", L"T", l4Distance()));
   setPoint(L"K5", pointRightOf(L"K1", k5Offset()));
   addCurvePoints();
 }
@@ -159,8 +159,8 @@ void Skirt_Banana_calculator::addCurvePoints() {
   ZcGeVector3d tangent;
   curveB.pointAndTangentAtDistance(lengthA, mark, tangent);
   setPoint(L"L5", mark);
-  setPoint(L"L5a", point(L"L5") + tangent * kMarkHalfLength);
-  setPoint(L"L5b", point(L"L5") - tangent * kMarkHalfLength);
+  setPoint(L"L5a", lookUpPoint(L"L5") + tangent * kMarkHalfLength);
+  setPoint(L"L5b", lookUpPoint(L"L5") - tangent * kMarkHalfLength);
 }
 
 // ------------------------------------------------------------- sketch

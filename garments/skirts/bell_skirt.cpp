@@ -130,7 +130,7 @@ double Skirt_Bell_calculator::halfHipWidth() const {
 }
 double Skirt_Bell_calculator::backHipWidth() const { return halfHipWidth() * 0.5 - lookUpMeasurement(L"_dt2"); }
 double Skirt_Bell_calculator::halfBackHipWidth() const { return backHipWidth() * 0.5; }
-double Skirt_Bell_calculator::frontHipWidth() { return distance(L"B", L"Bx"); }
+double Skirt_Bell_calculator::frontHipWidth() { return inPlace().distance(L"B", L"Bx"); }
 double Skirt_Bell_calculator::waistIntake() const {
   return (lookUpMeasurement(L"ob") - lookUpMeasurement(L"ot")) * 0.5;
 }

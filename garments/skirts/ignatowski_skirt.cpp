@@ -23,14 +23,14 @@ VELMORA_GARMENT_DEFINE(BaseSkirt_Ignatowski, L"BaseSkirt_Ignatowski", L"SKIRTIGN
 BaseSkirt_Ignatowski_calculator::~BaseSkirt_Ignatowski_calculator() = default;
 
 double BaseSkirt_Ignatowski_calculator::hipWaistDifference() const {
-  return measurementValue(L"ob") - measurementValue(L"ot");
+  return lookUpMeasurement(L"ob") - lookUpMeasurement(L"ot");
 }
 
 void BaseSkirt_Ignatowski_calculator::calculate() {
   // The values are read afresh at every step, as the method states them.
-  const auto zwo = [this] { return measurementValue(L"ZWo"); };
-  const auto ot = [this] { return measurementValue(L"ot"); };
-  const auto ob = [this] { return measurementValue(L"ob"); };
+  const auto zwo = [this] { return lookUpMeasurement(L"ZWo"); };
+  const auto ot = [this] { return lookUpMeasurement(L"ot"); };
+  const auto ob = [this] { return lookUpMeasurement(L"ob"); };
   const auto delta = [this] { return hipWaistDifference(); };
   // The point from p through q and on beyond q by the extension.
   const auto beyond = [this](const wchar_t* p, const wchar_t* q, double extension) {
@@ -49,7 +49,7 @@ void BaseSkirt_Ignatowski_calculator::calculate() {
     };
     setPoint(waist, across(frameWaist, ot() * positionShare));
     setPoint(hip, across(frameHip, ot() * positionShare));
-    setPoint(tip, pointAbove(hip, distance(L"3", L"1") * tipShare));
+    setPoint(tip, pointAbove(hip, inPlace().distance(L"3", L"1") * tipShare));
     setPoint(right, pointRightOf(waist, delta() * widthShare));
     setPoint(left, pointLeftOf(waist, delta() * widthShare));
     setPoint(beyondLeft, beyond(tip, left, delta() * 0.02));

@@ -18,15 +18,15 @@ VELMORA_GARMENT_DEFINE(BaseSkirt_Kowalczyk, L"BaseSkirt_Kowalczyk", L"BASESKIRTK
 BaseSkirt_Kowalczyk_calculator::~BaseSkirt_Kowalczyk_calculator() = default;
 
 void BaseSkirt_Kowalczyk_calculator::calculate() {
-  const double a = measurementValue(L"ZW") / 8;          // hip depth
-  const double length = a * 3 + measurementValue(L"dk1");  // skirt length
-  const double width = measurementValue(L"ob") * 0.5 + 10;  // grid width
+  const double a = lookUpMeasurement(L"ZW") / 8;          // hip depth
+  const double length = a * 3 + lookUpMeasurement(L"dk1");  // skirt length
+  const double width = lookUpMeasurement(L"ob") * 0.5 + 10;  // grid width
   const double back = width * 0.5 - 10;                   // width of the back
   const double back3 = back / 3;
   const double front3 = (width - back) / 3;
   const double a3 = a / 3;
   const double a23 = a3 * 2;
-  const double d = measurementValue(L"ob") * 0.5 - measurementValue(L"ot") * 0.5;  // waist intake
+  const double d = lookUpMeasurement(L"ob") * 0.5 - lookUpMeasurement(L"ot") * 0.5;  // waist intake
   const double e = (d * 0.5 + 10) * 0.5;  // half the side intake
   const double f = d * 0.5 - 10;          // both darts together
   const double f23 = f * 2 / 3;           // the back dart

@@ -38,11 +38,11 @@ BaseSkirt_Muller_calculator::~BaseSkirt_Muller_calculator() = default;
 
 void BaseSkirt_Muller_calculator::store(const wchar_t* key, double value) { storeSkirtMeasurement(*this, key, value); }
 
-double BaseSkirt_Muller_calculator::halfWidth() { return measurementValue(L"obt") * 0.5 + measurementValue(L"dk1"); }
+double BaseSkirt_Muller_calculator::halfWidth() { return lookUpMeasurement(L"obt") * 0.5 + lookUpMeasurement(L"dk1"); }
 
 double BaseSkirt_Muller_calculator::waistIntakeFor(double ot) { return halfWidth() - (ot * 0.5 + 10.0); }
 
-double BaseSkirt_Muller_calculator::waistIntake() { return waistIntakeFor(measurementValue(L"ot")); }
+double BaseSkirt_Muller_calculator::waistIntake() { return waistIntakeFor(lookUpMeasurement(L"ot")); }
 
 void BaseSkirt_Muller_calculator::applyWaist(double ot) {
   const double t = waistIntakeFor(ot);
@@ -55,7 +55,7 @@ void BaseSkirt_Muller_calculator::applyWaist(double ot) {
 
 void BaseSkirt_Muller_calculator::applyHip(double obt) {
   store(L"obt", obt);
-  applyWaist(measurementValue(L"ot"));
+  applyWaist(lookUpMeasurement(L"ot"));
 }
 
 void BaseSkirt_Muller_calculator::applySideSeam(double swb) {
@@ -68,11 +68,11 @@ void BaseSkirt_Muller_calculator::applySideSeam(double swb) {
 // A new dart width leaves the other dart what the side seam and this dart do
 // not take of the intake, so that "swb" + "szt" + "szp" stays equal to t.
 void BaseSkirt_Muller_calculator::applySzt(double szt) {
-  store(L"szp", waistIntake() - measurementValue(L"swb") - szt);
+  store(L"szp", waistIntake() - lookUpMeasurement(L"swb") - szt);
 }
 
 void BaseSkirt_Muller_calculator::applySzp(double szp) {
-  store(L"szt", waistIntake() - measurementValue(L"swb") - szp);
+  store(L"szt", waistIntake() - lookUpMeasurement(L"swb") - szp);
 }
 
 void BaseSkirt_Muller_calculator::setMeasurementValue(CString name, double value) {
@@ -91,18 +91,18 @@ void BaseSkirt_Muller_calculator::setMeasurementValue(CString name, double value
 
 void BaseSkirt_Muller_calculator::calculate() {
   clearPoints();
-  const double swb = measurementValue(L"swb");
-  const double szt = measurementValue(L"szt");
-  const double szp = measurementValue(L"szp");
+  const double swb = lookUpMeasurement(L"swb");
+  const double szt = lookUpMeasurement(L"szt");
+  const double szp = lookUpMeasurement(L"szp");
   const double w = halfWidth();
   const double h = w * 0.5;
   storeDerivedMeasurement(*this, L"BB1", w);
   storeDerivedMeasurement(*this, L"t", waistIntake());
-  const double tb = measurementValue(L"TB");
+  const double tb = lookUpMeasurement(L"TB");
 
   setPoint(L"T", basePoint());
   setPoint(L"B", pointBelow(L"T", tb));
-  setPoint(L"D", pointBelow(L"T", measurementValue(L"TD")));
+  setPoint(L"D", pointBelow(L"T", lookUpMeasurement(L"TD")));
   setPoint(L"T1", pointRightOf(L"T", w));
   setPoint(L"B1", pointRightOf(L"B", w));
   setPoint(L"D1", pointRightOf(L"D", w));
@@ -113,13 +113,13 @@ void BaseSkirt_Muller_calculator::calculate() {
   setPoint(L"T3", pointRightOf(L"T2'", swb * 0.5 - 5.0));
   setPoint(L"T4", pointLeftOf(L"T2'", swb * 0.5 + 5.0));
   setPoint(L"T5", pointBetweenNames(L"T1", L"T3"));
-  setPoint(L"T7", pointBelow(L"T5", measurementValue(L"dzt")));
+  setPoint(L"T7", pointBelow(L"T5", lookUpMeasurement(L"dzt")));
   setPoint(L"T5'", pointRightOf(L"T5", szt * 0.5));
   setPoint(L"T5''", pointLeftOf(L"T5", szt * 0.5));
-  const ZcGePoint3d t4 = point(L"T4");
-  const ZcGePoint3d t5 = point(L"T5");
-  setPoint(L"T6", ZcGePoint3d(t4.x - measurementValue(L"uzp"), t5.y, t4.z));
-  setPoint(L"T8", pointBelow(L"T6", measurementValue(L"dzp")));
+  const ZcGePoint3d t4 = lookUpPoint(L"T4");
+  const ZcGePoint3d t5 = lookUpPoint(L"T5");
+  setPoint(L"T6", ZcGePoint3d(t4.x - lookUpMeasurement(L"uzp"), t5.y, t4.z));
+  setPoint(L"T8", pointBelow(L"T6", lookUpMeasurement(L"dzp")));
   setPoint(L"T6'", pointRightOf(L"T6", szp * 0.5));
   setPoint(L"T6''", pointLeftOf(L"T6", szp * 0.5));
   setPoint(L"B3", pointBelow(L"T5", tb));

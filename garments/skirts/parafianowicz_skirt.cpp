@@ -17,11 +17,11 @@ BaseSkirt_Parafianowicz_calculator::~BaseSkirt_Parafianowicz_calculator() = defa
 
 void BaseSkirt_Parafianowicz_calculator::calculate() {
   clearPoints();
-  const double td = measurement(L"TD");
-  const double zwo = measurement(L"ZWo");
-  const double obt = measurement(L"obt");
-  const double ot = measurement(L"ot");
-  const double w = obt / 2.0 + measurement(L"dkB");
+  const double td = inPlace().measurement(L"TD");
+  const double zwo = inPlace().measurement(L"ZWo");
+  const double obt = inPlace().measurement(L"obt");
+  const double ot = inPlace().measurement(L"ot");
+  const double w = obt / 2.0 + inPlace().measurement(L"dkB");
   // The value of this run is the one used and kept: a changed "obt" or "dkB"
   // moves the grid and the darts at once.
   storeDerivedMeasurement(*this, L"bb1", w);
@@ -47,19 +47,19 @@ void BaseSkirt_Parafianowicz_calculator::calculate() {
   setPoint(L"T7", t7);
   const ZcGePoint3d b = storedPoint(L"B");
   const ZcGePoint3d b1 = storedPoint(L"B1");
-  setPoint(L"B3", perpendicularFoot(point(L"T6"), b, b1));
+  setPoint(L"B3", perpendicularFoot(lookUpPoint(L"T6"), b, b1));
   setPoint(L"B4", perpendicularFoot(t7, b, b1));
-  const ZcGePoint3d t9 = pointBelow(L"T7", measurement(L"dzp"));
-  const ZcGePoint3d t8 = pointBelow(L"T6", measurement(L"dzt"));
+  const ZcGePoint3d t9 = pointBelow(L"T7", inPlace().measurement(L"dzp"));
+  const ZcGePoint3d t8 = pointBelow(L"T6", inPlace().measurement(L"dzt"));
   setPoint(L"T9", t9);
   setPoint(L"T8", t8);
   const double t = storedPoint(L"T").distanceTo(storedPoint(L"T4")) + t1.distanceTo(t5) -
-                   (ot * 0.5 + measurement(L"dt1") + measurement(L"dk1"));
+                   (ot * 0.5 + inPlace().measurement(L"dt1") + inPlace().measurement(L"dk1"));
   storeDerivedMeasurement(*this, L"t", t);
-  setPoint(L"T8a", pointAlongNames(L"T6", L"T", t / 3.0));
-  setPoint(L"T8b", pointAlongNames(L"T6", L"T4", t / 3.0));
-  setPoint(L"T9a", pointAlongNames(L"T7", L"T1", t / 6.0));
-  setPoint(L"T9b", pointAlongNames(L"T7", L"T5", t / 6.0));
+  setPoint(L"T8a", inPlace().pointAlongNames(L"T6", L"T", t / 3.0));
+  setPoint(L"T8b", inPlace().pointAlongNames(L"T6", L"T4", t / 3.0));
+  setPoint(L"T9a", inPlace().pointAlongNames(L"T7", L"T1", t / 6.0));
+  setPoint(L"T9b", inPlace().pointAlongNames(L"T7", L"T5", t / 6.0));
 }
 
 // ------------------------------------------------------------- sketch

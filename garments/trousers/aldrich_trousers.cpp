@@ -54,7 +54,7 @@ double BaseTrousers_Aldrich_calculator::byHipClass(double below900, double below
 double BaseTrousers_Aldrich_calculator::kneeAllowance() const { return byHipClass(13.0, 13.0, 15.0, 17.0); }
 
 double BaseTrousers_Aldrich_calculator::crotchToKnee() {
-  return distance(L"1", L"3") * 0.5 - lookUpMeasurement(L"_dt2");
+  return inPlace().distance(L"1", L"3") * 0.5 - lookUpMeasurement(L"_dt2");
 }
 
 double BaseTrousers_Aldrich_calculator::frontCentreOffset() const {
@@ -75,7 +75,7 @@ double BaseTrousers_Aldrich_calculator::halfHemWidth() const {
   return lookUpMeasurement(L"SN") * 0.5 - lookUpMeasurement(L"_dt8");
 }
 
-double BaseTrousers_Aldrich_calculator::halfKneeWidth() { return distance(L"3", L"12") + kneeAllowance(); }
+double BaseTrousers_Aldrich_calculator::halfKneeWidth() { return inPlace().distance(L"3", L"12") + kneeAllowance(); }
 
 double BaseTrousers_Aldrich_calculator::backHipWidth() const { return hipGirth() * 0.25 + lookUpMeasurement(L"_dt12"); }
 
@@ -84,16 +84,16 @@ double BaseTrousers_Aldrich_calculator::backHipWidth() const { return hipGirth()
 // "20", the nearest place to "21" the horizontal offers.
 ZcGePoint3d BaseTrousers_Aldrich_calculator::backWaistSidePoint() {
   const double w = lookUpMeasurement(L"ot") * 0.25 + 42.5;
-  const double h = distance(L"20", L"21");
+  const double h = inPlace().distance(L"20", L"21");
   return pointRightOf(L"20", std::sqrt(std::max(0.0, w * w - h * h)));
 }
 
 ZcGePoint3d BaseTrousers_Aldrich_calculator::frontCrotchCurvePoint() {
-  return polarPointXY(point(L"5"), degToRad(135.0), byHipClass(27.5, 30.0, 32.5, 35.0));
+  return polarPointXY(lookUpPoint(L"5"), degToRad(135.0), byHipClass(27.5, 30.0, 32.5, 35.0));
 }
 
 ZcGePoint3d BaseTrousers_Aldrich_calculator::backCrotchCurvePoint() {
-  return polarPointXY(point(L"16"), degToRad(135.0), byHipClass(40.0, 42.5, 45.0, 47.5));
+  return polarPointXY(lookUpPoint(L"16"), degToRad(135.0), byHipClass(40.0, 42.5, 45.0, 47.5));
 }
 
 ZcGePoint3d BaseTrousers_Aldrich_calculator::frontSideCrotchPoint() const {
@@ -115,7 +115,7 @@ ZcGePoint3d BaseTrousers_Aldrich_calculator::curvePoint(const wchar_t* p, const 
 
 void BaseTrousers_Aldrich_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
+  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Front leg frame. Values used more than once are taken once.
   setPoint(L"0", origin());
@@ -139,15 +139,15 @@ void BaseTrousers_Aldrich_calculator::calculate() {
   setPoint(L"15", pointLeftOf(L"4", halfKnee));
 
   // Back leg frame.
-  setPoint(L"16", pointRightOf(L"5", distance(L"1", L"5") * 0.25));
-  const double backShift = distance(L"5", L"16");
+  setPoint(L"16", pointRightOf(L"5", inPlace().distance(L"1", L"5") * 0.25));
+  const double backShift = inPlace().distance(L"5", L"16");
   setPoint(L"17", pointRightOf(L"6", backShift));
   setPoint(L"18", pointRightOf(L"7", backShift));
-  setPoint(L"19", pointAbove(L"16", distance(L"16", L"18") * 0.5));
+  setPoint(L"19", pointAbove(L"16", inPlace().distance(L"16", L"18") * 0.5));
   setPoint(L"20", pointRightOf(L"18", m(L"_dt9")));
   setPoint(L"21", pointAbove(L"20", m(L"_dt10")));
   setPoint(L"22", backWaistSidePoint());
-  setPoint(L"23", pointLeftOf(L"9", distance(L"5", L"9") * 0.5));
+  setPoint(L"23", pointLeftOf(L"9", inPlace().distance(L"5", L"9") * 0.5));
   setPoint(L"24", pointBelow(L"23", m(L"_dt11")));
   setPoint(L"25", pointRightOf(L"17", backHipWidth()));
   setPoint(L"26", pointRightOf(L"12", m(L"_dt13")));
@@ -156,15 +156,15 @@ void BaseTrousers_Aldrich_calculator::calculate() {
   setPoint(L"29", pointLeftOf(L"15", m(L"_dt13")));
 
   // Darts: two on the back waist at its thirds, one on the crease at the front.
-  const double backWaist = distance(L"21", L"22");
-  setPoint(L"30", pointAlongNames(L"21", L"22", backWaist / 3.0));
-  setPoint(L"30'", perpendicularOffsetPoint(L"22", L"21", L"30", m(L"_dt14")));
-  setPoint(L"30l", pointAlongNames(L"30", L"21", m(L"_dt15") * 0.5));
-  setPoint(L"30p", pointAlongNames(L"30", L"22", m(L"_dt15") * 0.5));
-  setPoint(L"31", pointAlongNames(L"21", L"22", backWaist * 2.0 / 3.0));
-  setPoint(L"31'", perpendicularOffsetPoint(L"22", L"21", L"31", m(L"_dt16")));
-  setPoint(L"31l", pointAlongNames(L"31", L"21", m(L"_dt17") * 0.5));
-  setPoint(L"31p", pointAlongNames(L"31", L"22", m(L"_dt17") * 0.5));
+  const double backWaist = inPlace().distance(L"21", L"22");
+  setPoint(L"30", inPlace().pointAlongNames(L"21", L"22", backWaist / 3.0));
+  setPoint(L"30'", inPlace().perpendicularOffsetPoint(L"22", L"21", L"30", m(L"_dt14")));
+  setPoint(L"30l", inPlace().pointAlongNames(L"30", L"21", m(L"_dt15") * 0.5));
+  setPoint(L"30p", inPlace().pointAlongNames(L"30", L"22", m(L"_dt15") * 0.5));
+  setPoint(L"31", inPlace().pointAlongNames(L"21", L"22", backWaist * 2.0 / 3.0));
+  setPoint(L"31'", inPlace().perpendicularOffsetPoint(L"22", L"21", L"31", m(L"_dt16")));
+  setPoint(L"31l", inPlace().pointAlongNames(L"31", L"21", m(L"_dt17") * 0.5));
+  setPoint(L"31p", inPlace().pointAlongNames(L"31", L"22", m(L"_dt17") * 0.5));
   setPoint(L"0'", pointBelow(L"0", m(L"_dt18")));
   setPoint(L"0l", pointLeftOf(L"0", m(L"_dt19") * 0.5));
   setPoint(L"0p", pointRightOf(L"0", m(L"_dt19") * 0.5));

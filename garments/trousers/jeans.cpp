@@ -67,16 +67,16 @@ double Jeans_calculator::inseamShift() const { return (extensionGap() - lookUpMe
 double Jeans_calculator::creaseOffset() const { return (frontHipWidth() + frontCrotchExtension()) * 0.5; }
 
 double Jeans_calculator::dartIntake() {
-  return distance(L"T4", L"T3") + distance(L"T6", L"T4") - (lookUpMeasurement(L"ot") * 0.5 + 15.0);
+  return inPlace().distance(L"T4", L"T3") + inPlace().distance(L"T6", L"T4") - (lookUpMeasurement(L"ot") * 0.5 + 15.0);
 }
 
 // -2 atan(intake / 2 / depth); a dart without depth takes the limit, a
 // half turn towards the side of its intake (none without intake).
-double Jeans_calculator::dartAngle() { return -2.0 * std::atan2(dartIntake() * 0.5, distance(L"T7", L"T7'")); }
+double Jeans_calculator::dartAngle() { return -2.0 * std::atan2(dartIntake() * 0.5, inPlace().distance(L"T7", L"T7'")); }
 
 void Jeans_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
+  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
   const ZcGeVector3d alongX(1.0, 0.0, 0.0);
 
   // The horizontal lines on the side line.
@@ -120,44 +120,44 @@ void Jeans_calculator::calculate() {
   // (parallel to "U2" -> "B4", square to the back centre at "T5") and the
   // back crease.
   const ZcGePoint3d P = pointBelow(L"T4", m(L"_bw"));
-  setPoint(L"T4'", lineIntersectionNamesPoints(L"T4", L"B", P, P + alongX));
-  const ZcGePoint3d T4 = point(L"T4");
-  setPoint(L"T5", point(L"B4") + vectorBetween(perpendicularFoot(T4, point(L"U2"), point(L"B4")), T4));
-  setPoint(L"T6", pointAlongNames(L"T5", L"T4", m(L"DK")));
+  setPoint(L"T4'", inPlace().lineIntersectionNamesPoints(L"T4", L"B", P, P + alongX));
+  const ZcGePoint3d T4 = lookUpPoint(L"T4");
+  setPoint(L"T5", lookUpPoint(L"B4") + vectorBetween(perpendicularFoot(T4, lookUpPoint(L"U2"), lookUpPoint(L"B4")), T4));
+  setPoint(L"T6", inPlace().pointAlongNames(L"T5", L"T4", m(L"DK")));
   setPoint(L"T7", pointBetweenNames(L"T6", L"T4"));
-  setPoint(L"T6'", lineIntersectionNamesPoints(L"T6", L"B4", P, P + alongX));
+  setPoint(L"T6'", inPlace().lineIntersectionNamesPoints(L"T6", L"B4", P, P + alongX));
   setPoint(L"K1'", pointBetweenNames(L"K4", L"K2"));
   setPoint(L"D1'", pointBetweenNames(L"D4", L"D2"));
 
   // The band's dart, square on the back waist line, and its closing.
-  const ZcGePoint3d Q = perpendicularOffsetPoint(L"T6", L"T4", L"T7", 2.0);
-  setPoint(L"T7'", lineIntersection(point(L"T7"), Q, P, P + alongX));
+  const ZcGePoint3d Q = inPlace().perpendicularOffsetPoint(L"T6", L"T4", L"T7", 2.0);
+  setPoint(L"T7'", lineIntersection(lookUpPoint(L"T7"), Q, P, P + alongX));
   const double halfIntake = dartIntake() * 0.5;
-  setPoint(L"T7l", pointAlongNames(L"T7", L"T6", halfIntake));
-  setPoint(L"T7p", pointAlongNames(L"T7", L"T4", halfIntake));
+  setPoint(L"T7l", inPlace().pointAlongNames(L"T7", L"T6", halfIntake));
+  setPoint(L"T7p", inPlace().pointAlongNames(L"T7", L"T4", halfIntake));
   const double angle = dartAngle();
-  const ZcGePoint3d dartPoint = point(L"T7'");
-  setPoint(L"T6r", point(L"T6").rotateBy(angle, ZcGeVector3d::kZAxis, dartPoint));
-  setPoint(L"T6'r", point(L"T6'").rotateBy(angle, ZcGeVector3d::kZAxis, dartPoint));
+  const ZcGePoint3d dartPoint = lookUpPoint(L"T7'");
+  setPoint(L"T6r", lookUpPoint(L"T6").rotateBy(angle, ZcGeVector3d::kZAxis, dartPoint));
+  setPoint(L"T6'r", lookUpPoint(L"T6'").rotateBy(angle, ZcGeVector3d::kZAxis, dartPoint));
 
   // Crotch points and the top of the front crease.
-  setPoint(L"U3", lineIntersectionNames(L"U", L"U1", L"B7", L"K4"));
-  setPoint(L"U4", lineIntersectionNames(L"U", L"U1", L"B6", L"K3"));
-  setPoint(L"Tx", lineIntersectionNames(L"T4", L"T5", L"B3", L"D1"));
+  setPoint(L"U3", inPlace().lineIntersectionNames(L"U", L"U1", L"B7", L"K4"));
+  setPoint(L"U4", inPlace().lineIntersectionNames(L"U", L"U1", L"B6", L"K3"));
+  setPoint(L"Tx", inPlace().lineIntersectionNames(L"T4", L"T5", L"B3", L"D1"));
 
   // The front pocket.
   setPoint(L"FP1", pointLeftOf(L"T4", m(L"SKP")));
   setPoint(L"FPc", pointRightOf(L"FP1", m(L"GKP")));
   setPoint(L"FP2", pointBelow(L"FPc", m(L"GKP")));
-  const ZcGePoint3d FP2 = point(L"FP2");
-  setPoint(L"FP3", lineIntersectionNamesPoint(L"T4", L"B", L"FP2", FP2 + alongX));
+  const ZcGePoint3d FP2 = lookUpPoint(L"FP2");
+  setPoint(L"FP3", inPlace().lineIntersectionNamesPoint(L"T4", L"B", L"FP2", FP2 + alongX));
 
   // The back pocket: a template in a frame 150 wide, scaled by "SKT" / 150
   // about the origin and moved to "BP1".
   setPoint(L"BP1", pointLeftOf(L"T1", m(L"PKT")) - ZcGeVector3d(0.0, m(L"_bw") + m(L"_bpo"), 0.0));
   ZcGeMatrix3d place;
   place.setToScaling(m(L"SKT") / 150.0);
-  place.setTranslation(point(L"BP1").asVector());
+  place.setTranslation(lookUpPoint(L"BP1").asVector());
   const double top = m(L"_bps0");
   setPoint(L"BP2", ZcGePoint3d(-top, 0.0, 0.0).transformBy(place));
   setPoint(L"BP3", ZcGePoint3d(-10.0, -130.0, 0.0).transformBy(place));

@@ -48,19 +48,19 @@ double Leggins_calculator::frontCrotchExtension() const {
   return reducedHipGirth() / 20.0 + lookUpMeasurement(L"dK1");
 }
 double Leggins_calculator::backCrotchExtension() const { return reducedHipGirth() * 0.1; }
-double Leggins_calculator::halfFrontCrotch() { return distance(L"8", L"12") * 0.5; }
+double Leggins_calculator::halfFrontCrotch() { return inPlace().distance(L"8", L"12") * 0.5; }
 
 // The casing above the waist continues the seam's slant mirrored, not its
 // straight extension.
 ZcGePoint3d Leggins_calculator::frontWaistbandPoint() {
-  const ZcGePoint3d waist = point(L"18");
-  return pointAlongNames(L"18", L"7''", lookUpMeasurement(L"dT"))
+  const ZcGePoint3d waist = lookUpPoint(L"18");
+  return inPlace().pointAlongNames(L"18", L"7''", lookUpMeasurement(L"dT"))
       .transformBy(ZcGeMatrix3d::mirroring(waist, ZcGeVector3d::kYAxis));
 }
 
 void Leggins_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
+  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Vertical frame on the side line.
   setPoint(L"1", origin());
@@ -95,20 +95,20 @@ void Leggins_calculator::calculate() {
   setPoint(L"19", pointRightOf(L"10", m(L"_dt1")));
 
   // Knee points on the inside leg seams, centre back and waist.
-  const ZcGePoint3d knee = point(L"3");
+  const ZcGePoint3d knee = lookUpPoint(L"3");
   const ZcGePoint3d kneeLine = knee + ZcGeVector3d(1.0, 0.0, 0.0);
-  setPoint(L"K18", lineIntersection(knee, kneeLine, point(L"13"), point(L"14")));
+  setPoint(L"K18", lineIntersection(knee, kneeLine, lookUpPoint(L"13"), lookUpPoint(L"14")));
   const double narrowing = m(L"_dt3");
   setPoint(L"K18'", pointRightOf(L"K18", narrowing));
-  setPoint(L"K19", lineIntersection(knee, kneeLine, point(L"12"), point(L"15")));
+  setPoint(L"K19", lineIntersection(knee, kneeLine, lookUpPoint(L"12"), lookUpPoint(L"15")));
   setPoint(L"K19'", pointLeftOf(L"K19", narrowing));
-  setPoint(L"20", pointAlongNames(L"7'", L"19", distance(L"7'", L"19") + m(L"dK2")));
+  setPoint(L"20", inPlace().pointAlongNames(L"7'", L"19", inPlace().distance(L"7'", L"19") + m(L"dK2")));
   const double casing = m(L"dT");
-  setPoint(L"20'", pointAlongNames(L"19", L"20", distance(L"19", L"20") + casing));
+  setPoint(L"20'", inPlace().pointAlongNames(L"19", L"20", inPlace().distance(L"19", L"20") + casing));
   setPoint(L"8a", pointAbove(L"8", halfFrontCrotch()));
   setPoint(L"21", pointAbove(L"1", m(L"dK3")));
   setPoint(L"21'", pointAbove(L"21", casing));
-  setPoint(L"t13", pointAbove(L"13", distance(L"13", L"9")));
+  setPoint(L"t13", pointAbove(L"13", inPlace().distance(L"13", L"9")));
 }
 
 // ------------------------------------------------------------- sketch

@@ -34,12 +34,12 @@ double BaseTrousers_Muller_calculator::backWaistWidth() const {
   return lookUpMeasurement(L"ot") * 0.25 + lookUpMeasurement(L"GZT") + lookUpMeasurement(L"DT");
 }
 double BaseTrousers_Muller_calculator::seatToHipRise() const { return lookUpMeasurement(L"ob.") * 0.05 + 30.0; }
-double BaseTrousers_Muller_calculator::creaseDistance() { return distance(L"7", L"9") * 0.5; }
+double BaseTrousers_Muller_calculator::creaseDistance() { return inPlace().distance(L"7", L"9") * 0.5; }
 double BaseTrousers_Muller_calculator::frontHipWidth() const { return lookUpMeasurement(L"ob.") * 0.25 - 10.0; }
 double BaseTrousers_Muller_calculator::frontCrotchWidth() const {
   return lookUpMeasurement(L"ob.") * 0.05 + lookUpMeasurement(L"DK1");
 }
-double BaseTrousers_Muller_calculator::frontCrotchCurveRise() { return distance(L"8a", L"17") * 0.5; }
+double BaseTrousers_Muller_calculator::frontCrotchCurveRise() { return inPlace().distance(L"8a", L"17") * 0.5; }
 
 ZcGePoint3d BaseTrousers_Muller_calculator::horizontalMeets(const wchar_t* through, const wchar_t* a,
                                                             const wchar_t* b) const {
@@ -48,9 +48,9 @@ ZcGePoint3d BaseTrousers_Muller_calculator::horizontalMeets(const wchar_t* throu
 }
 
 void BaseTrousers_Muller_calculator::backHipLinePoints() {
-  const ZcGePoint3d p7 = point(L"7");
-  const ZcGePoint3d p26 = point(L"26");
-  const ZcGePoint3d p27 = point(L"27");
+  const ZcGePoint3d p7 = lookUpPoint(L"7");
+  const ZcGePoint3d p26 = lookUpPoint(L"26");
+  const ZcGePoint3d p27 = lookUpPoint(L"27");
   const ZcGePoint3d foot = perpendicularFoot(p7, p26, p27);
   const ZcGePoint3d q = p26 + vectorBetween(foot, p7);
   const double a = p7.distanceTo(p26);
@@ -65,11 +65,11 @@ void BaseTrousers_Muller_calculator::backHipLinePoints() {
 }
 
 ZcGePoint3d BaseTrousers_Muller_calculator::backCentreTopPoint() {
-  const double radius = distance(L"13", L"35") - lookUpMeasurement(L"DK4");
+  const double radius = inPlace().distance(L"13", L"35") - lookUpMeasurement(L"DK4");
   if (!std::isfinite(radius)) return ZcGePoint3d::kOrigin;
-  const ZcGePoint3d p28 = point(L"28");
-  const ZcGeCircArc3d circle(point(L"13"), ZcGeVector3d::kZAxis, radius);
-  const ZcGeLine3d line(point(L"26"), p28);
+  const ZcGePoint3d p28 = lookUpPoint(L"28");
+  const ZcGeCircArc3d circle(lookUpPoint(L"13"), ZcGeVector3d::kZAxis, radius);
+  const ZcGeLine3d line(lookUpPoint(L"26"), p28);
   int count = 0;
   ZcGePoint3d first;
   ZcGePoint3d second;
@@ -80,7 +80,7 @@ ZcGePoint3d BaseTrousers_Muller_calculator::backCentreTopPoint() {
 
 void BaseTrousers_Muller_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
+  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Horizontal construction lines on the vertical through the base point.
   setPoint(L"1", origin());
@@ -120,8 +120,8 @@ void BaseTrousers_Muller_calculator::calculate() {
   ZcGePoint3d dartPoint = pointBelow(L"22'", m(L"ZP"));
   dartPoint.x -= 5.0;
   setPoint(L"22''", dartPoint);
-  setPoint(L"22'l", pointAlongNames(L"22'", L"22", m(L"GZP") * 0.5));
-  setPoint(L"22'p", pointAlongNames(L"22'", L"14", m(L"GZP") * 0.5));
+  setPoint(L"22'l", inPlace().pointAlongNames(L"22'", L"22", m(L"GZP") * 0.5));
+  setPoint(L"22'p", inPlace().pointAlongNames(L"22'", L"14", m(L"GZP") * 0.5));
 
   // Knee shaping, back crease and back hip line.
   setPoint(L"23", pointRightOf(L"18", m(L"MLK")));
@@ -130,7 +130,7 @@ void BaseTrousers_Muller_calculator::calculate() {
   setPoint(L"26", pointRightOf(L"25", m(L"obt") * 0.25));
   setPoint(L"27", pointAbove(L"3", m(L"LBT")));
   backHipLinePoints();
-  setPoint(L"30", pointRightOf(L"25", distance(L"25", L"29")));
+  setPoint(L"30", pointRightOf(L"25", inPlace().distance(L"25", L"29")));
 
   // Back leg widths at the knee and the hem.
   const double widening = m(L"Dt2");
@@ -144,19 +144,19 @@ void BaseTrousers_Muller_calculator::calculate() {
   // Back waist, back dart and back inside leg seam.
   setPoint(L"35", horizontalMeets(L"2", L"29", L"32"));
   setPoint(L"36", backCentreTopPoint());
-  setPoint(L"37", pointAlongNames(L"36", L"35", m(L"MPT")));
-  setPoint(L"38", pointAlongNames(L"37", L"35", backWaistWidth()));
-  setPoint(L"39", pointAlongNames(L"31", L"30", distance(L"17", L"24") - m(L"DK6")));
-  setPoint(L"37'", pointAlongNames(L"37", L"35", backWaistWidth() * 0.5));
-  setPoint(L"37''", perpendicularOffsetPoint(L"36", L"35", L"37'", m(L"ZT")));
-  setPoint(L"37'l", pointAlongNames(L"37'", L"38", m(L"GZT") * 0.5));
-  setPoint(L"37'p", pointAlongNames(L"37'", L"37", m(L"GZT") * 0.5));
+  setPoint(L"37", inPlace().pointAlongNames(L"36", L"35", m(L"MPT")));
+  setPoint(L"38", inPlace().pointAlongNames(L"37", L"35", backWaistWidth()));
+  setPoint(L"39", inPlace().pointAlongNames(L"31", L"30", inPlace().distance(L"17", L"24") - m(L"DK6")));
+  setPoint(L"37'", inPlace().pointAlongNames(L"37", L"35", backWaistWidth() * 0.5));
+  setPoint(L"37''", inPlace().perpendicularOffsetPoint(L"36", L"35", L"37'", m(L"ZT")));
+  setPoint(L"37'l", inPlace().pointAlongNames(L"37'", L"38", m(L"GZT") * 0.5));
+  setPoint(L"37'p", inPlace().pointAlongNames(L"37'", L"37", m(L"GZT") * 0.5));
 
   // Finishing points.
-  setPoint(L"3a", lineIntersectionNames(L"3", L"17", L"7", L"15a"));
+  setPoint(L"3a", inPlace().lineIntersectionNames(L"3", L"17", L"7", L"15a"));
   setPoint(L"8b", pointAbove(L"8a", frontCrotchCurveRise()));
   setPoint(L"dt1", pointRightOf(L"8", m(L"Dt1")));
-  setPoint(L"25'", lineIntersectionNames(L"13", L"25", L"35", L"36"));
+  setPoint(L"25'", inPlace().lineIntersectionNames(L"13", L"25", L"35", L"36"));
 }
 
 // ------------------------------------------------------------- sketch

@@ -34,13 +34,13 @@ double BaseTrousers_Parafianowicz_calculator::backHipWidth() const {
 double BaseTrousers_Parafianowicz_calculator::frontCrotchExtension() const {
   return lookUpMeasurement(L"obt") * 0.05 + lookUpMeasurement(L"dt2");
 }
-double BaseTrousers_Parafianowicz_calculator::creaseOffset() { return distance(L"B", L"B2") * 0.5; }
+double BaseTrousers_Parafianowicz_calculator::creaseOffset() { return inPlace().distance(L"B", L"B2") * 0.5; }
 double BaseTrousers_Parafianowicz_calculator::halfHemWidth() const {
   return lookUpMeasurement(L"SN") * 0.5 - lookUpMeasurement(L"dt5");
 }
 double BaseTrousers_Parafianowicz_calculator::hemFlare() const { return lookUpMeasurement(L"dt9"); }
 double BaseTrousers_Parafianowicz_calculator::halfKneeWidth() {
-  return distance(L"D1", L"D3") + lookUpMeasurement(L"a");
+  return inPlace().distance(L"D1", L"D3") + lookUpMeasurement(L"a");
 }
 double BaseTrousers_Parafianowicz_calculator::kneeShift() const {
   return lookUpMeasurement(L"obt") * 0.125 + lookUpMeasurement(L"dt10");
@@ -56,19 +56,19 @@ double BaseTrousers_Parafianowicz_calculator::backTiltRise() const {
   return lookUpMeasurement(L"obt") * 0.05 - lookUpMeasurement(L"dt7");
 }
 double BaseTrousers_Parafianowicz_calculator::dartIntake() {
-  return distance(L"T4", L"T5") + distance(L"T7", L"T8") - (lookUpMeasurement(L"ot") * 0.5 + lookUpMeasurement(L"DK"));
+  return inPlace().distance(L"T4", L"T5") + inPlace().distance(L"T7", L"T8") - (lookUpMeasurement(L"ot") * 0.5 + lookUpMeasurement(L"DK"));
 }
 
 ZcGePoint3d BaseTrousers_Parafianowicz_calculator::backCentreWaistPoint() {
-  const ZcGePoint3d across = perpendicularOffsetPoint(L"U2", L"B6", L"B6", 10.0);
-  const ZcGePoint3d waist = point(L"T7");
-  const ZcGePoint3d parallel = waist + vectorBetween(point(L"U2"), point(L"B6"));
-  return lineIntersection(waist, parallel, point(L"B6"), across);
+  const ZcGePoint3d across = inPlace().perpendicularOffsetPoint(L"U2", L"B6", L"B6", 10.0);
+  const ZcGePoint3d waist = lookUpPoint(L"T7");
+  const ZcGePoint3d parallel = waist + vectorBetween(lookUpPoint(L"U2"), lookUpPoint(L"B6"));
+  return lineIntersection(waist, parallel, lookUpPoint(L"B6"), across);
 }
 
 void BaseTrousers_Parafianowicz_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const wchar_t* key) { return lookUpMeasurement(key); };
+  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Waistband and waist line.
   setPoint(L"T", origin());
@@ -87,7 +87,7 @@ void BaseTrousers_Parafianowicz_calculator::calculate() {
   setPoint(L"B5", pointLeftOf(L"B3", m(L"dt6")));
   setPoint(L"B6", pointLeftOf(L"B5", m(L"obt") * 0.0625));
   setPoint(L"B7", pointRightOf(L"B6", backHipWidth()));
-  setPoint(L"B8", pointLeftOf(L"B5", distance(L"B5", L"B7")));
+  setPoint(L"B8", pointLeftOf(L"B5", inPlace().distance(L"B5", L"B7")));
   setPoint(L"T3", pointLeftOf(L"T1", creaseOffset()));
   setPoint(L"T3'", pointBelow(L"T3", m(L"ZP")));
   setPoint(L"U1'", pointLeftOf(L"U", quarterHip()));
@@ -109,24 +109,24 @@ void BaseTrousers_Parafianowicz_calculator::calculate() {
   setPoint(L"K6", pointRightOf(L"K1", kneeShift()));
 
   // Back waist line and back dart axis.
-  setPoint(L"T6", lineIntersectionNames(L"K6", L"B7", L"T1", L"T2"));
-  setPoint(L"T7", pointLeftOf(L"T6", distance(L"T1", L"T5")));
+  setPoint(L"T6", inPlace().lineIntersectionNames(L"K6", L"B7", L"T1", L"T2"));
+  setPoint(L"T7", pointLeftOf(L"T6", inPlace().distance(L"T1", L"T5")));
   setPoint(L"T8", backCentreWaistPoint());
   setPoint(L"T9", pointBetweenNames(L"T7", L"T8"));
-  setPoint(L"T9'", perpendicularOffsetPoint(L"T7", L"T8", L"T9", m(L"ZT")));
+  setPoint(L"T9'", inPlace().perpendicularOffsetPoint(L"T7", L"T8", L"T9", m(L"ZT")));
 
   // Crotch level on the inside leg seams.
   const ZcGePoint3d u = storedPoint(L"U");
   const ZcGePoint3d uRight = u + ZcGeVector3d(1.0, 0.0, 0.0);
   setPoint(L"U1", lineIntersection(u, uRight, storedPoint(L"B2"), storedPoint(L"K3")));
   setPoint(L"U1''", lineIntersection(u, uRight, storedPoint(L"B8"), storedPoint(L"K5")));
-  setPoint(L"U3", pointAlongNames(L"K5", L"B8", distance(L"U1", L"K3")));
+  setPoint(L"U3", inPlace().pointAlongNames(L"K5", L"B8", inPlace().distance(L"U1", L"K3")));
 
   // Darts: the front one 20 wide, the back one the rest of the intake.
-  setPoint(L"T3a", pointAlongNames(L"T3", L"T4", 10.0));
-  setPoint(L"T3b", pointAlongNames(L"T3", L"T1", 10.0));
-  setPoint(L"T9a", pointAlongNames(L"T9", L"T8", (dartIntake() - 20.0) * 0.5));
-  setPoint(L"T9b", pointAlongNames(L"T9", L"T7", (dartIntake() - 20.0) * 0.5));
+  setPoint(L"T3a", inPlace().pointAlongNames(L"T3", L"T4", 10.0));
+  setPoint(L"T3b", inPlace().pointAlongNames(L"T3", L"T1", 10.0));
+  setPoint(L"T9a", inPlace().pointAlongNames(L"T9", L"T8", (dartIntake() - 20.0) * 0.5));
+  setPoint(L"T9b", inPlace().pointAlongNames(L"T9", L"T7", (dartIntake() - 20.0) * 0.5));
 }
 
 // ------------------------------------------------------------- sketch

@@ -401,6 +401,10 @@ class ZcDbSpline : public ZcDbCurve {
                                const ZcGeVector3d& endTangent, double fitTolerance = 0.0);
   Zcad::ErrorStatus getFitTangents(ZcGeVector3d& startTangent, ZcGeVector3d& endTangent) const;
   double fitTolerance() const;
+  // Exchanges the fit data, and the curve built from it, with other's (the
+  // entity properties stay): a store of built curves moves one into another
+  // spline's place without building it again.
+  void swapCurve(ZcDbSpline& other) noexcept;
   int degree() const { return 3; }
   bool isClosed() const override { return false; }
 

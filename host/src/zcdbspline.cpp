@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "zcdbents.h"
 #include "zcdbents_detail.h"
@@ -303,6 +304,12 @@ Zcad::ErrorStatus ZcDbSpline::getFitTangents(ZcGeVector3d& startTangent, ZcGeVec
 }
 
 double ZcDbSpline::fitTolerance() const { assertReadEnabled(); return d_.fitTolerance; }
+
+void ZcDbSpline::swapCurve(ZcDbSpline& other) noexcept {
+  std::swap(d_, other.d_);
+  std::swap(curve_, other.curve_);
+  std::swap(spareCurve_, other.spareCurve_);
+}
 
 Zcad::ErrorStatus ZcDbSpline::getStartParam(double& param) const {
   if (!curve_) return Zcad::eInvalidInput;

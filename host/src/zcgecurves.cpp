@@ -143,6 +143,14 @@ double ZcGeCircArc2d::length(double fromParam, double toParam, double) const {
 }
 
 bool ZcGeCircArc2d::paramOnArc(const ZcGePoint2d& point, const ZcGeTol& tol) const {
+  if (startAng_ == 0.0 && endAng_ == kTwoPi) {
+    // A whole circle: every parameter paramOf gives lies in [0, 2 pi), on
+    // it; only a direction that is not a number (paramOf's atan2 of a NaN)
+    // lies nowhere, so the angle itself is not needed.
+    const ZcGeVector2d v = point - center_;
+    if (v.x == 0.0 && v.y == 0.0) return true;
+    return !std::isnan(refVec_.crossProduct(v)) && !std::isnan(refVec_.dotProduct(v));
+  }
   return zcge_detail::paramWithinSweep(paramOf(point, tol), startAng_, endAng_, radius_, tol.equalPoint());
 }
 

@@ -1,6 +1,7 @@
 // Kept fit splines: a spline asked for again by exactly the same values is
 // the one kept, and every kept spline, found or rebuilt in the storage of
-// another, answers as a spline built new from the same values.
+// another, answers as a spline built new from the same values; so does a
+// calculation's spline, held, and drawn afterwards.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -119,6 +120,41 @@ TEST(SplineCache, AHeldSplineIsNotTakenForAnotherCurve) {
   }
   EXPECT_EQ(holder.spline(), held);
   expectAnswersAsNew(*const_cast<ZcDbSpline*>(held), c);
+}
+
+TEST(SplineCache, ACalculationsSplinesAnswerAsNewOnesHeldOrDrawnAfterwards) {
+  // More curves held at once than there are fresh entries: each holder keeps
+  // its own curve.
+  std::vector<Curve> curves;
+  for (int k = 0; k < 12; ++k) curves.push_back(curve(5000 + k));
+  {
+    std::vector<SplineHolder> holders;
+    for (const Curve& c : curves) holders.emplace_back(fitOf(c), c.start, c.end);
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+      ASSERT_TRUE(holders[k].hasSpline());
+      expectAnswersAsNew(*const_cast<ZcDbSpline*>(holders[k].spline()), curves[k]);
+    }
+  }
+  // A curve a calculation built, then drawn: the kept spline is that curve,
+  // also after later calculations build other curves where it was built.
+  const Curve drawn = curve(6000);
+  double heldLength = 0.0;
+  {
+    const SplineHolder held(fitOf(drawn), drawn.start, drawn.end);
+    heldLength = held.length();
+  }
+  splinecache::Entry* kept = splinecache::fitted(fitOf(drawn), drawn.start, drawn.end);
+  ASSERT_NE(kept, nullptr);
+  for (int k = 0; k < 40; ++k) {
+    const Curve other = curve(7000 + k);
+    const SplineHolder held(fitOf(other), other.start, other.end);
+    EXPECT_TRUE(held.hasSpline());
+  }
+  EXPECT_EQ(splinecache::fitted(fitOf(drawn), drawn.start, drawn.end), kept);
+  expectAnswersAsNew(*splinecache::splineOf(kept), drawn);
+  const SplineHolder again(fitOf(drawn), drawn.start, drawn.end);
+  EXPECT_EQ(again.spline(), splinecache::splineOf(kept));
+  EXPECT_TRUE(sameBits(again.length(), heldLength));
 }
 
 TEST(SplineCache, ValuesTheHostRefusesAreNotKept) {
