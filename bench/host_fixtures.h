@@ -42,7 +42,6 @@ inline const std::vector<Garment>& garments() {
     std::vector<Garment> found;
     const auto table = gridClassTable();
     for (const GridClassRow& row : table) {
-      if (!row.ops.built()) continue;
       bool parent = false;
       for (const GridClassRow& other : table) parent = parent || std::wstring(other.parentName) == row.className;
       if (!parent) found.push_back({&row, zchost::toUtf8(row.className)});

@@ -83,19 +83,15 @@ const std::array<GridClassRow, 26> kGridClasses{{
 std::span<const GridClassRow> gridClassTable() { return kGridClasses; }
 
 void initAllGridClasses() {
-  for (const GridClassRow& row : kGridClasses) {
-    if (row.ops.built()) row.ops.rxInit();
-  }
+  for (const GridClassRow& row : kGridClasses) row.ops.rxInit();
 }
 
 void deleteAllGridClasses() {
-  for (const GridClassRow& row : kGridClasses) {
-    if (row.ops.built()) deleteZcRxClass(row.ops.desc());
-  }
+  for (const GridClassRow& row : kGridClasses) deleteZcRxClass(row.ops.desc());
 }
 
 void lookupEntityClsids() {
   for (const GridClassRow& row : kGridClasses) {
-    if (row.progId && row.ops.built()) row.ops.lookupComClassId();
+    if (row.progId) row.ops.lookupComClassId();
   }
 }

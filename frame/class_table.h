@@ -25,13 +25,13 @@
 
 // ------------------------------------------------------------- the class table
 
-// The class-level operations of one runtime class. All null for a class that
-// is not part of this build yet: its row stays in the table and is skipped.
+// The class-level operations of one runtime class.
 struct GridClassOps {
   ZcRxClass* (*rxInit)() = nullptr;
   ZcRxClass* (*desc)() = nullptr;
   bool (*lookupComClassId)() = nullptr;
 
+  // All three are there (every row of the table has them).
   bool built() const { return rxInit && desc && lookupComClassId; }
 };
 

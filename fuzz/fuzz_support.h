@@ -32,9 +32,7 @@ inline const std::vector<ZcRxClass*>& entityClasses() {
                                  ZcDbArc::desc(),   ZcDbEllipse::desc(),  ZcDbSpline::desc(),
                                  ZcDbMText::desc(), ZcDbText::desc(),     ZcDbPoint::desc(),
                                  ZcDbAlignedDimension::desc()};
-    for (const GridClassRow& row : gridClassTable()) {
-      if (row.ops.built()) list.push_back(row.ops.desc());
-    }
+    for (const GridClassRow& row : gridClassTable()) list.push_back(row.ops.desc());
     return list;
   }();
   return classes;

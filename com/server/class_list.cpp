@@ -62,12 +62,10 @@ constexpr std::array<UINT, 23> kTypeLibraryOrder{2001, 2002, 2003, 2004, 2005, 2
 
 std::span<const ServerClassRow> serverClassList() { return kClassList; }
 
-std::vector<WrapperClass*> builtWrapperClasses() {
-  std::vector<WrapperClass*> built;
-  for (const ServerClassRow& row : kClassList) {
-    if (row.built) built.push_back(row.built());
-  }
-  return built;
+std::vector<WrapperClass*> wrapperClasses() {
+  std::vector<WrapperClass*> classes;
+  for (const ServerClassRow& row : kClassList) classes.push_back(row.wrapper());
+  return classes;
 }
 
 std::span<const UINT> typeLibraryOrder() { return kTypeLibraryOrder; }

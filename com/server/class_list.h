@@ -27,13 +27,13 @@ WrapperClass* wrapperClassOf() {
 
 struct ServerClassRow {
   const wchar_t* wrapperClass;
-  WrapperClass* (*built)();  // null: not built yet
+  WrapperClass* (*wrapper)();
 };
 
 // The 23 rows.
 std::span<const ServerClassRow> serverClassList();
-// The built wrapper classes, in list order.
-std::vector<WrapperClass*> builtWrapperClasses();
+// The wrapper classes, in list order.
+std::vector<WrapperClass*> wrapperClasses();
 // The order of the type library's interfaces and coclasses, by script id:
 // the order of the class scripts, but the base blouse before the simple one.
 std::span<const UINT> typeLibraryOrder();

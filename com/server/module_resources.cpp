@@ -49,12 +49,12 @@ struct Resources {
   zchost::ModuleResourceTable table;
 
   Resources() {
-    const std::vector<WrapperClass*> built = builtWrapperClasses();
-    scripts.reserve(built.size() + 1);
+    const std::vector<WrapperClass*> classes = wrapperClasses();
+    scripts.reserve(classes.size() + 1);
     scripts.push_back(appIdScript());
     list.push_back({L"REGISTRY", kAppIdScript, LANG_POLISH, scripts.back().data(),
                     static_cast<DWORD>(scripts.back().size())});
-    for (const WrapperClass* w : built) {
+    for (const WrapperClass* w : classes) {
       scripts.push_back(classScript(*w->identity));
       list.push_back({L"REGISTRY", w->identity->scriptId, LANG_POLISH, scripts.back().data(),
                       static_cast<DWORD>(scripts.back().size())});

@@ -14,7 +14,7 @@ namespace {
 const std::vector<_ATL_OBJMAP_ENTRY*>& classEntries() {
   static const std::vector<_ATL_OBJMAP_ENTRY*> entries = [] {
     std::vector<_ATL_OBJMAP_ENTRY*> list;
-    for (velmora::com::WrapperClass* w : velmora::com::builtWrapperClasses()) list.push_back(&w->entry);
+    for (velmora::com::WrapperClass* w : velmora::com::wrapperClasses()) list.push_back(&w->entry);
     return list;
   }();
   return entries;

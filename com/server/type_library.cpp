@@ -84,11 +84,11 @@ zchost::TypeLibraryData build() {
   choices.constants = {{L"Visible", 0}, {L"Hidden", 1}};
   data.types = {alias, choices};
   std::vector<const WrapperClass*> ordered;
-  const std::vector<WrapperClass*> built = builtWrapperClasses();
+  const std::vector<WrapperClass*> classes = wrapperClasses();
   for (UINT script : typeLibraryOrder()) {
-    auto it = std::find_if(built.begin(), built.end(),
+    auto it = std::find_if(classes.begin(), classes.end(),
                            [script](const WrapperClass* w) { return w->identity->scriptId == script; });
-    if (it != built.end()) ordered.push_back(*it);
+    if (it != classes.end()) ordered.push_back(*it);
   }
   for (const WrapperClass* w : ordered) data.types.push_back(interfaceOf(*w));
   for (const WrapperClass* w : ordered) data.types.push_back(coclassOf(*w));

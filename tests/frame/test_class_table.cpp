@@ -193,8 +193,8 @@ TEST(ClassTable, HoldsTheTwentySixClassesParentsFirst) {
     EXPECT_TRUE(parentEarlier) << row.className;
   }
   EXPECT_EQ(withProgId, 23);
-  // The skirt family is complete in this build.
-  for (std::size_t k = 0; k < 12; ++k) EXPECT_TRUE(table[k].ops.built()) << table[k].className;
+  // Every class of the table is in this build.
+  for (const GridClassRow& row : table) EXPECT_TRUE(row.ops.built()) << row.className;
 }
 
 TEST_F(ModuleTest, RegistrationFollowsTheTableAndDeletionTakesEveryClass) {
