@@ -232,6 +232,12 @@ class GridCalculator {
   // Text that can change where it is is no literal.
   template <std::size_t N>
   double lookUpMeasurement(wchar_t (&text)[N]) const = delete;
+  // The same under a short name, for the constructions that read dozens of
+  // measurements in their formulas.
+  template <std::size_t N>
+  double m(const wchar_t (&key)[N]) const {
+    return lookUpMeasurement(key);
+  }
   // The value held under the name in the calculator's own measurement set,
   // 0.0 when absent: what the base's measurementValue answers, read in place.
   double storedMeasurement(GridName name) const { return measurements_.get(name); }

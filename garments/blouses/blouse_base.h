@@ -56,12 +56,6 @@ class BlouseBase_calculator : public GridCalculator {
   // tangent to the line P10pp-P15, with valueP13P16 (the number of degrees)
   // as its wanted length; the origin below 0.0001 degrees or without an end.
   ZcGePoint3d pointP16pp();
-
- private:
-  template <std::size_t N>
-  double m(const wchar_t (&key)[N]) const {
-    return lookUpMeasurement(key);
-  }
 };
 
 // Layer 1 the construction grid (34 lines), layer 2 the front (13 lines, 3

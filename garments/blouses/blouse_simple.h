@@ -77,10 +77,6 @@ class BlouseSimple_calculator : public GridCalculator {
   ZcGePoint3d pointRvpp();
   // Throws the host's status 3 when the cap line misses the circle.
   ZcGePoint3d pointG1();
-  template <std::size_t N>
-  double m(const wchar_t (&key)[N]) const {
-    return lookUpMeasurement(key);
-  }
 
   bool stopped_ = false;
 };

@@ -129,12 +129,6 @@ class DressBase_calculator : public GridCalculator {
   ZcGePoint3d computeP6pp();
   ZcGePoint3d computeN4();
   ZcGePoint3d computeP6x();
-
- private:
-  template <std::size_t N>
-  double m(const wchar_t (&key)[N]) const {
-    return lookUpMeasurement(key);
-  }
 };
 
 class DressBase_sketch : public TopSketch<DressBase_calculator> {

@@ -144,10 +144,6 @@ class ShirtBase_calculator : public GridCalculator {
   ZcGePoint3d computeK8p();
 
  private:
-  template <std::size_t N>
-  double m(const wchar_t (&key)[N]) const {
-    return lookUpMeasurement(key);
-  }
   // The offset of the named point c along a -> b by "_dt45".
   ZcGePoint3d offsetByDt45(const wchar_t* a, const wchar_t* b, const wchar_t* c);
 };

@@ -115,7 +115,6 @@ ZcGePoint3d BaseTrousers_Aldrich_calculator::curvePoint(const wchar_t* p, const 
 
 void BaseTrousers_Aldrich_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Front leg frame. Values used more than once are taken once.
   setPoint(L"0", origin());

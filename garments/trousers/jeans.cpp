@@ -76,7 +76,6 @@ double Jeans_calculator::dartAngle() { return -2.0 * std::atan2(dartIntake() * 0
 
 void Jeans_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
   const ZcGeVector3d alongX(1.0, 0.0, 0.0);
 
   // The horizontal lines on the side line.

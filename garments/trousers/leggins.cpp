@@ -60,7 +60,6 @@ ZcGePoint3d Leggins_calculator::frontWaistbandPoint() {
 
 void Leggins_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Vertical frame on the side line.
   setPoint(L"1", origin());

@@ -80,7 +80,6 @@ ZcGePoint3d BaseTrousers_Muller_calculator::backCentreTopPoint() {
 
 void BaseTrousers_Muller_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Horizontal construction lines on the vertical through the base point.
   setPoint(L"1", origin());

@@ -68,7 +68,6 @@ ZcGePoint3d BaseTrousers_Parafianowicz_calculator::backCentreWaistPoint() {
 
 void BaseTrousers_Parafianowicz_calculator::calculate() {
   clearPoints();
-  const auto m = [this](const auto& key) { return lookUpMeasurement(key); };
 
   // Waistband and waist line.
   setPoint(L"T", origin());
