@@ -128,7 +128,8 @@ class GridCalculator {
   // 5. The same with the reference by the calculating lookup.
   virtual ZcGePoint3d arcLineIntersectionByName(ZcGeCircArc2d arc, ZcGeLine2d line, CString reference);
   // 6-8. lineIntersection of named points (plain lookup) and given points.
-  virtual ZcGePoint3d lineIntersectionNamesPoints(CString a, CString b, const ZcGePoint3d& p, const ZcGePoint3d& q) const;
+  virtual ZcGePoint3d lineIntersectionNamesPoints(CString a, CString b, const ZcGePoint3d& p,
+                                                  const ZcGePoint3d& q) const;
   virtual ZcGePoint3d lineIntersectionNames(CString a, CString b, CString c, CString d) const;
   virtual ZcGePoint3d lineIntersectionNamesPoint(CString a, CString b, CString c, const ZcGePoint3d& p) const;
   // 9. The meeting point of the unbounded lines p1 p2 and p3 p4 in the XY

@@ -236,7 +236,8 @@ class NameMap {
     }
     const long free = missing;
     const auto entry = static_cast<std::uint32_t>(count_);
-    slots_[static_cast<std::size_t>(-1 - free)] = Slot{static_cast<std::uint32_t>(hash), static_cast<std::int32_t>(entry)};
+    slots_[static_cast<std::size_t>(-1 - free)] =
+        Slot{static_cast<std::uint32_t>(hash), static_cast<std::int32_t>(entry)};
     ordered_ = false;
     if (count_ < entries_.size()) {
       Entry& spare = entries_[count_];

@@ -87,7 +87,8 @@ std::string proxyGraphicsDrawing() {
   wd.geometry().circularArc(ZcGePoint3d(5, 5, 0), 4.0, ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 2.0);
   wd.subEntityTraits().setTrueColor(ZcCmEntityColor(10, 20, 30));
   wd.geometry().circularArc(points[0], points[1], points[2]);
-  wd.geometry().text(ZcGePoint3d(0, -10, 0), ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 2.5, 1.0, 0.0, L"Sp\u00f3dnica");
+  wd.geometry().text(ZcGePoint3d(0, -10, 0), ZcGeVector3d::kZAxis, ZcGeVector3d::kXAxis, 2.5, 1.0, 0.0,
+                     L"Sp\u00f3dnica");
   const zchost::ProxyGraphics data = zchost::encodeProxyGraphics(draw.primitives());
   std::string text =
       "  0\nSECTION\n  2\nHEADER\n  9\n$HANDSEED\n  5\n40\n  0\nENDSEC\n"

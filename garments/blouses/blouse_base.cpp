@@ -186,8 +186,8 @@ void BlouseBase_calculator::calculate() {
   setPoint(L"R", pointBelow(L"S1", m(L"_dt9")));
   setPoint(L"R1", pointAbove(L"P3", riseP3R1()));
   setPoint(L"R2", inPlace().pointAlongNames(L"S3", L"R", inPlace().distance(L"S3", L"R") + extensionR2()));
-  setPoint(L"R3", circleMeeting(storedPoint(L"R1"), 0.05 * m(L"opx"), storedPoint(L"P10"), inPlace().distance(L"R1", L"P10"),
-                                Pick::kLargerX));
+  setPoint(L"R3", circleMeeting(storedPoint(L"R1"), 0.05 * m(L"opx"), storedPoint(L"P10"),
+                                inPlace().distance(L"R1", L"P10"), Pick::kLargerX));
   setPoint(L"S4", circleMeeting(storedPoint(L"R3"), inPlace().distance(L"R2", L"S3") + m(L"_dt11"), storedPoint(L"P6"),
                                 m(L"SySvXp") - (inPlace().distance(L"S", L"S2") + m(L"_dt12")), Pick::kSmallerX));
   // The external common tangent of the neck circle about S4 and the bust
@@ -195,7 +195,8 @@ void BlouseBase_calculator::calculate() {
   // point 60 left of S4 (computed for each of its two ends).
   const auto shoulderTangent = [this] {
     return externalTangentPoints(UIGe_Circle(storedPoint(L"S4"), inPlace().distance(L"S", L"S2")),
-                                 UIGe_Circle(storedPoint(L"P6"), inPlace().distance(L"P6", L"P7")), pointLeftOf(L"S4", 60.0));
+                                 UIGe_Circle(storedPoint(L"P6"), inPlace().distance(L"P6", L"P7")),
+                                 pointLeftOf(L"S4", 60.0));
   };
   setPoint(L"S5", nearerOf(storedPoint(L"S4"), shoulderTangent()));
   setPoint(L"P8", nearerOf(storedPoint(L"P4"), shoulderTangent()));

@@ -157,12 +157,15 @@ double BlouseNoTuck_calculator::armholeLength() {
   const ZcGePoint3d c24To23 = arcCentre24To23();
   const ZcGePoint3d c9To24 = arcCentre9To24();
   const ZcGePoint3d c9To25 = arcCentre9To25();
-  return shorterArcLength(c24To23, lookUpPoint(L"23p"), lookUpPoint(L"24")) + shorterArcLength(c9To24, lookUpPoint(L"24"), lookUpPoint(L"9")) +
+  return shorterArcLength(c24To23, lookUpPoint(L"23p"), lookUpPoint(L"24")) +
+         shorterArcLength(c9To24, lookUpPoint(L"24"), lookUpPoint(L"9")) +
          shorterArcLength(c9To25, lookUpPoint(L"9"), lookUpPoint(L"25")) +
          arcLengthThrough(lookUpPoint(L"25"), lookUpPoint(L"18"), lookUpPoint(L"18p"));
 }
 
-double BlouseNoTuck_calculator::armholeHeightsSum() { return inPlace().distance(L"10", L"23p") + inPlace().distance(L"8pp", L"18p"); }
+double BlouseNoTuck_calculator::armholeHeightsSum() {
+  return inPlace().distance(L"10", L"23p") + inPlace().distance(L"8pp", L"18p");
+}
 
 double BlouseNoTuck_calculator::sleeveCapHeight() const {
   return 0.2 * (width8To9() + width9To10()) + lookUpMeasurement(L"DKr");
@@ -208,7 +211,8 @@ ZcGeVector3d BlouseNoTuck_calculator::backShoulderOffset() {
 }
 
 ZcGeVector2d BlouseNoTuck_calculator::frontShoulderOffset() {
-  const ZcGeVector3d offset = unitVector(lookUpPoint(L"23"), lookUpPoint(L"21")).perpVector() * lookUpMeasurement(L"_dtoff");
+  const ZcGeVector3d offset =
+      unitVector(lookUpPoint(L"23"), lookUpPoint(L"21")).perpVector() * lookUpMeasurement(L"_dtoff");
   return {offset.x, offset.y};
 }
 

@@ -59,7 +59,9 @@ ZcGePoint3d Princesse_calculator::arcCentre(const ZcGePoint3d& start, const ZcGe
   return ArcCalculator::fromStartEndTangent(start, end, start + tangent).centre();
 }
 
-ZcGePoint3d Princesse_calculator::centreArc18To17() { return arcCentre(lookUpPoint(L"18"), lookUpPoint(L"17"), kAlongX); }
+ZcGePoint3d Princesse_calculator::centreArc18To17() {
+  return arcCentre(lookUpPoint(L"18"), lookUpPoint(L"17"), kAlongX);
+}
 
 ZcGeVector3d Princesse_calculator::tangentArc18To17At17() {
   return vectorBetween(centreArc18To17(), lookUpPoint(L"17")).perpVector();
@@ -75,7 +77,9 @@ ZcGeCircArc2d Princesse_calculator::circleArc17To15() {
   return ZcGeCircArc2d(centre.convert2d(), centre.distanceTo(lookUpPoint(L"17")));
 }
 
-ZcGePoint3d Princesse_calculator::centreArc21To22() { return arcCentre(lookUpPoint(L"21"), lookUpPoint(L"22"), kAlongY); }
+ZcGePoint3d Princesse_calculator::centreArc21To22() {
+  return arcCentre(lookUpPoint(L"21"), lookUpPoint(L"22"), kAlongY);
+}
 
 ZcGeVector3d Princesse_calculator::tangentArc21To22At22() {
   return vectorBetween(centreArc21To22(), lookUpPoint(L"22")).perpVector();
@@ -95,7 +99,9 @@ ZcGePoint3d Princesse_calculator::centreArc22ToBelow23() {
   return arcCentre(lookUpPoint(L"22"), pointBelow(L"23", lookUpMeasurement(L"_dt1")), tangent);
 }
 
-ZcGePoint3d Princesse_calculator::centreArc55To53() { return arcCentre(lookUpPoint(L"55"), lookUpPoint(L"53"), kAlongX); }
+ZcGePoint3d Princesse_calculator::centreArc55To53() {
+  return arcCentre(lookUpPoint(L"55"), lookUpPoint(L"53"), kAlongX);
+}
 
 ZcGePoint3d Princesse_calculator::meetingNear14(const ZcGePoint3d& centre) {
   const ZcGeCircArc2d other(centre.convert2d(), centre.distanceTo(lookUpPoint(L"22")));
@@ -418,7 +424,8 @@ void Princesse_sketch::drawFigureSOutline() {
 }
 
 void Princesse_sketch::drawPointNames() {
-  static const std::vector<std::wstring> kBodice = numberedNames(L"", 57, {{39, L"39p"}, {50, L"50p"}, {50, L"50r"}}, {51});
+  static const std::vector<std::wstring> kBodice =
+      numberedNames(L"", 57, {{39, L"39p"}, {50, L"50p"}, {50, L"50r"}}, {51});
   labelAll(*this, kBodice);
   drawFigureRPointNames();
   drawFigureSPointNames();

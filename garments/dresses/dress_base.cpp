@@ -110,8 +110,8 @@ ZcGePoint3d DressBase_calculator::computeR3() {
 }
 
 ZcGePoint3d DressBase_calculator::computeS9() {
-  return inPlace().arcArcIntersectionByName(circleAbout(lookUpPoint(L"P9"), distS4P9()), circleAbout(lookUpPoint(L"R3"), minusDT1()),
-                                  L"S4");
+  return inPlace().arcArcIntersectionByName(circleAbout(lookUpPoint(L"P9"), distS4P9()),
+                                            circleAbout(lookUpPoint(L"R3"), minusDT1()), L"S4");
 }
 
 ZcGePoint3d DressBase_calculator::computeT4p() {
@@ -125,8 +125,12 @@ ZcGePoint3d DressBase_calculator::computeT5p() {
 }
 
 ZcGePoint3d DressBase_calculator::computeS11() { return pointAbove(L"P9", inPlace().distance(L"P9", L"S10")); }
-ZcGePoint3d DressBase_calculator::computeS3p() { return inPlace().perpendicularOffsetPoint(L"R1", L"S3", L"S3", m(L"_doff")); }
-ZcGePoint3d DressBase_calculator::computeR1p() { return inPlace().perpendicularOffsetPoint(L"R1", L"S3", L"R1", m(L"_doff")); }
+ZcGePoint3d DressBase_calculator::computeS3p() {
+  return inPlace().perpendicularOffsetPoint(L"R1", L"S3", L"S3", m(L"_doff"));
+}
+ZcGePoint3d DressBase_calculator::computeR1p() {
+  return inPlace().perpendicularOffsetPoint(L"R1", L"S3", L"R1", m(L"_doff"));
+}
 ZcGePoint3d DressBase_calculator::computeR3p() { return offsetAtR3(); }
 
 ZcGePoint3d DressBase_calculator::computeS10p() {
@@ -166,20 +170,25 @@ ZcGePoint3d DressBase_calculator::computeR3b() {
 
 void DressBase_calculator::computeIntermediatePoints() {
   const ZcGePoint3d O = centreArcP11R1p();
-  const std::optional<DartEnds> dart = dartEnds(O, O.distanceTo(lookUpPoint(L"P11")), lookUpPoint(L"C"), lookUpPoint(L"C1"), m(L"_dt34"));
+  const std::optional<DartEnds> dart =
+      dartEnds(O, O.distanceTo(lookUpPoint(L"P11")), lookUpPoint(L"C"), lookUpPoint(L"C1"), m(L"_dt34"));
   if (!dart) return;
   setPoint(L"Ca", dart->lower);
   setPoint(L"Cb", dart->upper);
 }
 
-ZcGePoint3d DressBase_calculator::offsetAtR3() { return inPlace().perpendicularOffsetPoint(L"R3", L"S10", L"R3", m(L"_doff")); }
+ZcGePoint3d DressBase_calculator::offsetAtR3() {
+  return inPlace().perpendicularOffsetPoint(L"R3", L"S10", L"R3", m(L"_doff"));
+}
 ZcGePoint3d DressBase_calculator::offsetAtS10() {
   return inPlace().perpendicularOffsetPoint(L"R3", L"S10", L"S10", m(L"_doff"));
 }
 ZcGePoint3d DressBase_calculator::offsetAtS11() {
   return inPlace().perpendicularOffsetPoint(L"S11", L"S6", L"S11", m(L"_doff"));
 }
-ZcGePoint3d DressBase_calculator::offsetAtS6() { return inPlace().perpendicularOffsetPoint(L"S11", L"S6", L"S6", m(L"_doff")); }
+ZcGePoint3d DressBase_calculator::offsetAtS6() {
+  return inPlace().perpendicularOffsetPoint(L"S11", L"S6", L"S6", m(L"_doff"));
+}
 ZcGePoint3d DressBase_calculator::pointC() { return lookUpPoint(L"C"); }
 
 ZcGePoint3d DressBase_calculator::centreArcP11R1p() {
@@ -202,11 +211,15 @@ ZcGePoint3d DressBase_calculator::tangentPointAtP6() {
   return P6 + unitVector(P6, lookUpPoint(L"T5p")).perpVector();
 }
 
-ZcGeMatrix3d DressBase_calculator::dartRotation() { return turnAbout(lookUpPoint(L"C1"), lookUpPoint(L"Cb"), lookUpPoint(L"Ca")); }
+ZcGeMatrix3d DressBase_calculator::dartRotation() {
+  return turnAbout(lookUpPoint(L"C1"), lookUpPoint(L"Cb"), lookUpPoint(L"Ca"));
+}
 
 FitCurve DressBase_calculator::frontArmholeCurve() {
   const ZcGePoint3d R3p = lookUpPoint(L"R3p");
-  return {{R3p, lookUpPoint(L"R3b"), lookUpPoint(L"P10"), lookUpPoint(L"P12")}, R3p - lookUpPoint(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0)};
+  return {{R3p, lookUpPoint(L"R3b"), lookUpPoint(L"P10"), lookUpPoint(L"P12")},
+          R3p - lookUpPoint(L"R3"),
+          ZcGeVector3d(0.0, -1.0, 0.0)};
 }
 
 // ------------------------------------------------------------- armhole lengths

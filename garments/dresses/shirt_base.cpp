@@ -127,8 +127,12 @@ ZcGePoint3d ShirtBase_calculator::tangentPointAtS7() {
   return S7 + vectorBetween(centreArcS8S7(), S7).perpVector();
 }
 
-double ShirtBase_calculator::arcS8S7() { return tangentArcLength(lookUpPoint(L"S8"), lookUpPoint(L"S7"), tangentPointAtS8()); }
-double ShirtBase_calculator::arcS7S6p() { return tangentArcLength(lookUpPoint(L"S7"), lookUpPoint(L"S6p"), tangentPointAtS7()); }
+double ShirtBase_calculator::arcS8S7() {
+  return tangentArcLength(lookUpPoint(L"S8"), lookUpPoint(L"S7"), tangentPointAtS8());
+}
+double ShirtBase_calculator::arcS7S6p() {
+  return tangentArcLength(lookUpPoint(L"S7"), lookUpPoint(L"S6p"), tangentPointAtS7());
+}
 
 double ShirtBase_calculator::frontNecklineLength() {
   const double first = arcS8S7();
@@ -146,10 +150,14 @@ FitCurve ShirtBase_calculator::backNecklineCurve() {
 
 FitCurve ShirtBase_calculator::frontArmholeCurve() {
   const ZcGePoint3d R3p = lookUpPoint(L"R3p");
-  return {{R3p, lookUpPoint(L"R5"), lookUpPoint(L"P11"), lookUpPoint(L"P12")}, R3p - lookUpPoint(L"R3"), ZcGeVector3d(0.0, -1.0, 0.0)};
+  return {{R3p, lookUpPoint(L"R5"), lookUpPoint(L"P11"), lookUpPoint(L"P12")},
+          R3p - lookUpPoint(L"R3"),
+          ZcGeVector3d(0.0, -1.0, 0.0)};
 }
 
-ZcGeMatrix3d ShirtBase_calculator::dartRotation() { return turnAbout(lookUpPoint(L"Cp"), lookUpPoint(L"Ca"), lookUpPoint(L"Cb")); }
+ZcGeMatrix3d ShirtBase_calculator::dartRotation() {
+  return turnAbout(lookUpPoint(L"Cp"), lookUpPoint(L"Ca"), lookUpPoint(L"Cb"));
+}
 
 // ------------------------------------------------------------- curve lengths and centres
 
@@ -249,7 +257,8 @@ ZcGePoint3d ShirtBase_calculator::computeS11p() {
 ZcGePoint3d ShirtBase_calculator::computeS6p() {
   const ZcGePoint3d a = offsetByDt45(L"S11", L"S6", L"S11");
   const ZcGePoint3d b = offsetByDt45(L"S11", L"S6", L"S6");
-  const ArcCalculator arc = ArcCalculator::fromStartEndTangent(lookUpPoint(L"S7"), lookUpPoint(L"S6"), tangentPointAtS7());
+  const ArcCalculator arc =
+      ArcCalculator::fromStartEndTangent(lookUpPoint(L"S7"), lookUpPoint(L"S6"), tangentPointAtS7());
   return inPlace().arcLineIntersectionByName(circleAbout(arc.centre(), arc.radius()), lineThrough(a, b), L"S6");
 }
 
@@ -286,7 +295,8 @@ ZcGePoint3d ShirtBase_calculator::computeT4a() {
 
 void ShirtBase_calculator::computeCaCb() {
   const ZcGePoint3d c = centreArcP10R2p();
-  const std::optional<DartEnds> dart = dartEnds(c, c.distanceTo(lookUpPoint(L"P10")), lookUpPoint(L"C"), lookUpPoint(L"Cp"), m(L"_dt43"));
+  const std::optional<DartEnds> dart =
+      dartEnds(c, c.distanceTo(lookUpPoint(L"P10")), lookUpPoint(L"C"), lookUpPoint(L"Cp"), m(L"_dt43"));
   if (!dart) return;
   setPoint(L"Ca", dart->upper);
   setPoint(L"Cb", dart->lower);
@@ -436,7 +446,8 @@ void ShirtBase_calculator::computeSleevePoints() {
   setPoint(L"N2", computeN2());
   setPoint(L"N3", pointAbove(L"N1", m(L"Mw")));
   const ZcGePoint3d N3 = lookUpPoint(L"N3");
-  setPoint(L"N3p", inPlace().lineIntersectionNamesPoint(L"R8", L"P15", L"N3", N3 + (lookUpPoint(L"N2") - lookUpPoint(L"N1"))));
+  setPoint(L"N3p",
+           inPlace().lineIntersectionNamesPoint(L"R8", L"P15", L"N3", N3 + (lookUpPoint(L"N2") - lookUpPoint(L"N1"))));
   setPoint(L"Np", inPlace().lineIntersectionNamesPoint(L"N", L"N2", L"R8", lookUpPoint(L"R8") + kUp));
   setPoint(L"P17p", inPlace().lineIntersectionNamesPoint(L"N3", L"N3p", L"P17", lookUpPoint(L"P17") + kUp));
   setPoint(L"T15", pointBelow(L"P5pp", halfP5ppN1PlusDt29()));
@@ -459,7 +470,8 @@ void ShirtBase_calculator::computeCuffPoints() {
 
 ZcGePoint3d ShirtBase_calculator::centreArcKK2() {
   const ZcGePoint3d K = lookUpPoint(L"K");
-  const ZcGePoint3d centre = makeArcThreePoints(K, lookUpPoint(L"K2"), K + ZcGeVector3d(-10.0, 0.0, 0.0)).centre.toPoint3d();
+  const ZcGePoint3d centre =
+      makeArcThreePoints(K, lookUpPoint(L"K2"), K + ZcGeVector3d(-10.0, 0.0, 0.0)).centre.toPoint3d();
   return {centre.x, centre.y, 0.0};
 }
 

@@ -136,7 +136,8 @@ void Skirt_Banana_calculator::calculate() {
   setPoint(L"L2", inPlace().pointAlongNames(L"D", L"D2", l2Extra() + l1Distance()));
   setPoint(L"K1", pointAbove(L"D1", k1Height()));
   setPoint(L"K2", pointAbove(L"D1", k2Height()));
-  setPoint(L"K4", inPlace().lineIntersectionNamesPoint(L"T", L"D1", L"K2", storedPoint(L"K2") + ZcGeVector3d(1.0, 0.0, 0.0)));
+  setPoint(L"K4",
+           inPlace().lineIntersectionNamesPoint(L"T", L"D1", L"K2", storedPoint(L"K2") + ZcGeVector3d(1.0, 0.0, 0.0)));
   const double r = inPlace().distance(L"K4", L"K2");
   setPoint(L"K3", pointRightOf(L"K1", r));
   setPoint(L"L", pointRightOf(L"D1", r));

@@ -72,7 +72,9 @@ double Jeans_calculator::dartIntake() {
 
 // -2 atan(intake / 2 / depth); a dart without depth takes the limit, a
 // half turn towards the side of its intake (none without intake).
-double Jeans_calculator::dartAngle() { return -2.0 * std::atan2(dartIntake() * 0.5, inPlace().distance(L"T7", L"T7'")); }
+double Jeans_calculator::dartAngle() {
+  return -2.0 * std::atan2(dartIntake() * 0.5, inPlace().distance(L"T7", L"T7'"));
+}
 
 void Jeans_calculator::calculate() {
   clearPoints();
@@ -121,7 +123,8 @@ void Jeans_calculator::calculate() {
   const ZcGePoint3d P = pointBelow(L"T4", m(L"_bw"));
   setPoint(L"T4'", inPlace().lineIntersectionNamesPoints(L"T4", L"B", P, P + alongX));
   const ZcGePoint3d T4 = lookUpPoint(L"T4");
-  setPoint(L"T5", lookUpPoint(L"B4") + vectorBetween(perpendicularFoot(T4, lookUpPoint(L"U2"), lookUpPoint(L"B4")), T4));
+  setPoint(L"T5",
+           lookUpPoint(L"B4") + vectorBetween(perpendicularFoot(T4, lookUpPoint(L"U2"), lookUpPoint(L"B4")), T4));
   setPoint(L"T6", inPlace().pointAlongNames(L"T5", L"T4", m(L"DK")));
   setPoint(L"T7", pointBetweenNames(L"T6", L"T4"));
   setPoint(L"T6'", inPlace().lineIntersectionNamesPoints(L"T6", L"B4", P, P + alongX));

@@ -56,7 +56,8 @@ double BaseTrousers_Parafianowicz_calculator::backTiltRise() const {
   return lookUpMeasurement(L"obt") * 0.05 - lookUpMeasurement(L"dt7");
 }
 double BaseTrousers_Parafianowicz_calculator::dartIntake() {
-  return inPlace().distance(L"T4", L"T5") + inPlace().distance(L"T7", L"T8") - (lookUpMeasurement(L"ot") * 0.5 + lookUpMeasurement(L"DK"));
+  return inPlace().distance(L"T4", L"T5") + inPlace().distance(L"T7", L"T8") -
+         (lookUpMeasurement(L"ot") * 0.5 + lookUpMeasurement(L"DK"));
 }
 
 ZcGePoint3d BaseTrousers_Parafianowicz_calculator::backCentreWaistPoint() {

@@ -145,7 +145,8 @@ HRESULT colourOf(const std::wstring& text, VARIANT& out) {
   CComPtr<IZcadZcCmColor> color;
   HRESULT hr = CoCreateInstance(CLSID_ZcadZcCmColor, nullptr, CLSCTX_ALL, IID_IZcadZcCmColor,
                                 reinterpret_cast<void**>(&color));
-  if (SUCCEEDED(hr)) hr = parts.size() == 1 ? color->put_ColorIndex(parts[0]) : color->SetRGB(parts[0], parts[1], parts[2]);
+  if (SUCCEEDED(hr))
+    hr = parts.size() == 1 ? color->put_ColorIndex(parts[0]) : color->SetRGB(parts[0], parts[1], parts[2]);
   if (FAILED(hr)) return hr;
   out.vt = VT_DISPATCH;
   out.pdispVal = color.Detach();
@@ -332,7 +333,8 @@ bool Session::cmdProperties(const std::vector<std::wstring>& args) {
                                                           : "<" + zchost::toUtf8(failureText(p.valueResult, L"")) + ">";
       out_ << "  " << p.member << " " << zchost::toUtf8(p.name) << " = " << value << (p.editable ? "" : " (read-only)")
            << "\n";
-      for (const zchost::PaletteElement& e : p.elements) out_ << "    " << zchost::toUtf8(e.name) << " = " << shown(e.value) << "\n";
+      for (const zchost::PaletteElement& e : p.elements)
+        out_ << "    " << zchost::toUtf8(e.name) << " = " << shown(e.value) << "\n";
     }
   }
   zchost::clearPalette(palette);
@@ -347,7 +349,8 @@ bool Session::cmdUcs(const std::vector<std::wstring>& args) {
   if (args.size() != 9) return fail(L"UCS takes WORLD or ox oy oz xx xy xz yx yy yz");
   double v[9];
   for (int k = 0; k < 9; ++k) {
-    if (!parseNumber(args[static_cast<std::size_t>(k)], v[k])) return fail(L"UCS: not a number: " + args[static_cast<std::size_t>(k)]);
+    if (!parseNumber(args[static_cast<std::size_t>(k)], v[k]))
+      return fail(L"UCS: not a number: " + args[static_cast<std::size_t>(k)]);
   }
   if (!zchost::setUcs(ZcGePoint3d(v[0], v[1], v[2]), ZcGeVector3d(v[3], v[4], v[5]), ZcGeVector3d(v[6], v[7], v[8]))) {
     return fail(L"UCS: the axes are zero or parallel");

@@ -337,7 +337,8 @@ bool Session::run(const std::vector<std::wstring>& words) {
 }
 
 bool Session::cmdNew(const std::vector<std::wstring>& args) {
-  if (args.empty() || (args.size() != 1 && args.size() != 4)) return fail(L"NEW takes a class name and an optional x y z");
+  if (args.empty() || (args.size() != 1 && args.size() != 4))
+    return fail(L"NEW takes a class name and an optional x y z");
   ZcGePoint3d base;
   if (args.size() == 4) {
     for (int k = 0; k < 3; ++k) {
@@ -426,7 +427,8 @@ bool Session::cmdGrips() {
   ent->close();
   if (es != Zcad::eOk) return fail(L"GRIPS: status " + std::to_wstring(static_cast<int>(es)));
   for (const ZcGePoint3d& p : grips) {
-    out_ << zchost::formatDxfReal(p.x) << ' ' << zchost::formatDxfReal(p.y) << ' ' << zchost::formatDxfReal(p.z) << '\n';
+    out_ << zchost::formatDxfReal(p.x) << ' ' << zchost::formatDxfReal(p.y) << ' ' << zchost::formatDxfReal(p.z)
+         << '\n';
   }
   return true;
 }
@@ -537,7 +539,8 @@ bool Session::cmdRegen(const std::vector<std::wstring>& args) {
   if (args.size() > 1) return fail(L"REGEN takes an optional count");
   if (args.size() == 1) {
     double n = 0;
-    if (!parseNumber(args[0], n) || n < 1 || n > 1e7 || n != static_cast<int>(n)) return fail(L"REGEN: bad count " + args[0]);
+    if (!parseNumber(args[0], n) || n < 1 || n > 1e7 || n != static_cast<int>(n))
+      return fail(L"REGEN: bad count " + args[0]);
     times = static_cast<int>(n);
   }
   // Each pass draws into the graphics kept from the pass before.
@@ -553,7 +556,8 @@ bool Session::cmdSaveAs(const std::vector<std::wstring>& args) {
   if (!endsWithNoCase(args[0], L".dxf")) return fail(L"SAVEAS: the file name must end in .dxf");
   int skipped = 0;
   Zcad::ErrorStatus es = zchost::writeDxfFile(db_.get(), narrowPath(args[0]), &skipped);
-  if (es != Zcad::eOk) return fail(L"SAVEAS: cannot write " + args[0] + L" (status " + std::to_wstring(static_cast<int>(es)) + L")");
+  if (es != Zcad::eOk)
+    return fail(L"SAVEAS: cannot write " + args[0] + L" (status " + std::to_wstring(static_cast<int>(es)) + L")");
   if (skipped > 0) return fail(L"SAVEAS: " + std::to_wstring(skipped) + L" entities could not be written");
   return true;
 }

@@ -128,7 +128,9 @@ class CAtlDllModuleT : public CAtlModule {
     return CLASS_E_CLASSNOTAVAILABLE;
   }
   HRESULT DllCanUnloadNow() { return GetLockCount() > 0 ? S_FALSE : S_OK; }
-  HRESULT DllRegisterServer(BOOL registerTypeLib = TRUE) { return static_cast<T*>(this)->RegisterServer(registerTypeLib); }
+  HRESULT DllRegisterServer(BOOL registerTypeLib = TRUE) {
+    return static_cast<T*>(this)->RegisterServer(registerTypeLib);
+  }
   HRESULT DllUnregisterServer(BOOL unregisterTypeLib = TRUE) {
     return static_cast<T*>(this)->UnregisterServer(unregisterTypeLib);
   }

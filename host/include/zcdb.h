@@ -340,8 +340,12 @@ class ZcDbDxfFiler : public ZcDbFiler {
   explicit ZcDbDxfFiler(std::vector<ZcDbDxfItem> items) : items_(std::move(items)) {}
 
   // Writers. A precision of kDfltPrec keeps every real exactly.
-  Zcad::ErrorStatus writeItem(int code, double value, int precision = ZcDb::kDfltPrec) { return writeDouble(code, value, precision); }
-  Zcad::ErrorStatus writeItem(int code, const ZcGePoint3d& value, int precision = ZcDb::kDfltPrec) { return writePoint3d(code, value, precision); }
+  Zcad::ErrorStatus writeItem(int code, double value, int precision = ZcDb::kDfltPrec) {
+    return writeDouble(code, value, precision);
+  }
+  Zcad::ErrorStatus writeItem(int code, const ZcGePoint3d& value, int precision = ZcDb::kDfltPrec) {
+    return writePoint3d(code, value, precision);
+  }
   Zcad::ErrorStatus writeItem(int code, const wchar_t* value) { return writeString(code, value); }
   Zcad::ErrorStatus writeItem(int code, const ZcString& value) { return writeString(code, value); }
   Zcad::ErrorStatus writeItem(int code, int value);
@@ -353,7 +357,9 @@ class ZcDbDxfFiler : public ZcDbFiler {
   Zcad::ErrorStatus writeString(int code, const ZcString& value);
   Zcad::ErrorStatus writeInt16(int code, Adesk::Int16 value);
   Zcad::ErrorStatus writeInt32(int code, Adesk::Int32 value);
-  Zcad::ErrorStatus writeUInt16(int code, Adesk::UInt16 value) { return writeInt16(code, static_cast<Adesk::Int16>(value)); }
+  Zcad::ErrorStatus writeUInt16(int code, Adesk::UInt16 value) {
+    return writeInt16(code, static_cast<Adesk::Int16>(value));
+  }
   Zcad::ErrorStatus writeBool(int code, bool value) { return writeInt16(code, value ? 1 : 0); }
 
   // Reads the next item into the buffer (restype = the group code; the value

@@ -59,12 +59,16 @@ class ZcDbCurve : public ZcDbEntity {
   virtual Zcad::ErrorStatus getStartPoint(ZcGePoint3d& point) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getEndPoint(ZcGePoint3d& point) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getPointAtParam(double param, ZcGePoint3d& point) const { return Zcad::eNotApplicable; }
-  virtual Zcad::ErrorStatus getParamAtPoint(const ZcGePoint3d& point, double& param) const { return Zcad::eNotApplicable; }
+  virtual Zcad::ErrorStatus getParamAtPoint(const ZcGePoint3d& point, double& param) const {
+    return Zcad::eNotApplicable;
+  }
   virtual Zcad::ErrorStatus getDistAtParam(double param, double& dist) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getPointAtDist(double dist, ZcGePoint3d& point) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getParamAtDist(double dist, double& param) const { return Zcad::eNotApplicable; }
   virtual Zcad::ErrorStatus getFirstDeriv(double param, ZcGeVector3d& deriv) const { return Zcad::eNotApplicable; }
-  virtual Zcad::ErrorStatus getFirstDeriv(const ZcGePoint3d& point, ZcGeVector3d& deriv) const { return Zcad::eNotApplicable; }
+  virtual Zcad::ErrorStatus getFirstDeriv(const ZcGePoint3d& point, ZcGeVector3d& deriv) const {
+    return Zcad::eNotApplicable;
+  }
   virtual Zcad::ErrorStatus getClosestPointTo(const ZcGePoint3d& givenPoint, ZcGePoint3d& pointOnCurve,
                                               bool extend = false) const {
     return Zcad::eNotApplicable;

@@ -77,9 +77,9 @@ class ZcRxClass : public ZcRxObject {
 // Returns null when the name is taken already (the caller checks with
 // zcrxFindZcRxClass first).
 ZcRxClass* newZcRxClass(const wchar_t* className, const wchar_t* parentClassName, int dwgVersion = 0,
-                        int maintenanceVersion = 0, int proxyFlags = 0, ZcRxPseudoConstructor pseudoConstructor = nullptr,
-                        const wchar_t* dxfName = nullptr, const wchar_t* appName = nullptr,
-                        AppNameChangeFuncPtr callback = nullptr);
+                        int maintenanceVersion = 0, int proxyFlags = 0,
+                        ZcRxPseudoConstructor pseudoConstructor = nullptr, const wchar_t* dxfName = nullptr,
+                        const wchar_t* appName = nullptr, AppNameChangeFuncPtr callback = nullptr);
 // The registered class of that name, or null.
 ZcRxClass* zcrxFindZcRxClass(const wchar_t* className);
 // Removes the class from the registry and frees it. Accepts null. Children

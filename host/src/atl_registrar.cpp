@@ -268,7 +268,8 @@ class Parser {
         else if (zchost::detail::equalNoCase(word, L"Delete")) key.mark = ScriptKey::Mark::kDelete;
         if (key.mark != ScriptKey::Mark::kNone && !next(word, &quoted)) return fail();
       }
-      if (word.empty() || word.find(L'\\') != std::wstring::npos || (!quoted && (word == L"{" || word == L"}" || word == L"="))) {
+      if (word.empty() || word.find(L'\\') != std::wstring::npos ||
+          (!quoted && (word == L"{" || word == L"}" || word == L"="))) {
         return fail();
       }
       key.name = word;

@@ -557,7 +557,8 @@ struct Escape {
   wchar_t raw;
   wchar_t letter;
 };
-constexpr Escape kEscapes[] = {{L'\\', L'\\'}, {L'"', L'"'}, {L'\n', L'n'}, {L'\r', L'r'}, {L'\t', L't'}, {L'\0', L'0'}};
+constexpr Escape kEscapes[] = {{L'\\', L'\\'}, {L'"', L'"'},  {L'\n', L'n'},
+                               {L'\r', L'r'},  {L'\t', L't'}, {L'\0', L'0'}};
 
 template <typename Pred>
 const Escape* findEscape(Pred pred) {

@@ -60,8 +60,10 @@ void listKey(HKEY key, const std::wstring& path, std::vector<std::wstring>& line
     data.resize(size);
     values.push_back(Entry{std::wstring(name.data(), nameLength), dataText(type, data)});
   }
-  std::sort(values.begin(), values.end(), [](const Entry& a, const Entry& b) { return foldCase(a.name) < foldCase(b.name); });
-  for (const Entry& v : values) lines.push_back(path + L"\\" + (v.name.empty() ? L"(default)" : v.name) + L" = " + v.text);
+  std::sort(values.begin(), values.end(),
+            [](const Entry& a, const Entry& b) { return foldCase(a.name) < foldCase(b.name); });
+  for (const Entry& v : values)
+    lines.push_back(path + L"\\" + (v.name.empty() ? L"(default)" : v.name) + L" = " + v.text);
   if (values.empty()) lines.push_back(path);
   for (const std::wstring& sub : subKeyNames(key)) {
     HKEY child = nullptr;

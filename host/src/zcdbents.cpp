@@ -151,10 +151,22 @@ ZcGePoint3d ZcDbLine::endPoint() const { assertReadEnabled(); return d_.end; }
 ZcGeVector3d ZcDbLine::normal() const { assertReadEnabled(); return d_.normal; }
 double ZcDbLine::thickness() const { assertReadEnabled(); return d_.thickness; }
 
-Zcad::ErrorStatus ZcDbLine::setStartPoint(const ZcGePoint3d& point) { assertWriteEnabled(); return setPointField(d_.start, point); }
-Zcad::ErrorStatus ZcDbLine::setEndPoint(const ZcGePoint3d& point) { assertWriteEnabled(); return setPointField(d_.end, point); }
-Zcad::ErrorStatus ZcDbLine::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return setNormalField(d_.normal, normal); }
-Zcad::ErrorStatus ZcDbLine::setThickness(double thickness) { assertWriteEnabled(); return setRealField(d_.thickness, thickness); }
+Zcad::ErrorStatus ZcDbLine::setStartPoint(const ZcGePoint3d& point) {
+  assertWriteEnabled();
+  return setPointField(d_.start, point);
+}
+Zcad::ErrorStatus ZcDbLine::setEndPoint(const ZcGePoint3d& point) {
+  assertWriteEnabled();
+  return setPointField(d_.end, point);
+}
+Zcad::ErrorStatus ZcDbLine::setNormal(const ZcGeVector3d& normal) {
+  assertWriteEnabled();
+  return setNormalField(d_.normal, normal);
+}
+Zcad::ErrorStatus ZcDbLine::setThickness(double thickness) {
+  assertWriteEnabled();
+  return setRealField(d_.thickness, thickness);
+}
 
 Zcad::ErrorStatus ZcDbLine::getStartParam(double& param) const { param = 0.0; return Zcad::eOk; }
 Zcad::ErrorStatus ZcDbLine::getEndParam(double& param) const { param = d_.start.distanceTo(d_.end); return Zcad::eOk; }
@@ -273,7 +285,10 @@ bool bulgeArc(const ZcGePoint2d& p0, const ZcGePoint2d& p1, double bulge, ZcGePo
 
 ZcDbPolyline::ZcDbPolyline(unsigned int numVerts) { d_.vertices.reserve(std::min(numVerts, 1u << 16)); }
 
-unsigned int ZcDbPolyline::numVerts() const { assertReadEnabled(); return static_cast<unsigned int>(d_.vertices.size()); }
+unsigned int ZcDbPolyline::numVerts() const {
+  assertReadEnabled();
+  return static_cast<unsigned int>(d_.vertices.size());
+}
 
 Zcad::ErrorStatus ZcDbPolyline::addVertexAt(unsigned int index, const ZcGePoint2d& point, double bulge,
                                             double startWidth, double endWidth, Adesk::Int32 vertexIdentifier) {
@@ -356,11 +371,17 @@ Zcad::ErrorStatus ZcDbPolyline::getVertexIdentifierAt(unsigned int index, Adesk:
 bool ZcDbPolyline::isClosed() const { assertReadEnabled(); return d_.closed; }
 void ZcDbPolyline::setClosed(bool closed) { assertWriteEnabled(); d_.closed = closed; }
 ZcGeVector3d ZcDbPolyline::normal() const { assertReadEnabled(); return d_.normal; }
-Zcad::ErrorStatus ZcDbPolyline::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return setNormalField(d_.normal, normal); }
+Zcad::ErrorStatus ZcDbPolyline::setNormal(const ZcGeVector3d& normal) {
+  assertWriteEnabled();
+  return setNormalField(d_.normal, normal);
+}
 double ZcDbPolyline::elevation() const { assertReadEnabled(); return d_.elevation; }
 void ZcDbPolyline::setElevation(double elevation) { assertWriteEnabled(); setRealField(d_.elevation, elevation); }
 double ZcDbPolyline::thickness() const { assertReadEnabled(); return d_.thickness; }
-Zcad::ErrorStatus ZcDbPolyline::setThickness(double thickness) { assertWriteEnabled(); return setRealField(d_.thickness, thickness); }
+Zcad::ErrorStatus ZcDbPolyline::setThickness(double thickness) {
+  assertWriteEnabled();
+  return setRealField(d_.thickness, thickness);
+}
 
 Zcad::ErrorStatus ZcDbPolyline::getStartPoint(ZcGePoint3d& point) const {
   return d_.vertices.empty() ? Zcad::eInvalidInput : getPointAt(0, point);
@@ -467,7 +488,9 @@ Zcad::ErrorStatus ZcDbPolyline::dxfInFields(ZcDbDxfFiler* filer) {
           read.vertices.push_back(Vertex{ZcGePoint2d(p.x, p.y), 0.0, constantWidth, constantWidth, 0});
         break;
       }
-      case 40: if (!read.vertices.empty()) read.vertices.back().startWidth = widthOrDefault(readRealOr(item, 0.0)); break;
+      case 40:
+        if (!read.vertices.empty()) read.vertices.back().startWidth = widthOrDefault(readRealOr(item, 0.0));
+        break;
       case 41: if (!read.vertices.empty()) read.vertices.back().endWidth = widthOrDefault(readRealOr(item, 0.0)); break;
       case 42: if (!read.vertices.empty()) read.vertices.back().bulge = readRealOr(item, 0.0); break;
       case 91:
@@ -513,10 +536,22 @@ ZcGePoint3d ZcDbCircle::center() const { assertReadEnabled(); return d_.center; 
 double ZcDbCircle::radius() const { assertReadEnabled(); return d_.radius; }
 ZcGeVector3d ZcDbCircle::normal() const { assertReadEnabled(); return d_.normal; }
 double ZcDbCircle::thickness() const { assertReadEnabled(); return d_.thickness; }
-Zcad::ErrorStatus ZcDbCircle::setCenter(const ZcGePoint3d& center) { assertWriteEnabled(); return setPointField(d_.center, center); }
-Zcad::ErrorStatus ZcDbCircle::setRadius(double radius) { assertWriteEnabled(); return setRadiusField(d_.radius, radius); }
-Zcad::ErrorStatus ZcDbCircle::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return setNormalField(d_.normal, normal); }
-Zcad::ErrorStatus ZcDbCircle::setThickness(double thickness) { assertWriteEnabled(); return setRealField(d_.thickness, thickness); }
+Zcad::ErrorStatus ZcDbCircle::setCenter(const ZcGePoint3d& center) {
+  assertWriteEnabled();
+  return setPointField(d_.center, center);
+}
+Zcad::ErrorStatus ZcDbCircle::setRadius(double radius) {
+  assertWriteEnabled();
+  return setRadiusField(d_.radius, radius);
+}
+Zcad::ErrorStatus ZcDbCircle::setNormal(const ZcGeVector3d& normal) {
+  assertWriteEnabled();
+  return setNormalField(d_.normal, normal);
+}
+Zcad::ErrorStatus ZcDbCircle::setThickness(double thickness) {
+  assertWriteEnabled();
+  return setRealField(d_.thickness, thickness);
+}
 
 bool ZcDbCircle::subWorldDraw(ZcGiWorldDraw* wd) { return wd->geometry().circle(d_.center, d_.radius, d_.normal); }
 
@@ -764,7 +799,8 @@ Zcad::ErrorStatus ZcDbEllipse::set(const ZcGePoint3d& center, const ZcGeVector3d
   if (!zchost::ents::unitNormal(unitNormal, next.normal)) return Zcad::eInvalidInput;
   next.majorAxis = majorAxis;
   next.ratio = std::min(radiusRatio, 1.0);
-  if (!next.valid() || !validRatio(radiusRatio) || !isFinite(startAngle) || !isFinite(endAngle)) return Zcad::eInvalidInput;
+  if (!next.valid() || !validRatio(radiusRatio) || !isFinite(startAngle) || !isFinite(endAngle))
+    return Zcad::eInvalidInput;
   next.startAngle = normalizeAngle(startAngle);
   next.endAngle = normalizeEndAngle(endAngle);
   d_ = next;
@@ -772,10 +808,16 @@ Zcad::ErrorStatus ZcDbEllipse::set(const ZcGePoint3d& center, const ZcGeVector3d
 }
 
 ZcGePoint3d ZcDbEllipse::center() const { assertReadEnabled(); return d_.center; }
-Zcad::ErrorStatus ZcDbEllipse::setCenter(const ZcGePoint3d& center) { assertWriteEnabled(); return setPointField(d_.center, center); }
+Zcad::ErrorStatus ZcDbEllipse::setCenter(const ZcGePoint3d& center) {
+  assertWriteEnabled();
+  return setPointField(d_.center, center);
+}
 ZcGeVector3d ZcDbEllipse::normal() const { assertReadEnabled(); return d_.normal; }
 ZcGeVector3d ZcDbEllipse::majorAxis() const { assertReadEnabled(); return d_.majorAxis; }
-ZcGeVector3d ZcDbEllipse::minorAxis() const { assertReadEnabled(); return d_.normal.crossProduct(d_.majorAxis) * d_.ratio; }
+ZcGeVector3d ZcDbEllipse::minorAxis() const {
+  assertReadEnabled();
+  return d_.normal.crossProduct(d_.majorAxis) * d_.ratio;
+}
 double ZcDbEllipse::radiusRatio() const { assertReadEnabled(); return d_.ratio; }
 double ZcDbEllipse::majorRadius() const { assertReadEnabled(); return d_.majorAxis.length(); }
 double ZcDbEllipse::minorRadius() const { assertReadEnabled(); return d_.majorAxis.length() * d_.ratio; }
@@ -857,9 +899,15 @@ ZcGePoint3d ZcDbEllipse::pointAt(double param) const {
   return d_.center + d_.majorAxis * std::cos(param) + minor * std::sin(param);
 }
 
-Zcad::ErrorStatus ZcDbEllipse::getStartPoint(ZcGePoint3d& point) const { point = pointAt(paramAtAngle(d_.startAngle)); return Zcad::eOk; }
+Zcad::ErrorStatus ZcDbEllipse::getStartPoint(ZcGePoint3d& point) const {
+  point = pointAt(paramAtAngle(d_.startAngle));
+  return Zcad::eOk;
+}
 Zcad::ErrorStatus ZcDbEllipse::getEndPoint(ZcGePoint3d& point) const { point = pointAt(endParam()); return Zcad::eOk; }
-Zcad::ErrorStatus ZcDbEllipse::getStartParam(double& param) const { param = paramAtAngle(d_.startAngle); return Zcad::eOk; }
+Zcad::ErrorStatus ZcDbEllipse::getStartParam(double& param) const {
+  param = paramAtAngle(d_.startAngle);
+  return Zcad::eOk;
+}
 Zcad::ErrorStatus ZcDbEllipse::getEndParam(double& param) const { param = endParam(); return Zcad::eOk; }
 
 Zcad::ErrorStatus ZcDbEllipse::getPointAtParam(double param, ZcGePoint3d& point) const {

@@ -268,7 +268,8 @@ void ZcDbSpline::rebuild() {
         s.d[k] = (mo[i + 1] - mo[i]) / (6.0 * h[i]);
       }
     }
-    for (const Curve::Segment& s : curve->segments) curve->lengths.push_back(curve->lengths.back() + Curve::length(s, s.h));
+    for (const Curve::Segment& s : curve->segments)
+      curve->lengths.push_back(curve->lengths.back() + Curve::length(s, s.h));
   }
   curve_ = std::move(curve);
 }

@@ -78,9 +78,15 @@ Zcad::ErrorStatus ZcDbMText::setContents(const wchar_t* text) {
   d_.contents = text ? text : L"";
   return Zcad::eOk;
 }
-Zcad::ErrorStatus ZcDbMText::setLocation(const ZcGePoint3d& point) { assertWriteEnabled(); return setPointField(d_.location, point); }
+Zcad::ErrorStatus ZcDbMText::setLocation(const ZcGePoint3d& point) {
+  assertWriteEnabled();
+  return setPointField(d_.location, point);
+}
 Zcad::ErrorStatus ZcDbMText::setTextHeight(double height) { assertWriteEnabled(); return setHeight(d_.height, height); }
-Zcad::ErrorStatus ZcDbMText::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return setNormalField(d_.normal, normal); }
+Zcad::ErrorStatus ZcDbMText::setNormal(const ZcGeVector3d& normal) {
+  assertWriteEnabled();
+  return setNormalField(d_.normal, normal);
+}
 Zcad::ErrorStatus ZcDbMText::setRotation(double angle) { assertWriteEnabled(); return setAngle(d_.rotation, angle); }
 
 Zcad::ErrorStatus ZcDbMText::setAttachment(AttachmentPoint attachment) {
@@ -202,10 +208,16 @@ Zcad::ErrorStatus ZcDbText::setTextString(const wchar_t* text) {
   d_.text = text ? text : L"";
   return Zcad::eOk;
 }
-Zcad::ErrorStatus ZcDbText::setPosition(const ZcGePoint3d& point) { assertWriteEnabled(); return setPointField(d_.position, point); }
+Zcad::ErrorStatus ZcDbText::setPosition(const ZcGePoint3d& point) {
+  assertWriteEnabled();
+  return setPointField(d_.position, point);
+}
 Zcad::ErrorStatus ZcDbText::setHeight(double height) { assertWriteEnabled(); return ::setHeight(d_.height, height); }
 Zcad::ErrorStatus ZcDbText::setRotation(double angle) { assertWriteEnabled(); return setAngle(d_.rotation, angle); }
-Zcad::ErrorStatus ZcDbText::setNormal(const ZcGeVector3d& normal) { assertWriteEnabled(); return setNormalField(d_.normal, normal); }
+Zcad::ErrorStatus ZcDbText::setNormal(const ZcGeVector3d& normal) {
+  assertWriteEnabled();
+  return setNormalField(d_.normal, normal);
+}
 
 bool ZcDbText::subWorldDraw(ZcGiWorldDraw* wd) {
   return wd->geometry().text(d_.position, d_.normal, directionAt(d_.normal, d_.rotation), d_.height, 1.0, 0.0,
@@ -277,7 +289,10 @@ void ZcDbPoint::Data::file(Io& io) {
 ZcDbPoint::ZcDbPoint(const ZcGePoint3d& position) { setPointField(d_.position, position); }
 
 ZcGePoint3d ZcDbPoint::position() const { assertReadEnabled(); return d_.position; }
-Zcad::ErrorStatus ZcDbPoint::setPosition(const ZcGePoint3d& point) { assertWriteEnabled(); return setPointField(d_.position, point); }
+Zcad::ErrorStatus ZcDbPoint::setPosition(const ZcGePoint3d& point) {
+  assertWriteEnabled();
+  return setPointField(d_.position, point);
+}
 
 bool ZcDbPoint::subWorldDraw(ZcGiWorldDraw* wd) {
   ZcGePoint3d pts[2] = {d_.position, d_.position};
@@ -340,10 +355,22 @@ ZcGePoint3d ZcDbAlignedDimension::xLine1Point() const { assertReadEnabled(); ret
 ZcGePoint3d ZcDbAlignedDimension::xLine2Point() const { assertReadEnabled(); return d_.xLine2; }
 ZcGePoint3d ZcDbAlignedDimension::dimLinePoint() const { assertReadEnabled(); return d_.dimLine; }
 ZcGeVector3d ZcDbAlignedDimension::normal() const { assertReadEnabled(); return d_.normal; }
-Zcad::ErrorStatus ZcDbAlignedDimension::setXLine1Point(const ZcGePoint3d& p) { assertWriteEnabled(); return setPointField(d_.xLine1, p); }
-Zcad::ErrorStatus ZcDbAlignedDimension::setXLine2Point(const ZcGePoint3d& p) { assertWriteEnabled(); return setPointField(d_.xLine2, p); }
-Zcad::ErrorStatus ZcDbAlignedDimension::setDimLinePoint(const ZcGePoint3d& p) { assertWriteEnabled(); return setPointField(d_.dimLine, p); }
-Zcad::ErrorStatus ZcDbAlignedDimension::setNormal(const ZcGeVector3d& n) { assertWriteEnabled(); return setNormalField(d_.normal, n); }
+Zcad::ErrorStatus ZcDbAlignedDimension::setXLine1Point(const ZcGePoint3d& p) {
+  assertWriteEnabled();
+  return setPointField(d_.xLine1, p);
+}
+Zcad::ErrorStatus ZcDbAlignedDimension::setXLine2Point(const ZcGePoint3d& p) {
+  assertWriteEnabled();
+  return setPointField(d_.xLine2, p);
+}
+Zcad::ErrorStatus ZcDbAlignedDimension::setDimLinePoint(const ZcGePoint3d& p) {
+  assertWriteEnabled();
+  return setPointField(d_.dimLine, p);
+}
+Zcad::ErrorStatus ZcDbAlignedDimension::setNormal(const ZcGeVector3d& n) {
+  assertWriteEnabled();
+  return setNormalField(d_.normal, n);
+}
 
 double ZcDbAlignedDimension::measurement() const { assertReadEnabled(); return d_.xLine1.distanceTo(d_.xLine2); }
 

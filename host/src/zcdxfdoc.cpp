@@ -378,8 +378,8 @@ DxfGroups classRecordOf(const ZcRxClass* cls) {
           {90, std::to_string(cls->proxyFlags())}, {280, "0"}, {281, "1"}};
 }
 
-void writeTable(Writer& w, const char* name, int count, const std::vector<std::function<void(const std::string&)>>& records,
-                const char* subclass = nullptr) {
+void writeTable(Writer& w, const char* name, int count,
+                const std::vector<std::function<void(const std::string&)>>& records, const char* subclass = nullptr) {
   std::string th = w.handleOf(L"TABLE", fromUtf8(name));
   w.pair(0, "TABLE");
   w.pair(2, name);
@@ -392,7 +392,8 @@ void writeTable(Writer& w, const char* name, int count, const std::vector<std::f
   w.pair(0, "ENDTAB");
 }
 
-std::function<void(const std::string&)> symbolRecord(Writer& w, const char* kind, const char* subclass, const char* name,
+std::function<void(const std::string&)> symbolRecord(Writer& w, const char* kind, const char* subclass,
+                                                     const char* name,
                                                      std::vector<std::pair<int, std::string>> extra = {},
                                                      int handleCode = 5) {
   return [&w, kind, subclass, name, extra, handleCode](const std::string& owner) {
@@ -511,13 +512,20 @@ Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, std::string&
   w.section("TABLES");
   writeTable(w, "VPORT", 1,
              {symbolRecord(w, "VPORT", "AcDbViewportTableRecord", "*Active",
-                           {{10, "0.0"}, {20, "0.0"}, {11, "1.0"}, {21, "1.0"}, {12, "0.0"}, {22, "0.0"}, {40, "1000.0"},
+                           {{10, "0.0"},
+                            {20, "0.0"},
+                            {11, "1.0"},
+                            {21, "1.0"},
+                            {12, "0.0"},
+                            {22, "0.0"},
+                            {40, "1000.0"},
                             {41, "1.5"}})});
-  writeTable(w, "LTYPE", 3,
-             {symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "ByBlock", {{3, ""}, {72, "65"}, {73, "0"}, {40, "0.0"}}),
-              symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "ByLayer", {{3, ""}, {72, "65"}, {73, "0"}, {40, "0.0"}}),
-              symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "Continuous",
-                           {{3, "Solid line"}, {72, "65"}, {73, "0"}, {40, "0.0"}})});
+  writeTable(
+      w, "LTYPE", 3,
+      {symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "ByBlock", {{3, ""}, {72, "65"}, {73, "0"}, {40, "0.0"}}),
+       symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "ByLayer", {{3, ""}, {72, "65"}, {73, "0"}, {40, "0.0"}}),
+       symbolRecord(w, "LTYPE", "AcDbLinetypeTableRecord", "Continuous",
+                    {{3, "Solid line"}, {72, "65"}, {73, "0"}, {40, "0.0"}})});
   writeTable(w, "LAYER", 1,
              {symbolRecord(w, "LAYER", "AcDbLayerTableRecord", "0", {{62, "7"}, {6, "Continuous"}})});
   writeTable(w, "STYLE", 1,
@@ -972,8 +980,8 @@ void readEntity(EntityReading& r, const std::vector<Pair>& pairs, std::size_t be
   }
   if (es != Zcad::eOk) {
     delete ent;
-    r.report.errors.push_back(where + L": the entity refused its data (status " + std::to_wstring(static_cast<int>(es)) +
-                              L"); left out");
+    r.report.errors.push_back(where + L": the entity refused its data (status " +
+                              std::to_wstring(static_cast<int>(es)) + L"); left out");
     ++r.report.entitiesSkipped;
     return;
   }
@@ -1094,7 +1102,8 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
   for (const Section& s : sections) {
     if (s.name == "HEADER") {
       for (std::size_t k = s.begin; k + 1 < s.end; ++k) {
-        if (pairs[k].code == 9 && trimmed(pairs[k].value) == "$ACADVER") version = fromUtf8(trimmed(pairs[k + 1].value));
+        if (pairs[k].code == 9 && trimmed(pairs[k].value) == "$ACADVER")
+          version = fromUtf8(trimmed(pairs[k + 1].value));
         if (pairs[k].code == 9 && trimmed(pairs[k].value) == "$HANDSEED") {
           if (ZcDbHandle seed = parseHandle(pairs[k + 1].value); !seed.isNull()) db->setHandseed(seed.value());
         }
@@ -1145,7 +1154,8 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
     report.notes.push_back(proxyNote(dxfName, count));
     report.entitiesKeptAsProxies += count;
   }
-  if (!version.empty() && version > L"AC1032") report.errors.push_back(L"drawing version " + version + L" is newer than this reader");
+  if (!version.empty() && version > L"AC1032")
+    report.errors.push_back(L"drawing version " + version + L" is newer than this reader");
   if (!sawEof && !truncated) report.errors.push_back(L"the drawing ends early (no EOF)");
   return db;
 }

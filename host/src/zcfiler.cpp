@@ -241,8 +241,14 @@ bool ZcDbDwgFiler::fromBytes(const std::vector<unsigned char>& bytes) {
         if (ok) parsed.emplace_back(std::move(s));
         break;
       }
-      case 6: ok = r.u64(n, 4); if (ok) parsed.emplace_back(static_cast<Adesk::Int32>(static_cast<std::uint32_t>(n))); break;
-      case 7: ok = r.u64(n, 2); if (ok) parsed.emplace_back(static_cast<Adesk::Int16>(static_cast<std::uint16_t>(n))); break;
+      case 6:
+        ok = r.u64(n, 4);
+        if (ok) parsed.emplace_back(static_cast<Adesk::Int32>(static_cast<std::uint32_t>(n)));
+        break;
+      case 7:
+        ok = r.u64(n, 2);
+        if (ok) parsed.emplace_back(static_cast<Adesk::Int16>(static_cast<std::uint16_t>(n)));
+        break;
       case 8: ok = r.u64(n, 4); if (ok) parsed.emplace_back(static_cast<Adesk::UInt32>(n)); break;
       case 9: ok = r.u64(n, 1) && n <= 1; if (ok) parsed.emplace_back(n == 1); break;
       default: ok = false; break;
@@ -333,7 +339,8 @@ ZcString textOf(const ZcDbDxfItem::Value& v) {
   if (auto* i = std::get_if<Adesk::Int32>(&v)) return ZcString(std::to_wstring(*i));
   if (auto* l = std::get_if<Adesk::Int64>(&v)) return ZcString(std::to_wstring(*l));
   if (auto* d = std::get_if<double>(&v)) return ZcString(zchost::formatWideArgs(L"%.17g", *d));
-  if (auto* p = std::get_if<ZcGePoint3d>(&v)) return ZcString(zchost::formatWideArgs(L"%.17g,%.17g,%.17g", p->x, p->y, p->z));
+  if (auto* p = std::get_if<ZcGePoint3d>(&v))
+    return ZcString(zchost::formatWideArgs(L"%.17g,%.17g,%.17g", p->x, p->y, p->z));
   return ZcString();
 }
 

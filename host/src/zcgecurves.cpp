@@ -253,7 +253,8 @@ ZcGeCircArc3d::ZcGeCircArc3d(const ZcGePoint3d& p1, const ZcGePoint3d& p2, const
     return;
   }
   // The circumcentre p1 + (|a|^2 (b x n) + |b|^2 (n x a)) / (2 |n|^2).
-  const ZcGeVector3d u = (b.crossProduct(n) * a.lengthSqrd() + n.crossProduct(a) * b.lengthSqrd()) / (2.0 * n.lengthSqrd());
+  const ZcGeVector3d u =
+      (b.crossProduct(n) * a.lengthSqrd() + n.crossProduct(a) * b.lengthSqrd()) / (2.0 * n.lengthSqrd());
   center_ = p1 + u;
   radius_ = u.length();
   normal_ = n.normal();
@@ -351,7 +352,8 @@ bool ZcGeCircArc3d::intersectWith(const ZcGeLinearEnt3d& line, int& numInt, ZcGe
                                             tol.equalPoint());
   } else {
     // The line pierces the plane in one point.
-    const ZcGePoint3d q = line.pointOnLine() + d * ((center_ - line.pointOnLine()).dotProduct(normal_) / d.dotProduct(normal_));
+    const ZcGePoint3d q =
+        line.pointOnLine() + d * ((center_ - line.pointOnLine()).dotProduct(normal_) / d.dotProduct(normal_));
     const ZcGePoint2d qp = f.toPlane(q);
     if (std::fabs(qp.distanceTo(ZcGePoint2d::kOrigin) - radius_) <= tol.equalPoint()) hits.add(qp);
   }

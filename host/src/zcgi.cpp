@@ -123,8 +123,8 @@ bool ZcGiRecordingWorldDraw::circularArc(const ZcGePoint3d& center, double radiu
 bool ZcGiRecordingWorldDraw::text(const ZcGePoint3d& position, const ZcGeVector3d& normal,
                                   const ZcGeVector3d& direction, double height, double width, double oblique,
                                   const wchar_t* pMsg) const {
-  if (!pMsg || !isFinite(position) || !isFinite(normal) || !isFinite(direction) || !isFinite(height) || !isFinite(width) ||
-      !isFinite(oblique))
+  if (!pMsg || !isFinite(position) || !isFinite(normal) || !isFinite(direction) || !isFinite(height) ||
+      !isFinite(width) || !isFinite(oblique))
     return false;
   ZcGiRecordedPrimitive& prim = start(ZcGiRecordedPrimitive::Kind::kText);
   prim.points.append(position);

@@ -644,7 +644,8 @@ HRESULT unregisterLibrary(REFGUID guid, WORD major, WORD minor, bool perUser) {
 void* hostLibraryHandle() {
   static void* handle = [] {
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&RegisterTypeLibForUser), &info) || !info.dli_fname) return static_cast<void*>(nullptr);
+    if (!dladdr(reinterpret_cast<void*>(&RegisterTypeLibForUser), &info) || !info.dli_fname)
+      return static_cast<void*>(nullptr);
     return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
   }();
   return handle;

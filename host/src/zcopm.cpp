@@ -172,7 +172,8 @@ HRESULT readPalette(IUnknown* object, std::vector<PaletteCategory>& palette) {
     }
     PROPCAT category = 0;  // the host's general category for a property the object does not place
     if (categorize && categorize->MapPropertyToCategory(member, &category) != S_OK) category = 0;
-    auto c = std::find_if(palette.begin(), palette.end(), [&](const PaletteCategory& k) { return k.category == category; });
+    auto c =
+        std::find_if(palette.begin(), palette.end(), [&](const PaletteCategory& k) { return k.category == category; });
     if (c == palette.end()) {
       PaletteCategory added;
       added.category = category;

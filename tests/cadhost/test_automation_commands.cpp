@@ -31,13 +31,14 @@ TEST(AutomationCommands, ThePluginRegistersItsServerPerUserAndTheProgIdsResolve)
       "REGQUERY HKCU\\Software\\Classes\\Velvet_Skirt.Entity\n");
   ASSERT_TRUE(r.endedNormally()) << describe(r);
   EXPECT_EQ(r.exitStatus, 1) << describe(r);  // no class of that name
-  EXPECT_EQ(lines(r), (std::vector<std::string>{
-                          "HKEY_CLASSES_ROOT\\Banana_Skirt.Entity\\(default) = Banana_Skirt.Entity Class",
-                          "HKEY_CLASSES_ROOT\\Banana_Skirt.Entity\\CurVer\\(default) = Banana_Skirt.Entity.1",
-                          "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes",
-                          "HKEY_CURRENT_USER\\Software\\Classes\\ApuzoSkirt.Entity\\(default) = ApuzoSkirt.Entity Class",
-                          "HKEY_CURRENT_USER\\Software\\Classes\\ApuzoSkirt.Entity\\CurVer\\(default) = "
-                          "ApuzoSkirt.Entity.1"}))
+  EXPECT_EQ(lines(r),
+            (std::vector<std::string>{
+                "HKEY_CLASSES_ROOT\\Banana_Skirt.Entity\\(default) = Banana_Skirt.Entity Class",
+                "HKEY_CLASSES_ROOT\\Banana_Skirt.Entity\\CurVer\\(default) = Banana_Skirt.Entity.1",
+                "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes",
+                "HKEY_CURRENT_USER\\Software\\Classes\\ApuzoSkirt.Entity\\(default) = ApuzoSkirt.Entity Class",
+                "HKEY_CURRENT_USER\\Software\\Classes\\ApuzoSkirt.Entity\\CurVer\\(default) = "
+                "ApuzoSkirt.Entity.1"}))
       << describe(r);
   EXPECT_EQ(linesOf(r.err),
             std::vector<std::string>{"error: REGQUERY: no key HKCU\\Software\\Classes\\Velvet_Skirt.Entity"});
@@ -228,7 +229,9 @@ TEST(AutomationCommands, EverySkirtIsReachedThroughItsWrapper) {
     EXPECT_EQ(std::vector<std::string>(printed.begin(), first), expected) << describe(r);
     // The palette of the garment the plug-in made.
     const std::vector<std::string> palette(first, printed.end());
-    auto has = [&](const std::string& line) { return std::find(palette.begin(), palette.end(), line) != palette.end(); };
+    auto has = [&](const std::string& line) {
+      return std::find(palette.begin(), palette.end(), line) != palette.end();
+    };
     EXPECT_TRUE(has(skirt.measurements)) << describe(r);
     EXPECT_TRUE(has("  1 " + std::string(skirt.base) + " = 0.0 0.0 0.0")) << describe(r);
     EXPECT_TRUE(has("    Base X = 0.0")) << describe(r);

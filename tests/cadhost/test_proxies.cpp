@@ -264,7 +264,8 @@ TEST(Proxies, AProxyStaysAProxyForTheSessionAndIsLeftAsItIs) {
   const std::vector<std::string> errors = errorLines(r);
   ASSERT_EQ(errors.size(), 4u) << describe(r);
   const char* const commands[] = {"GET", "SET", "GRIPS", "MOVE"};
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(errors[k].rfind("error: " + std::string(commands[k]) + refusal, 0), 0u) << errors[k];
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(errors[k].rfind("error: " + std::string(commands[k]) + refusal, 0), 0u) << errors[k];
   EXPECT_EQ(noteLines(r).size(), 1u) << describe(r);
   EXPECT_NE(r.out.find("Proxy entity of class BaseSkirt_Muller (DXF name BASESKIRTMULLER)"), std::string::npos);
   // EXPLODE left it, UNDO gave it back as it was, and the picture shows its frame.
@@ -331,7 +332,8 @@ TEST(Proxies, AHandleSeedAtTheTopOfTheRangeHoldsNothingUp) {
   Workspace ws;
   writeAll(ws.path() / "seed.dxf",
            "  0\nSECTION\n  2\nHEADER\n  9\n$HANDSEED\n  5\n3FFFFFFFFFFFFFFF\n  0\nENDSEC\n  0\nEOF\n");
-  writeAll(ws.path() / "script.txt", "OPEN seed.dxf\nTPat\nSAVEAS out.dxf\nOPEN seed.dxf\nAPPUNLOAD " + kModuleArg + "\n");
+  writeAll(ws.path() / "script.txt",
+           "OPEN seed.dxf\nTPat\nSAVEAS out.dxf\nOPEN seed.dxf\nAPPUNLOAD " + kModuleArg + "\n");
   const RunResult r = ws.run({"--app", moduleFile(), "script.txt"}, 20);
   ASSERT_TRUE(r.endedNormally()) << describe(r);
   EXPECT_EQ(r.exitStatus, 0) << describe(r);
@@ -434,7 +436,8 @@ TEST(Proxies, LibreCadPrintsEveryExplodedGarmentWithinTheHostsExtents) {
     const std::string command = "cd '" + ws.path().string() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a " +
                                 name + ".dxf >librecad.out 2>&1 && /usr/bin/python3 extents.py " + name +
                                 ".pdf >aspect.out 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << readAll(ws.path() / "librecad.out") << readAll(ws.path() / "aspect.out");
+    ASSERT_EQ(std::system(command.c_str()), 0)
+        << readAll(ws.path() / "librecad.out") << readAll(ws.path() / "aspect.out");
     const double printed = std::stod(readAll(ws.path() / "aspect.out"));
     const double own = hostAspect(readAll(ws.path() / (name + ".svg")));
     ASSERT_GT(own, 0.0);

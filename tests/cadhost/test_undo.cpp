@@ -35,7 +35,8 @@ class UndoTest : public ::testing::Test {
 
   // Runs the lines; every one must succeed.
   void run(std::initializer_list<const wchar_t*> lines) {
-    for (const wchar_t* line : lines) ASSERT_TRUE(session_->runLine(line)) << zchost::toUtf8(line) << "\n" << err_.str();
+    for (const wchar_t* line : lines)
+      ASSERT_TRUE(session_->runLine(line)) << zchost::toUtf8(line) << "\n" << err_.str();
   }
   // What one line printed.
   std::string output(const wchar_t* line) {

@@ -106,7 +106,8 @@ TEST_P(GarmentFamily, AnyMeasurementSetDrawsAndExplodesOnlyFinitePoints) {
       std::size_t position = 0;
       for (const wchar_t* key : g.keys) garment->setMeasurement(key, set.value(position++));
     } else {
-      const bool hasWaist = std::any_of(g.keys.begin(), g.keys.end(), [](const wchar_t* k) { return CString(k) == L"ot"; });
+      const bool hasWaist =
+          std::any_of(g.keys.begin(), g.keys.end(), [](const wchar_t* k) { return CString(k) == L"ot"; });
       garment->setMeasurement(hasWaist ? L"ot" : g.keys[0], 700.0);
     }
 

@@ -158,7 +158,8 @@ TEST_F(DxfProxies, ACustomEntityCarriesItsProxyGraphicsInItsCommonPart) {
   ASSERT_EQ(records.size(), 3u);
   // After the layer and the colour, before the entity's own subclass.
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(records[0], m, std::regex("100\nAcDbEntity\n  8\n0\n 62\n3\n 92\n([0-9]+)\n(310\n[0-9A-F]+\n)+100\nGadget\n")))
+  ASSERT_TRUE(std::regex_search(
+      records[0], m, std::regex("100\nAcDbEntity\n  8\n0\n 62\n3\n 92\n([0-9]+)\n(310\n[0-9A-F]+\n)+100\nGadget\n")))
       << records[0];
   const zchost::ProxyGraphics data = graphicsOf(records[0]);
   EXPECT_EQ(std::stoul(m[1]), data.size());
@@ -177,7 +178,8 @@ TEST_F(DxfProxies, WithoutItsApplicationAnEntityIsKeptAsAProxyAndWrittenBackUnch
   std::unique_ptr<ZcDbDatabase> db = read(original, report);
   ASSERT_TRUE(db);
   EXPECT_TRUE(report.errors.empty());
-  EXPECT_EQ(report.notes, std::vector<std::wstring>{L"2 entities of class GADGET kept as proxies: no application defines it"});
+  EXPECT_EQ(report.notes,
+            std::vector<std::wstring>{L"2 entities of class GADGET kept as proxies: no application defines it"});
   EXPECT_EQ(report.entitiesRead, 3);
   EXPECT_EQ(report.entitiesKeptAsProxies, 2);
   const ZcDbObjectIdArray ids = modelSpace(db.get());
@@ -245,8 +247,9 @@ TEST_F(DxfProxies, ARecordOfANewerVersionIsReportedAndKeptAsAProxy) {
   std::unique_ptr<ZcDbDatabase> db = read(newer, report);
   ASSERT_TRUE(db);
   ASSERT_EQ(report.errors.size(), 1u);
-  EXPECT_TRUE(std::regex_match(report.errors[0], std::wregex(L"line [0-9]+: GADGET: the entity refused its data \\(status "
-                                                             L"301, written by a newer version\\); kept as a proxy")))
+  EXPECT_TRUE(
+      std::regex_match(report.errors[0], std::wregex(L"line [0-9]+: GADGET: the entity refused its data \\(status "
+                                                     L"301, written by a newer version\\); kept as a proxy")))
       << zchost::toUtf8(report.errors[0]);
   EXPECT_TRUE(report.notes.empty());
   const ZcDbObjectIdArray ids = modelSpace(db.get());
@@ -351,7 +354,8 @@ TEST(DxfHandles, HandlesThatClashInAFileEndUniqueInTheNextSave) {
       "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
       "  0\nLINE\n  5\n30\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
       "  0\nLINE\n  5\n30\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n2\n 20\n2\n 30\n0\n 11\n3\n 21\n3\n 31\n0\n"
-      "  0\nLINE\n  5\nFFFFFFFFFFFFFFFF\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n4\n 20\n4\n 30\n0\n 11\n5\n 21\n5\n 31\n0\n"
+      "  0\nLINE\n  5\nFFFFFFFFFFFFFFFF\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n4\n 20\n4\n 30\n0\n 11\n5\n "
+      "21\n5\n 31\n0\n"
       "  0\nENDSEC\n  0\nEOF\n";
   zchost::DxfReadReport report;
   std::unique_ptr<ZcDbDatabase> db = read(text, report);

@@ -109,13 +109,16 @@ TEST(DxfDrawing, DamagedFilesReportAndKeepWhatCanBeRead) {
       {"not DXF", "hello\nworld\n", false, 0},
       {"empty", "", false, 0},
       {"truncated in the middle of the circle", good.substr(0, cut + 30), true, 1},
-      {"a broken group code inside the circle", good.substr(0, cut + 30) + "\nxx\n0.5\n" + good.substr(cut + 30), true, 1},
+      {"a broken group code inside the circle", good.substr(0, cut + 30) + "\nxx\n0.5\n" + good.substr(cut + 30), true,
+       1},
       {"a value that is not a number", badNumber, true, 1},
-      {"an entity no application defines", [&] {
+      {"an entity no application defines",
+       [&] {
          std::string t = good;
          t.replace(t.find("CIRCLE"), 6, "WIDGET");
          return t;
-       }(), true, 1},
+       }(),
+       true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -124,9 +124,13 @@ TEST(RecordingWorldDraw, RecordingAgainIntoKeptStorageGivesWhatAFreshRecorderGiv
     wd.geometry().text(ZcGePoint3d(0, 0, 0), ZcGeVector3d::kZAxis, ZcGeVector3d::kYAxis, 1.0, 1.0, 0.0, L"b");
   };
   const auto circle = [](ZcGiWorldDraw& wd) { wd.geometry().circle(ZcGePoint3d(3, 3, 0), 4.0, ZcGeVector3d::kZAxis); };
-  const std::function<void(ZcGiWorldDraw&)> passes[] = {
-      [&](ZcGiWorldDraw& wd) { traitsEntity.worldDraw(&wd); }, figures, [&](ZcGiWorldDraw& wd) { traitsEntity.worldDraw(&wd); },
-      circle, figures, [&](ZcGiWorldDraw& wd) { traitsEntity.worldDraw(&wd); }, circle};
+  const std::function<void(ZcGiWorldDraw&)> passes[] = {[&](ZcGiWorldDraw& wd) { traitsEntity.worldDraw(&wd); },
+                                                        figures,
+                                                        [&](ZcGiWorldDraw& wd) { traitsEntity.worldDraw(&wd); },
+                                                        circle,
+                                                        figures,
+                                                        [&](ZcGiWorldDraw& wd) { traitsEntity.worldDraw(&wd); },
+                                                        circle};
   ZcGiRecordingWorldDraw kept;
   for (const auto& pass : passes) {
     kept.clear();

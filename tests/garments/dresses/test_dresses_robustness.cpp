@@ -49,7 +49,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Sets the values one at a time (as an automation client does), then draws
 // and explodes: every point drawn and every point exploded is finite.
-void expectFiniteDrawing(const TopGarment& g, const std::vector<garmenttest::KeyValue>& values, const std::string& what) {
+void expectFiniteDrawing(const TopGarment& g, const std::vector<garmenttest::KeyValue>& values,
+                         const std::string& what) {
   SCOPED_TRACE(std::string(g.label) + ": " + what);
   auto garment = g.make();
   for (const auto& [key, value] : values) garment->setMeasurement(key, value);

@@ -94,8 +94,8 @@ TEST_F(ShirtConstruction, TheNecklineIsMeasuredAlongTheArcsTheDrawingShows) {
     EXPECT_NEAR(calculator.arcS8S7(), garmenttest::arcLengthBetween(exploded, at(L"S8"), at(L"S7")), 1e-6);
     EXPECT_NEAR(calculator.arcS7S6p(), garmenttest::arcLengthBetween(exploded, at(L"S7"), at(L"S6p")), 1e-6);
     EXPECT_LT(calculator.arcS7S6p(), 100.0);
-    EXPECT_NEAR(at(L"K").x - at(L"K1").x, calculator.arcS8S7() + calculator.arcS7S6p() + calculator.backNecklineLength(),
-                1e-9);
+    EXPECT_NEAR(at(L"K").x - at(L"K1").x,
+                calculator.arcS8S7() + calculator.arcS7S6p() + calculator.backNecklineLength(), 1e-9);
   }
 }
 

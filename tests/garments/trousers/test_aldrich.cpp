@@ -190,9 +190,10 @@ TEST(AldrichDrawing, EachLayerDrawsItsLinesAndSplinesInItsColour) {
   EXPECT_EQ(garmenttest::primitivesPerLayerColour(*trousers), expected);
   garmenttest::expectPointLabels<BaseTrousers_Aldrich_sketch>(
       garmenttest::setOf(kStandard),
-      {L"0",  L"1",  L"2",  L"3",  L"4",  L"5",  L"6",  L"7",  L"8",   L"9",   L"10",  L"11",  L"12",  L"13",  L"14",
-       L"15", L"16", L"17", L"18", L"19", L"20", L"21", L"22", L"23",  L"24",  L"25",  L"26",  L"27",  L"28",  L"29",
-       L"30", L"31", L"30'", L"31'", L"0'", L"3'", L"5'", L"8'", L"9'", L"11'", L"16'", L"22'", L"24'", L"25'", L"25''"});
+      {L"0",  L"1",  L"2",  L"3",   L"4",   L"5",   L"6",   L"7",   L"8",   L"9",   L"10", L"11",
+       L"12", L"13", L"14", L"15",  L"16",  L"17",  L"18",  L"19",  L"20",  L"21",  L"22", L"23",
+       L"24", L"25", L"26", L"27",  L"28",  L"29",  L"30",  L"31",  L"30'", L"31'", L"0'", L"3'",
+       L"5'", L"8'", L"9'", L"11'", L"16'", L"22'", L"24'", L"25'", L"25''"});
 }
 
 // The curves run through their named points with the tangents of the method:

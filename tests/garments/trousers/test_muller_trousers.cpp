@@ -157,8 +157,9 @@ TEST(MullerTrousersDrawing, OnlyTheKeysTheConstructionReadsChangeTheDrawing) {
 // with one waist line. Exploding gives one polyline per line and one spline
 // per seam.
 TEST(MullerTrousersDrawing, EachLayerDrawsItsLinesAndSeamsInItsColour) {
-  garmenttest::expectLayerContents([] { return workedTrousers(); },
-                                   {Counts{.lines = 33}, Counts{.lines = 7, .splines = 3}, Counts{.lines = 5, .splines = 3}});
+  garmenttest::expectLayerContents(
+      [] { return workedTrousers(); },
+      {Counts{.lines = 33}, Counts{.lines = 7, .splines = 3}, Counts{.lines = 5, .splines = 3}});
 }
 
 // The construction lines in their order; three of them end at points the
@@ -199,7 +200,8 @@ TEST(MullerTrousersDrawing, SeamsAreSplinesThroughTheirPointsLeavingAlongTheirFi
   // "8b" and the middle of "dt1"-"17", "17".
   const double frontCurve[][2] = {{225, -35}, {235, -113}, {245, -191}, {251.137, -236.613}, {289.548, -270}};
   ASSERT_EQ(front[0].fitPoints.size(), 5u);
-  for (int i = 0; i < 5; ++i) garmenttest::expectNearXY(front[0].fitPoints[i], frontCurve[i][0], frontCurve[i][1], kTol, "front crotch");
+  for (int i = 0; i < 5; ++i)
+    garmenttest::expectNearXY(front[0].fitPoints[i], frontCurve[i][0], frontCurve[i][1], kTol, "front crotch");
   EXPECT_TRUE(front[0].startTangent.isEqualTo((calc.point(L"dt1") - calc.point(L"20'")).normal()));
   EXPECT_TRUE(front[0].endTangent.isEqualTo(ZcGeVector3d(2, -1, 0).normal()));
   EXPECT_EQ(fitOf(front[1]), named({L"17", L"24", L"16a", L"16"}));
@@ -219,7 +221,8 @@ TEST(MullerTrousersDrawing, SeamsAreSplinesThroughTheirPointsLeavingAlongTheirFi
   const double backCurve[][2] = {{197.726, -33.288},  {213.376, -101.681}, {229.027, -170.074},
                                  {235.000, -216.808}, {287.113, -277.827}, {339.227, -285.654}};
   ASSERT_EQ(back[0].fitPoints.size(), 6u);
-  for (int i = 0; i < 6; ++i) garmenttest::expectNearXY(back[0].fitPoints[i], backCurve[i][0], backCurve[i][1], kTol, "back crotch");
+  for (int i = 0; i < 6; ++i)
+    garmenttest::expectNearXY(back[0].fitPoints[i], backCurve[i][0], backCurve[i][1], kTol, "back crotch");
   EXPECT_TRUE(back[0].startTangent.isEqualTo((calc.point(L"28") - calc.point(L"37")).normal()));
   EXPECT_EQ(back[0].endTangent, ZcGeVector3d(1, 0, 0));
   EXPECT_EQ(fitOf(back[1]), named({L"39", L"31", L"34a", L"34"}));

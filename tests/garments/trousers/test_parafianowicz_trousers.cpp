@@ -122,7 +122,8 @@ TEST(ParafianowiczTrousersDrawing, EachLayerDrawsItsLinesAndCrotchCurveInItsColo
 // end is shared by two of them.
 TEST(ParafianowiczTrousersDrawing, FrontAndBackOutlinesCloseAfterTheirDarts) {
   for (int layer : {2, 3}) {
-    const auto drawn = garmenttest::sketched<BaseTrousers_Parafianowicz_sketch>(workedSet(), garmenttest::onlyLayer(layer));
+    const auto drawn =
+        garmenttest::sketched<BaseTrousers_Parafianowicz_sketch>(workedSet(), garmenttest::onlyLayer(layer));
     ASSERT_EQ(drawn.size(), 11u);
     // The end points of each figure, to a micrometre (a spline's drawn ends
     // are its fit points up to rounding).
@@ -150,7 +151,8 @@ TEST(ParafianowiczTrousersDrawing, CrotchCurvesRunFromTheWaistToTheCrotchPoints)
   const double frontCurve[][2] = {{-250, -40},      {-250, -130},     {-250, -220},
                                   {-250, -222},     {-274.29, -263.92}, {-296.97, -270}};
   ASSERT_EQ(front[0].fitPoints.size(), 6u);
-  for (int i = 0; i < 6; ++i) garmenttest::expectNearXY(front[0].fitPoints[i], frontCurve[i][0], frontCurve[i][1], kTol, "front");
+  for (int i = 0; i < 6; ++i)
+    garmenttest::expectNearXY(front[0].fitPoints[i], frontCurve[i][0], frontCurve[i][1], kTol, "front");
   EXPECT_EQ(front[0].startTangent, ZcGeVector3d(0, -1, 0));
   EXPECT_EQ(front[0].endTangent, ZcGeVector3d(-1, 0, 0));
 
@@ -162,7 +164,8 @@ TEST(ParafianowiczTrousersDrawing, CrotchCurvesRunFromTheWaistToTheCrotchPoints)
   // a quarter of the way up from "U3", "U3"; "B6" itself is not a fit point.
   const double backCurve[][2] = {{-212.5, -40}, {-212.5, -130}, {-212.5, -184}, {-312.56, -272.74}, {-328.15, -273.65}};
   ASSERT_EQ(back[0].fitPoints.size(), 5u);
-  for (int i = 0; i < 5; ++i) garmenttest::expectNearXY(back[0].fitPoints[i], backCurve[i][0], backCurve[i][1], kTol, "back");
+  for (int i = 0; i < 5; ++i)
+    garmenttest::expectNearXY(back[0].fitPoints[i], backCurve[i][0], backCurve[i][1], kTol, "back");
   EXPECT_EQ(back[0].startTangent, ZcGeVector3d(0, -1, 0));
   EXPECT_EQ(back[0].endTangent, ZcGeVector3d(-1, 0, 0));
 }
