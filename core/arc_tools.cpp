@@ -205,8 +205,10 @@ ZcGePoint3d ArcEndingPointByStartLengthAndTangent::endPoint() const {
   ZcGeVector3d n = t;
   n.rotateBy(kHalfPi, ZcGeVector3d::kZAxis);
   const ZcGePoint3d F = perpendicularFoot(S, lineA, lineB);
-  // A length that is not a number (or is endless) is never exceeded: no trial.
-  if (!std::isfinite(length) || !std::isfinite(r0) || !isFinite(F)) return ZcGePoint3d::kOrigin;
+  // A length that is not a number (or is endless) is never exceeded: no
+  // trial. Without an answer the arc's own start stands for its end, so
+  // that what is built on it stays where the garment is.
+  if (!std::isfinite(length) || !std::isfinite(r0) || !isFinite(F)) return S;
   // With the foot on B "toward B" has no direction; the line's own one serves.
   const bool footOnB = F.isEqualTo(lineB);
   for (double r = r0;; ) {
@@ -221,7 +223,7 @@ ZcGePoint3d ArcEndingPointByStartLengthAndTangent::endPoint() const {
       if (r * std::acos(cosine) > length) return R;
     }
     r += kRadiusStep;
-    if (r > kLargestRadius) return ZcGePoint3d::kOrigin;
+    if (r > kLargestRadius) return S;
   }
 }
 
@@ -232,11 +234,16 @@ TangentArcEnd tangentArcEndByLength(const ZcGePoint3d& fixed, const ZcGePoint3d&
   TangentArcEnd answer;
   const double h = distanceToLine(fixed, lineA, lineB);
   answer.distance = h;
-  if (!std::isfinite(target) || !std::isfinite(h) || !isFinite(fixed) || lineA.isEqualTo(lineB)) return answer;
-  if (!(target - kHalfPi * h > 1e-5)) return answer;
+  if (!std::isfinite(h) || !isFinite(fixed)) return answer;
   const ZcGePoint3d foot = perpendicularFoot(fixed, lineA, lineB);
   const ZcGeVector3d u = unitVector(lineA, lineB);
-  if (!isFinite(foot) || h > kLargestRadius) return answer;
+  if (!isFinite(foot)) return answer;
+  // Unless a trial answers, the first trial's end stands for E: on the line,
+  // where the construction expects it.
+  if (const ZcGePoint3d firstEnd = foot + h * u; isFinite(firstEnd)) answer.end = firstEnd;
+  if (!std::isfinite(target) || lineA.isEqualTo(lineB)) return answer;
+  if (!(target - kHalfPi * h > 1e-5)) return answer;
+  if (h > kLargestRadius) return answer;
   // The trials are numbered from 0 (radius h) to the last one within the
   // bound. The stepped search stops at the first trial that is long enough or
   // whose arc cannot be built (far out the two lines of the arc's centre turn
@@ -432,20 +439,25 @@ ZcGeVector3d SplineHolder::tangentAt(const ZcGePoint3d& point) const {
   return derivative.normalize(ZcGeContext::gTol);
 }
 
+ZcGePoint3d SplineHolder::startPoint() const {
+  ZcGePoint3d point = ZcGePoint3d::kOrigin;
+  if (spline_ && spline_->getStartPoint(point) != Zcad::eOk) point = ZcGePoint3d::kOrigin;
+  return point;
+}
+
 ZcGePoint3d SplineHolder::pointAtParam(double t) const {
-  if (!spline_) return ZcGePoint3d::kOrigin;
   ZcGePoint3d point;
-  if (spline_->getPointAtParam(t, point) != Zcad::eOk) return ZcGePoint3d::kOrigin;
+  if (!spline_ || spline_->getPointAtParam(t, point) != Zcad::eOk) return startPoint();
   return point;
 }
 
 ZcGePoint3d SplineHolder::pointAtDistance(double d) const {
-  if (!spline_) return ZcGePoint3d::kOrigin;
+  if (!spline_) return startPoint();
   const double total = length();
   // NaN and negative distances go to the start, those past the end to the end.
   const double along = d > 0.0 ? (d < total ? d : total) : 0.0;
   ZcGePoint3d point;
-  if (spline_->getPointAtDist(along, point) != Zcad::eOk) return ZcGePoint3d::kOrigin;
+  if (spline_->getPointAtDist(along, point) != Zcad::eOk) return startPoint();
   return point;
 }
 
@@ -462,7 +474,7 @@ ZcGeVector3d SplineHolder::tangentAtDistance(double d) const {
 }
 
 void SplineHolder::pointAndTangentAtDistance(double d, ZcGePoint3d& point, ZcGeVector3d& tangent) const {
-  point = ZcGePoint3d::kOrigin;
+  point = startPoint();
   tangent = ZcGeVector3d::kIdentity;
   if (!spline_) return;
   const double total = length();

@@ -140,7 +140,7 @@ class ArcCalculator {
 // 100000 are tried, r0 the distance of S from the line: R is the point r from
 // the foot F of S toward B, the centre C = R + r n (n the direction A->B
 // turned a quarter counter-clockwise), and the first R for which r times the
-// angle S C R exceeds L is the answer; the origin when none does, and at once
+// angle S C R exceeds L is the answer; S itself when none does, and at once
 // for a length that is not finite.
 class ArcEndingPointByStartLengthAndTangent {
  public:
@@ -180,7 +180,8 @@ struct TangentArcEnd {
     kFailed,   // the search stopped at a trial arc that could not be built
   };
   Outcome outcome = Outcome::kNoTrial;
-  ZcGePoint3d end;      // E (the origin unless found)
+  ZcGePoint3d end;      // E; unless found, the first trial's end F + h u
+                        // (the origin where P or its foot is not finite)
   double length = 0.0;  // the arc length at E
   double distance = 0.0;  // h
 };
@@ -260,12 +261,12 @@ class SplineHolder {
   // host's ZcGeVector3d::kIdentity without a spline or when the host has no
   // derivative there.
   ZcGeVector3d tangentAt(const ZcGePoint3d& point) const;
-  // The point at the parameter; the origin without a spline or when the host
-  // refuses the parameter.
+  // The point at the parameter; the spline's start when the host refuses the
+  // parameter (the origin without a spline).
   ZcGePoint3d pointAtParam(double t) const;
   // The point at the distance d along the spline from its start, d clamped to
-  // 0 .. length(); the origin without a spline or when the host refuses the
-  // query.
+  // 0 .. length(); the spline's start when the host refuses the query (the
+  // origin without a spline).
   ZcGePoint3d pointAtDistance(double d) const;
   // The unit first derivative at the distance d along the spline (clamped as
   // in pointAtDistance): the tangent at pointAtDistance(d), without a search
@@ -286,6 +287,8 @@ class SplineHolder {
 
  private:
   void hold(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent);
+  // The held spline's start point; the origin without one.
+  ZcGePoint3d startPoint() const;
 
   ZcDbSpline* spline_ = nullptr;
   splinecache::Entry* kept_ = nullptr;  // the kept spline held, or null for one of its own

@@ -11,17 +11,17 @@
 
 namespace {
 
-const ZcGePoint3d kOrigin(0.0, 0.0, 0.0);
-
 ZcGePoint3d flat(const ZcGePoint2d& p) { return {p.x, p.y, 0.0}; }
 
-// The answer of a host curve intersection: the origin when it failed or gave
-// fewer than `fewest` points, the one point, or of two the first only when
-// the second lies strictly farther from the reference.
+// The answer of a host curve intersection: the one point, or of two the
+// first only when the second lies strictly farther from the reference. When
+// the host found none, or fewer than `fewest` points, the reference itself
+// (at z 0) stands for the point: the construction goes on where the garment
+// is, not at the drawing's origin.
 template <typename DistanceToReference>
 ZcGePoint3d chooseIntersection(bool found, int count, const ZcGePoint2d& first, const ZcGePoint2d& second, int fewest,
-                               DistanceToReference distanceToReference) {
-  if (!found || count < 1 || count < fewest) return kOrigin;
+                               const ZcGePoint2d& reference, DistanceToReference distanceToReference) {
+  if (!found || count < 1 || count < fewest) return flat(reference);
   if (count == 1) return flat(first);
   return distanceToReference(second) > distanceToReference(first) ? flat(first) : flat(second);
 }
@@ -146,7 +146,7 @@ double GridCalculator::measurement(CString name) const { return measurements_.ge
 
 ZcGePoint3d GridCalculator::point(CString name) {
   calculateIfEmpty();
-  return points_.point(name);
+  return points_.pointOr(name, basePoint_);
 }
 
 void GridCalculator::clearPoints() {
@@ -279,7 +279,9 @@ ZcGePoint3d GridCalculator::perpendicularFromMidpoint(CString a, CString b, doub
 ZcGePoint3d GridCalculator::lineIntersection(const ZcGePoint3d& p1, const ZcGePoint3d& p2, const ZcGePoint3d& p3,
                                              const ZcGePoint3d& p4) const {
   const std::optional<ZcGePoint3d> meeting = intersectLines(UIGe_Segment{p1, p2}, UIGe_Segment{p3, p4});
-  return meeting ? *meeting : kOrigin;
+  // Parallel lines do not meet: the first line's own point stands for the
+  // meeting point, so that the construction stays where the garment is.
+  return meeting ? *meeting : p1;
 }
 
 ZcGePoint3d GridCalculator::lineIntersectionNamesPoints(CString a, CString b, const ZcGePoint3d& p,
@@ -323,7 +325,7 @@ ZcGePoint3d GridCalculator::arcArcIntersection(ZcGeCircArc2d first, ZcGeCircArc2
   ZcGePoint2d p1;
   ZcGePoint2d p2;
   const bool found = first.intersectWith(second, count, p1, p2, ZcGeContext::gTol);
-  return chooseIntersection(found, count, p1, p2, 1,
+  return chooseIntersection(found, count, p1, p2, 1, reference.convert2d(),
                             [&](const ZcGePoint2d& p) { return flat(p).distanceTo(reference); });
 }
 
@@ -339,7 +341,7 @@ ZcGePoint3d GridCalculator::arcLineIntersection(ZcGeCircArc2d arc, ZcGeLine2d li
   ZcGePoint2d p2;
   const bool found = arc.intersectWith(line, count, p1, p2, ZcGeContext::gTol);
   const ZcGePoint2d R(reference.x, reference.y);
-  return chooseIntersection(found, count, p1, p2, 1, [&](const ZcGePoint2d& p) { return R.distanceTo(p); });
+  return chooseIntersection(found, count, p1, p2, 1, R, [&](const ZcGePoint2d& p) { return R.distanceTo(p); });
 }
 
 ZcGePoint3d GridCalculator::arcLineIntersectionByName(ZcGeCircArc2d arc, ZcGeLine2d line, CString reference) {
@@ -364,7 +366,7 @@ ZcGePoint3d GridCalculator::circlesMeeting(const ZcGePoint3d& A, double ra, cons
   ZcGePoint2d p2;
   const bool found = first.intersectWith(second, count, p1, p2, ZcGeContext::gTol);
   // Touching circles (one point) give no answer either.
-  return chooseIntersection(found, count, p1, p2, 2, [&](const ZcGePoint2d& p) { return R.distanceTo(p); });
+  return chooseIntersection(found, count, p1, p2, 2, R, [&](const ZcGePoint2d& p) { return R.distanceTo(p); });
 }
 
 ZcGePoint3d GridCalculator::pointByDistances(CString a, double ra, CString b, double rb, const ZcGePoint3d& reference) {

@@ -8,12 +8,13 @@
 // clearPoints and the constructions never do (those that use the calculating
 // lookup run it only through point). While a calculation runs, the base never
 // starts another one: the calculating lookup then answers from the points
-// stored so far (the origin for a name that holds none), and
+// stored so far (the base point for a name that holds none), and
 // setMeasurementValue and setBasePoint only store their value.
 //
 // Two lookups. The calculating lookup is point (calculates first when no
 // point is stored); the plain lookup, storedPoint, reads the stored points
-// only. Both give the origin for a name that holds no point. Each
+// only. Both give the base point for a name that holds no point, so that a
+// figure drawn to it stays with the garment wherever it is placed. Each
 // construction below says which one it uses.
 //
 // A garment calculation empties the points (clearPoints), then stores them
@@ -116,9 +117,9 @@ class GridCalculator {
   // 1. The garment's construction.
   virtual void calculate() = 0;
   // 2. The first arc intersected with the second (global tolerance): the
-  // origin for none, the one point, or of two the one nearer to the
-  // reference (distance to the point taken with z 0; equal: the second
-  // reported). z is 0.
+  // one point, or of two the one nearer to the reference (distance to the
+  // point taken with z 0; equal: the second reported); for none, the
+  // reference itself. z is 0.
   virtual ZcGePoint3d arcArcIntersection(ZcGeCircArc2d first, ZcGeCircArc2d second, const ZcGePoint3d& reference) const;
   // 3. The same with the reference by the calculating lookup.
   virtual ZcGePoint3d arcArcIntersectionByName(ZcGeCircArc2d first, ZcGeCircArc2d second, CString reference);
@@ -134,7 +135,7 @@ class GridCalculator {
   virtual ZcGePoint3d lineIntersectionNamesPoint(CString a, CString b, CString c, const ZcGePoint3d& p) const;
   // 9. The meeting point of the unbounded lines p1 p2 and p3 p4 in the XY
   // plane, its z on the first line: p1 (else p2) when it lies within 1e-11
-  // of p3 or p4; the origin for parallel lines (determinant not above 1e-11).
+  // of p3 or p4; p1 for parallel lines (determinant not above 1e-11).
   virtual ZcGePoint3d lineIntersection(const ZcGePoint3d& p1, const ZcGePoint3d& p2, const ZcGePoint3d& p3,
                                        const ZcGePoint3d& p4) const;
   // 10.
@@ -174,8 +175,9 @@ class GridCalculator {
   // distance ra from a and rb from b on the side of the reference.
   virtual ZcGePoint3d pointByDistances(CString a, double ra, CString b, double rb, const ZcGePoint3d& reference);
   // 26. The full circles about the points of a and b (calculating lookup)
-  // intersected: the origin unless they cross in two points; of the two the
-  // one nearer to the reference (equal: the second reported). z is 0.
+  // intersected: of their two crossing points the one nearer to the
+  // reference (equal: the second reported); the reference itself unless they
+  // cross in two points. z is 0.
   virtual ZcGePoint3d circleCircleIntersection(CString a, double ra, CString b, double rb,
                                                const ZcGePoint2d& reference);
   // 27. pointByDistances with the reference by the calculating lookup.
@@ -207,8 +209,9 @@ class GridCalculator {
   void setPoint(GridName name, const ZcGePoint3d& point) { points_.setPoint(name, point); }
   // Removes every point.
   void clearPoints();
-  // The plain lookup: the stored point, the origin for an absent name; never calculates.
-  ZcGePoint3d storedPoint(GridName name) const { return points_.point(name); }
+  // The plain lookup: the stored point, the base point for an absent name;
+  // never calculates.
+  ZcGePoint3d storedPoint(GridName name) const { return points_.pointOr(name, basePoint_); }
   // The calculating lookup (point) and measurementValue of the name, without
   // building a string when the calculator takes the fast paths. A
   // construction written with names of four or more code units reads through
@@ -216,7 +219,7 @@ class GridCalculator {
   ZcGePoint3d lookUpPoint(GridName name) {
     if (!baseOperations_) return point(name.toString());
     calculateIfEmpty();
-    return points_.point(name);
+    return points_.pointOr(name, basePoint_);
   }
   double lookUpMeasurement(GridName name) const {
     return baseOperations_ ? measurements_.get(name) : measurementValue(name.toString());

@@ -28,9 +28,11 @@ class NamedPoints final {
   // point stays and the new one is dropped.
   void setPoint(GridName name, const ZcGePoint3d& point) { points_.insert(name, point); }
   // The point stored under the name; the origin when the name is absent.
-  ZcGePoint3d point(GridName name) const {
+  ZcGePoint3d point(GridName name) const { return pointOr(name, ZcGePoint3d(0.0, 0.0, 0.0)); }
+  // The point stored under the name; the given point when the name is absent.
+  ZcGePoint3d pointOr(GridName name, const ZcGePoint3d& absent) const {
     const ZcGePoint3d* stored = points_.find(name);
-    return stored ? *stored : ZcGePoint3d(0.0, 0.0, 0.0);
+    return stored ? *stored : absent;
   }
   // Writes the stored point nearest to the reference (3D distance; on equal
   // distances the name that sorts first) and returns 0. With no point stored

@@ -132,7 +132,9 @@ bool UIGe_Circle::fitLineAndCircle(const UIGe_Segment& lineA, UIGe_Circle circle
 bool UIGe_Circle::fitLineThroughPoint(const UIGe_Segment& lineA, const ZcGePoint3d& point, double r,
                                       const ZcGePoint3d& reference) {
   radius = r;
-  ZcGePoint3d found(0.0, 0.0, 0.0);
+  // Without a solution the circle is centred on the point it was to pass
+  // through (when that is a finite point), not at the drawing's origin.
+  ZcGePoint3d found = isFinite(point) ? point : ZcGePoint3d(0.0, 0.0, 0.0);
   bool ok = false;
   if (const std::optional<UIGe_Segment> a = offsetLine(lineA, r, point)) {
     ok = lineCircleIntersectionInto(*a, UIGe_Circle(point, r), &found, reference);
@@ -214,7 +216,10 @@ bool externalTangent(UIGe_Segment& out, UIGe_Circle circle1, UIGe_Circle circle2
     return false;
   }
   if (Sc.distanceTo(Lc) <= rl - rs) {
-    out = none;  // one circle inside the other, or touching it from inside
+    // One circle inside the other, or touching it from inside: no tangent.
+    // The line of the centres stands for it, so that what is built on it
+    // stays where the circles are.
+    out = UIGe_Segment{Sc, Lc};
     return false;
   }
 

@@ -49,7 +49,8 @@ class UIGe_Circle {
   bool fitLineAndCircle(const UIGe_Segment& lineA, UIGe_Circle circle, double r, const ZcGePoint3d& sidePoint);
   // Radius r and the centre so that the circle touches line A on P's side and
   // passes through P, of the two solutions the one nearer Q. When there is no
-  // solution the centre is the origin and the result is false.
+  // solution the centre is P (the origin for a P that is not finite) and the
+  // result is false.
   bool fitLineThroughPoint(const UIGe_Segment& lineA, const ZcGePoint3d& point, double r,
                            const ZcGePoint3d& reference);
   // Appends 101 points of the circle, from angle 0 in steps of 2 pi / 100
@@ -88,8 +89,9 @@ bool tangentFromPoint(UIGe_Segment& out, const UIGe_Circle& circle, const ZcGePo
 // two (mirror images in the line of the centres) the one whose touching point
 // on the smaller circle is nearer the reference, the mirrored one on equal
 // distances. When one circle lies inside the other (or touches it from
-// inside) out is the segment from the origin to the origin and the result is
-// false.
+// inside) out is the segment from the smaller circle's centre to the larger
+// one's and the result is false; for circles that are not finite it is the
+// segment from the origin to the origin.
 bool externalTangent(UIGe_Segment& out, UIGe_Circle circle1, UIGe_Circle circle2, const ZcGePoint3d& reference);
 // The two touching points of externalTangent: first on the smaller circle.
 std::pair<ZcGePoint3d, ZcGePoint3d> externalTangentPoints(const UIGe_Circle& circle1, const UIGe_Circle& circle2,

@@ -65,16 +65,17 @@ enum class Pick { kLargerX, kSmallerX };
 
 // An intersection of the full circles about a and b in the drawing plane:
 // of two the one the rule picks (equal x: the second the host reports), the
-// one point of circles that touch, the origin when they do not meet (a
-// negative or non-finite radius meets nothing).
+// one point of circles that touch, the first circle's centre when they do
+// not meet (a negative or non-finite radius meets nothing), so that the
+// figure stays where the garment is.
 ZcGePoint3d circleMeeting(const ZcGePoint3d& a, double ra, const ZcGePoint3d& b, double rb, Pick pick) {
-  if (!(std::isfinite(ra) && std::isfinite(rb) && ra >= 0.0 && rb >= 0.0)) return ZcGePoint3d::kOrigin;
+  if (!(std::isfinite(ra) && std::isfinite(rb) && ra >= 0.0 && rb >= 0.0)) return a;
   const ZcGeCircArc3d first(a, ZcGeVector3d::kZAxis, ra);
   const ZcGeCircArc3d second(b, ZcGeVector3d::kZAxis, rb);
   int count = 0;
   ZcGePoint3d p1;
   ZcGePoint3d p2;
-  if (!first.intersectWith(second, count, p1, p2) || count < 1) return ZcGePoint3d::kOrigin;
+  if (!first.intersectWith(second, count, p1, p2) || count < 1) return a;
   if (count == 1) return p1;
   const bool firstWins = pick == Pick::kLargerX ? p1.x > p2.x : p1.x < p2.x;
   return firstWins ? p1 : p2;
@@ -133,7 +134,8 @@ double BlouseBase_calculator::valueP13P16() {
 
 ZcGePoint3d BlouseBase_calculator::pointP16pp() {
   const double degrees = valueP13P16();
-  if (!(degrees >= 0.0001)) return ZcGePoint3d::kOrigin;
+  // No arc to measure: the arc's start.
+  if (!(degrees >= 0.0001)) return storedPoint(L"P14");
   // The number of degrees is the wanted length, as the method has it.
   return ArcEndingPointByStartLengthAndTangent(storedPoint(L"P14"), degrees, storedPoint(L"P10pp"),
                                                storedPoint(L"P15"))

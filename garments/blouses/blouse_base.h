@@ -19,7 +19,9 @@ VELMORA_GARMENT_MEASUREMENTS(BlouseBase_Measurements, L"BlouseBase-PiskorskaPara
 // The construction: 83 named points, the bodice first, then the sleeve
 // (computeExtraPoints). The waist girth "ot" is filed but never read. Lines
 // that do not meet, circles that do not meet and a missing external tangent
-// give the origin for their points, and the construction goes on.
+// give a point of the garment's own for their points (a line's own point,
+// the first circle's centre, the circles' centres), and the construction
+// goes on where the garment is.
 class BlouseBase_calculator : public GridCalculator {
  public:
   ~BlouseBase_calculator() override;
@@ -54,7 +56,8 @@ class BlouseBase_calculator : public GridCalculator {
   double valueP13P16();
   // The end of the sleeve-cap arc: the search for the arc from P14 that ends
   // tangent to the line P10pp-P15, with valueP13P16 (the number of degrees)
-  // as its wanted length; the origin below 0.0001 degrees or without an end.
+  // as its wanted length; the start P14 below 0.0001 degrees or without an
+  // end.
   ZcGePoint3d pointP16pp();
 };
 

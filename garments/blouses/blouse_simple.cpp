@@ -116,10 +116,10 @@ double BlouseSimple_calculator::armholeLength() {
 ZcGePoint3d BlouseSimple_calculator::pointA2() {
   const ZcGePoint3d x = pointLeftOf(L"Pl", frontNeckWidth());
   const UIGe_Circle circle(storedPoint(L"X1"), inPlace().distance(L"X1", L"App"));
-  ZcGePoint3d a2 = ZcGePoint3d::kOrigin;
-  if (!lineCircleIntersection(UIGe_Segment{x, x + kAlongY}, circle, a2, storedPoint(L"App"))) {
-    return ZcGePoint3d::kOrigin;
-  }
+  // A vertical that misses the circle gives the reference point "App".
+  const ZcGePoint3d app = storedPoint(L"App");
+  ZcGePoint3d a2 = app;
+  if (!lineCircleIntersection(UIGe_Segment{x, x + kAlongY}, circle, a2, app)) return app;
   return a2;
 }
 
@@ -129,9 +129,9 @@ ZcGePoint3d BlouseSimple_calculator::pointRvpp() {
   ZcGePoint3d a;
   ZcGePoint3d b;
   const int count = shoulder.intersectionsInto(height, a, b);
-  if (count == 0) return ZcGePoint3d::kOrigin;
-  if (count == 1) return a;  // circles that touch: their one point
   const ZcGePoint3d a1 = storedPoint(L"A1");
+  if (count == 0) return a1;  // circles that miss: the reference point
+  if (count == 1) return a;   // circles that touch: their one point
   return a.distanceTo(a1) < b.distanceTo(a1) ? a : b;
 }
 

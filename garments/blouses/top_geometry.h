@@ -29,7 +29,7 @@ inline ZcGeLine2d lineThrough(const ZcGePoint3d& a, const ZcGePoint3d& b) { retu
 
 // Where the circle about the centre meets the horizontal through the level
 // point (GridCalculator::arcLineIntersection): of two meetings the one nearer
-// the reference, the origin when they do not meet.
+// the reference, the reference itself when they do not meet.
 ZcGePoint3d circleMeetsHorizontal(const GridCalculator& calculator, const ZcGePoint3d& centre, double radius,
                                   const ZcGePoint3d& level, const ZcGePoint3d& reference);
 
@@ -43,8 +43,11 @@ struct DartEnds {
 // `towards` meets the circle about the centre (of two meetings the one nearer
 // `from`, the second on equal distance): the two points where the circle of
 // half the width about that point cuts the armhole circle, the one with the
-// greater Y as the upper end (on equal Y the second the host reports). None
-// when the line misses the circle or the two circles do not cut twice.
+// greater Y as the upper end (on equal Y the second the host reports). A
+// line that misses the circle takes the circle's point nearest the line as
+// the middle; a dart of no width (or circles that only touch) has both ends
+// on one point. None when there is no circle to cut or the two circles do
+// not meet.
 std::optional<DartEnds> dartEnds(const ZcGePoint3d& centre, double radius, const ZcGePoint3d& from,
                                  const ZcGePoint3d& towards, double width);
 

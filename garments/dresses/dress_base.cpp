@@ -407,16 +407,14 @@ ZcGePoint3d DressBase_calculator::computeP6pp() {
   const ZcGePoint3d A(P1pp.x, lookUpPoint(L"Ppp").y + m(L"_dt37"), 0.0);
   const double arcLengthP6P12 = arcP6P12();
   const TangentArcEnd search = tangentArcEndByLength(P1pp, A, A + kRight, arcLengthP6P12 - 10.0);
-  switch (search.outcome) {
-    case TangentArcEnd::Outcome::kFound:
-      return search.end + (arcLengthP6P12 - search.length) * kRight;
-    case TangentArcEnd::Outcome::kFailed:
-      return ZcGePoint3d::kOrigin;
-    case TangentArcEnd::Outcome::kNoTrial:
-      break;
+  if (search.outcome == TangentArcEnd::Outcome::kFound) {
+    return search.end + (arcLengthP6P12 - search.length) * kRight;
   }
-  // Without a trial: the origin moved right by what the quarter circle leaves.
-  return ZcGePoint3d::kOrigin + (arcLengthP6P12 - kHalfPi * search.distance) * kRight;
+  // Without a long enough trial: the first trial's end (h right of the foot
+  // of "P1pp" on the level) moved right by what the quarter circle of radius
+  // h leaves of the length: a point on the level, where the construction
+  // expects it.
+  return search.end + (arcLengthP6P12 - kHalfPi * search.distance) * kRight;
 }
 
 ZcGePoint3d DressBase_calculator::computeN4() {

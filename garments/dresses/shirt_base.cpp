@@ -234,7 +234,8 @@ ZcGePoint3d ShirtBase_calculator::computeS3a() {
   const ZcGePoint3d S3 = lookUpPoint(L"S3");
   const ZcGePoint3d q = polarPointXY(S3, angleXY(S3, a) + degToRad(20.0), 1.0);
   ZcGePoint2d meeting;
-  if (!lineThrough(a, b).intersectWith(lineThrough(S3, q), meeting)) return ZcGePoint3d::kOrigin;
+  // Lines that do not meet (no direction left) give "S3" itself.
+  if (!lineThrough(a, b).intersectWith(lineThrough(S3, q), meeting)) return S3;
   return pointFromXY(meeting);
 }
 
@@ -418,8 +419,9 @@ ZcGePoint3d ShirtBase_calculator::computeR8() {
 ZcGePoint3d ShirtBase_calculator::computeP17() {
   const ZcGePoint3d P14 = lookUpPoint(L"P14");
   const ZcGePoint3d A(P14.x, lookUpPoint(L"P5").y + m(L"_dt35"), 0.0);
-  const TangentArcEnd search = tangentArcEndByLength(P14, A, A + kRight, arcP4P12());
-  return search.outcome == TangentArcEnd::Outcome::kFound ? search.end : ZcGePoint3d::kOrigin;
+  // Without a long enough trial the first trial's end, h right of the foot
+  // of "P14" on the level, stands for the point.
+  return tangentArcEndByLength(P14, A, A + kRight, arcP4P12()).end;
 }
 
 ZcGePoint3d ShirtBase_calculator::computeN2() {
@@ -470,8 +472,12 @@ void ShirtBase_calculator::computeCuffPoints() {
 
 ZcGePoint3d ShirtBase_calculator::centreArcKK2() {
   const ZcGePoint3d K = lookUpPoint(L"K");
-  const ZcGePoint3d centre =
-      makeArcThreePoints(K, lookUpPoint(L"K2"), K + ZcGeVector3d(-10.0, 0.0, 0.0)).centre.toPoint3d();
+  const ZcGePoint3d K2 = lookUpPoint(L"K2");
+  const ZcGePoint3d towards = K + ZcGeVector3d(-10.0, 0.0, 0.0);
+  // "K2" on the horizontal through "K": no circle is tangent there, and "K"
+  // itself stands for the centre (the collar's points stay on its base line).
+  if (circleCentreFrom3Points(K, K2, towards) == K) return {K.x, K.y, 0.0};
+  const ZcGePoint3d centre = makeArcThreePoints(K, K2, towards).centre.toPoint3d();
   return {centre.x, centre.y, 0.0};
 }
 

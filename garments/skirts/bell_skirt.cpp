@@ -147,10 +147,12 @@ ZcGePoint3d Skirt_Bell_calculator::raisedSidePoint() const {
 
 double Skirt_Bell_calculator::flareAngle() const {
   const double length = wedgeLength();
-  // A wedge without length has no flare arc: its seams stay straight.
+  // A wedge without length has no flare arc: its seams stay straight. So
+  // does one so short that the angle leaves the range of numbers.
   if (length == 0.0 || !std::isfinite(length)) return 0.0;
   const double degrees = lookUpMeasurement(L"dk2") * 180.0 / (kPi * length);
-  return degrees * kPi / 180.0;
+  const double angle = degrees * kPi / 180.0;
+  return std::isfinite(angle) ? angle : 0.0;
 }
 
 namespace {

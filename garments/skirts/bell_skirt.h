@@ -55,7 +55,8 @@ class Skirt_Bell_calculator : public GridCalculator {
   ZcGePoint3d raisedSidePoint() const;
   // The flare angle (radians): the angle of a circular arc of radius
   // wedgeLength and length "dk2"; 0 when the wedge has no length (0 or not
-  // finite), where no arc exists.
+  // finite), where no arc exists, and when the angle is not finite (a wedge
+  // too short for its widening).
   double flareAngle() const;
 };
 

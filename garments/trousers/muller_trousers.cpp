@@ -66,14 +66,15 @@ void BaseTrousers_Muller_calculator::backHipLinePoints() {
 
 ZcGePoint3d BaseTrousers_Muller_calculator::backCentreTopPoint() {
   const double radius = inPlace().distance(L"13", L"35") - lookUpMeasurement(L"DK4");
-  if (!std::isfinite(radius)) return ZcGePoint3d::kOrigin;
   const ZcGePoint3d p28 = lookUpPoint(L"28");
+  // No circle, or a circle that misses the line: the reference point "28".
+  if (!std::isfinite(radius)) return p28;
   const ZcGeCircArc3d circle(lookUpPoint(L"13"), ZcGeVector3d::kZAxis, radius);
   const ZcGeLine3d line(lookUpPoint(L"26"), p28);
   int count = 0;
   ZcGePoint3d first;
   ZcGePoint3d second;
-  if (!circle.intersectWith(line, count, first, second)) return ZcGePoint3d::kOrigin;
+  if (!circle.intersectWith(line, count, first, second)) return p28;
   if (count == 1) return first;
   return p28.distanceTo(second) < p28.distanceTo(first) ? second : first;
 }

@@ -36,8 +36,8 @@ class BaseTrousers_Muller_calculator : public GridCalculator {
   void backHipLinePoints();
   // The top of the back centre seam: the circle about "13" through "35",
   // shortened by DK4, meets the line "26"-"28"; of two meetings the one
-  // nearer "28" (the first on equal distances); the world origin when they
-  // do not meet (or the radius is not a number).
+  // nearer "28" (the first on equal distances); "28" itself when they do
+  // not meet (or the radius is not a number).
   ZcGePoint3d backCentreTopPoint();
 
  private:

@@ -159,12 +159,12 @@ TEST(ArcEndingPoint, FirstRadiusLongEnoughGivesTheTouchingPoint) {
   const ZcGePoint3d further = search.endPoint();
   EXPECT_GT(further.x, 10.0);
   EXPECT_NEAR(further.y, 0.0, 1e-12);
-  search.length = 1e9;  // no radius up to 100000 suffices
-  EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin);
-  // A length that is not a number, or endless, is never reached either.
-  for (double length : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  // Without an answer the start stands for the end: what is built on it
+  // stays where the garment is. No radius up to 100000 suffices for 1e9, and
+  // a length that is not a number, or endless, is never reached either.
+  for (double length : {1e9, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     search.length = length;
-    EXPECT_EQ(search.endPoint(), ZcGePoint3d::kOrigin) << length;
+    EXPECT_EQ(search.endPoint(), search.start) << length;
   }
 }
 
@@ -418,7 +418,7 @@ TEST(TangentArcEndByLength, MakesNoTrialForTheQuarterCircleANonFiniteTargetOrBey
                               std::numeric_limits<double>::infinity()}) {
     const TangentArcEnd found = tangentArcEndByLength(P, A, B, target);
     EXPECT_EQ(found.outcome, TangentArcEnd::Outcome::kNoTrial) << target;
-    EXPECT_EQ(found.end, ZcGePoint3d::kOrigin);
+    EXPECT_EQ(found.end, ZcGePoint3d(10, 0, 0)) << "the first trial's end, h along the line from the foot";
     EXPECT_DOUBLE_EQ(found.distance, 10.0);
   }
   // A target no radius up to the bound reaches.

@@ -269,7 +269,7 @@ TEST(GridCalculatorReentry, LookupBeforeTheFirstPointDoesNotRestartTheCalculatio
     };
     path.start(c);
     EXPECT_EQ(c.runs, 1);
-    EXPECT_TRUE(samePoint(seenInside, kOrigin));
+    EXPECT_TRUE(samePoint(seenInside, c.basePoint()));  // absent: the base point
     EXPECT_TRUE(samePoint(c.storedPoint(L"B"), c.basePoint() + ZcGeVector3d(1, 0, 0)));
     // Outside a calculation the calculating lookup works as before.
     c.setNamedPoints(NamedPoints());
@@ -445,17 +445,18 @@ TEST_F(Constructions, LineIntersections) {
   const Case cases[] = {
       {"crossing", {0, 0, 0}, {10, 0, 0}, {5, -5, 0}, {5, 5, 0}, {5, 0, 0}},
       {"beyond the segments", {0, 0, 0}, {1, 0, 0}, {5, -5, 0}, {5, -4, 0}, {5, 0, 0}},
-      {"parallel", {0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {10, 1, 0}, {0, 0, 0}},
-      {"same line", {0, 0, 0}, {10, 0, 0}, {2, 0, 0}, {20, 0, 0}, {0, 0, 0}},
+      // Lines that do not meet in one point answer the first line's point p1.
+      {"parallel", {3, 2, 1}, {10, 2, 1}, {0, 1, 0}, {10, 1, 0}, {3, 2, 1}},
+      {"same line", {1, 0, 0}, {10, 0, 0}, {2, 0, 0}, {20, 0, 0}, {1, 0, 0}},
       {"p2 is p3 on one line", {0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {20, 0, 0}, {10, 0, 0}},
       {"p1 is p4", {3, 3, 0}, {10, 0, 0}, {7, 7, 0}, {3, 3, 0}, {3, 3, 0}},
       {"p1 before p2", {1, 1, 0}, {10, 0, 0}, {10, 0, 0}, {1, 1, 0}, {1, 1, 0}},
       {"shared end within 1e-11", {0, 0, 0}, {10, 0, 0}, {10 + 5e-12, 0, 0}, {20, 0, 0}, {10, 0, 0}},
-      {"ends 2e-11 apart are not shared", {0, 0, 0}, {10, 0, 0}, {10 + 2e-11, 0, 0}, {20, 0, 0}, {0, 0, 0}},
+      {"ends 2e-11 apart are not shared", {4, 0, 0}, {10, 0, 0}, {10 + 2e-11, 0, 0}, {20, 0, 0}, {4, 0, 0}},
       {"z follows the first line", {0, 0, 0}, {10, 0, 10}, {5, -5, 99}, {5, 5, 99}, {5, 0, 5}},
-      {"degenerate second line", {0, 0, 0}, {10, 0, 0}, {5, 5, 0}, {5, 5, 0}, {0, 0, 0}},
-      {"degenerate first line", {5, 5, 0}, {5, 5, 0}, {0, 0, 0}, {10, 0, 0}, {0, 0, 0}},
-      {"determinant at 0.5e-11", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1 + 0.5e-11, 0}, {0, 0, 0}},
+      {"degenerate second line", {2, 0, 0}, {10, 0, 0}, {5, 5, 0}, {5, 5, 0}, {2, 0, 0}},
+      {"degenerate first line", {5, 5, 0}, {5, 5, 0}, {0, 0, 0}, {10, 0, 0}, {5, 5, 0}},
+      {"determinant at 0.5e-11", {0, 3, 0}, {1, 3, 0}, {0, 1, 0}, {1, 1 + 0.5e-11, 0}, {0, 3, 0}},
   };
   for (const Case& test : cases)
     EXPECT_TRUE(samePoint(c.lineIntersection(test.p1, test.p2, test.p3, test.p4), test.expected)) << test.name;
@@ -489,9 +490,10 @@ TEST_F(Constructions, CircleIntersections) {
       {"upper side", 5, 5, {4, 10}, {4, 3, 0}},
       {"lower side", 5, 5, {4, -10}, {4, -3, 0}},
       {"equally near: the second", 5, 5, {4, 0}, {4, 3, 0}},
-      {"touching", 4, 4, {4, 10}, {0, 0, 0}},
-      {"apart", 3, 3, {4, 10}, {0, 0, 0}},
-      {"nested", 20, 3, {4, 10}, {0, 0, 0}},
+      // Without two crossing points the reference stands for the point (z 0).
+      {"touching", 4, 4, {4, 10}, {4, 10, 0}},
+      {"apart", 3, 3, {4, 10}, {4, 10, 0}},
+      {"nested", 20, 3, {4, 10}, {4, 10, 0}},
   };
   for (const Case& test : cases) {
     EXPECT_TRUE(samePoint(c.circleCircleIntersection(L"A", test.ra, L"M", test.rb, test.reference), test.expected))
@@ -503,7 +505,7 @@ TEST_F(Constructions, CircleIntersections) {
   c.setPoint(L"R", ZcGePoint3d(4, -10, 7));
   EXPECT_TRUE(samePoint(c.pointByDistancesByName(L"A", 5, L"M", 5, L"R"), {4, -3, 0}));
   // Results lie in the drawing plane whatever the z of the centres.
-  EXPECT_TRUE(samePoint(c.circleCircleIntersection(L"Z", 1, L"Z", 1, {0, 0}), {0, 0, 0}));  // coincident circles
+  EXPECT_TRUE(samePoint(c.circleCircleIntersection(L"Z", 1, L"Z", 1, {2, 1}), {2, 1, 0}));  // coincident circles
 }
 
 TEST_F(Constructions, ArcIntersections) {
@@ -520,8 +522,8 @@ TEST_F(Constructions, ArcIntersections) {
        c.arcLineIntersection(circle, ZcGeLine2d(ZcGePoint2d(-1, 5), ZcGePoint2d(1, 5)), {9, 9, 0}),
        {0, 5, 0}},
       {"line, missing",
-       c.arcLineIntersection(circle, ZcGeLine2d(ZcGePoint2d(-1, 6), ZcGePoint2d(1, 6)), {9, 9, 0}),
-       {0, 0, 0}},
+       c.arcLineIntersection(circle, ZcGeLine2d(ZcGePoint2d(-1, 6), ZcGePoint2d(1, 6)), {9, 9, 7}),
+       {9, 9, 0}},
       {"line, bounded arc",
        c.arcLineIntersection(ZcGeCircArc2d(ZcGePoint2d(0, 0), 5, 0, kPi / 2), xAxis, {-10, 0, 0}),
        {5, 0, 0}},
@@ -529,7 +531,7 @@ TEST_F(Constructions, ArcIntersections) {
       {"arcs, lower, reference z ignored", c.arcArcIntersection(circle, other, {4, -10, 100}), {4, -3, 0}},
       {"arcs, equally near: the second", c.arcArcIntersection(circle, other, {4, 0, 0}), {4, 3, 0}},
       {"arcs, touching", c.arcArcIntersection(circle, ZcGeCircArc2d(ZcGePoint2d(10, 0), 5), {9, 9, 0}), {5, 0, 0}},
-      {"arcs, apart", c.arcArcIntersection(circle, ZcGeCircArc2d(ZcGePoint2d(20, 0), 5), {9, 9, 0}), {0, 0, 0}},
+      {"arcs, apart", c.arcArcIntersection(circle, ZcGeCircArc2d(ZcGePoint2d(20, 0), 5), {9, 9, 7}), {9, 9, 0}},
   };
   expectSamePoints(cases, 1e-7);
 

@@ -110,7 +110,7 @@ TEST_F(SketchTest, OnlyLayersWhoseFlagIsExactlyOneAreDrawn) {
   }
 }
 
-TEST_F(SketchTest, LineBetweenNamesIsOneTwoVertexPolylineAbsentNameAtOrigin) {
+TEST_F(SketchTest, LineBetweenNamesIsOneTwoVertexPolylineAbsentNameAtTheBasePoint) {
   PairSketch sketch(&worldDraw);
   sketch.setMeasurements(someMeasurements());
   sketch.setBasePoint(ZcGePoint3d(100.0, 200.0, 0.0));
@@ -126,7 +126,7 @@ TEST_F(SketchTest, LineBetweenNamesIsOneTwoVertexPolylineAbsentNameAtOrigin) {
   }
   EXPECT_EQ(drawn[0].points[0], ZcGePoint3d(101.0, 202.0, 0.0));
   EXPECT_EQ(drawn[0].points[1], ZcGePoint3d(110.0, 205.0, 0.0));
-  EXPECT_EQ(drawn[1].points[1], ZcGePoint3d::kOrigin);
+  EXPECT_EQ(drawn[1].points[1], ZcGePoint3d(100.0, 200.0, 0.0));  // the base point
 }
 
 TEST_F(SketchTest, PointNamesAreLabelledInNameOrderWithHeightTen) {

@@ -208,12 +208,12 @@ TEST(UIGeCircle, OuterTangentOfEqualOrNearlyEqualCircles) {
   }
 }
 
-TEST(UIGeCircle, OuterTangentOfNestedCirclesIsTheZeroSegment) {
+TEST(UIGeCircle, OuterTangentOfNestedCirclesIsTheLineOfTheCentres) {
   UIGe_Segment t{{1, 1, 1}, {2, 2, 2}};
   EXPECT_FALSE(externalTangent(t, UIGe_Circle(ZcGePoint3d(0, 0, 0), 5.0), UIGe_Circle(ZcGePoint3d(1, 0, 0), 1.0),
                                ZcGePoint3d(0, 9, 0)));
-  EXPECT_EQ(t.start, ZcGePoint3d::kOrigin);
-  EXPECT_EQ(t.end, ZcGePoint3d::kOrigin);
+  EXPECT_EQ(t.start, ZcGePoint3d(1, 0, 0));  // the smaller circle's centre
+  EXPECT_EQ(t.end, ZcGePoint3d(0, 0, 0));
   // Touching from inside, and the same circle twice.
   EXPECT_FALSE(externalTangent(t, UIGe_Circle(ZcGePoint3d(0, 0, 0), 5.0), UIGe_Circle(ZcGePoint3d(2, 0, 0), 3.0),
                                ZcGePoint3d(0, 9, 0)));
@@ -259,14 +259,14 @@ TEST(UIGeCircle, FitLineThroughPoint) {
   ASSERT_TRUE(circle.fitLineThroughPoint(xAxis, ZcGePoint3d(0, 1, 0), 2.0, ZcGePoint3d(5, 0, 0)));
   EXPECT_EQ(circle.radius, 2.0);
   expectNear(circle.centre, ZcGePoint3d(std::sqrt(3.0), 2, 0));
-  // No such circle, or the point on the line: radius set, centre the origin.
+  // No such circle, or the point on the line: radius set, centre the point.
   circle.centre.set(9, 9, 9);
   EXPECT_FALSE(circle.fitLineThroughPoint(xAxis, ZcGePoint3d(0, 5, 0), 1.0, ZcGePoint3d(5, 0, 0)));
   EXPECT_EQ(circle.radius, 1.0);
-  EXPECT_EQ(circle.centre, ZcGePoint3d::kOrigin);
+  EXPECT_EQ(circle.centre, ZcGePoint3d(0, 5, 0));
   circle.centre.set(9, 9, 9);
   EXPECT_FALSE(circle.fitLineThroughPoint(xAxis, ZcGePoint3d(3, 0, 0), 1.0, ZcGePoint3d(5, 0, 0)));
-  EXPECT_EQ(circle.centre, ZcGePoint3d::kOrigin);
+  EXPECT_EQ(circle.centre, ZcGePoint3d(3, 0, 0));
 }
 
 TEST(UIGeCircle, OutlineHasOneHundredAndOnePoints) {

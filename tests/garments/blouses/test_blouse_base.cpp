@@ -125,18 +125,19 @@ TEST_F(BlouseBaseConstruction, SleeveCapSearchTakesTheDegreesAsItsLength) {
   garmenttest::expectPointsAt(calculator, std::vector<ExpectedPoint>{{L"P16pp", 212.5, -204.0}}, {}, 1e-9);
 }
 
-// Degenerate geometry gives the origin for the point concerned, and the
-// construction goes on from it with finite points.
-TEST_F(BlouseBaseConstruction, DegenerateRulesGiveTheOriginAndGoOn) {
+// Degenerate geometry gives a point of the garment's own for the point
+// concerned, and the construction goes on from it with finite points.
+TEST_F(BlouseBaseConstruction, DegenerateRulesGiveAPointOfTheGarmentAndGoOn) {
   const ZcGePoint3d base(150, -80, 5);
   // P13 on the line P9-P16: no arc touches the line there, 0 degrees, so no search.
   calculate(standardWith({{L"_dt15", -51.0}}), base);
   EXPECT_EQ(calculator.valueP13P16(), 0.0);
-  EXPECT_EQ(at(L"P16pp"), ZcGePoint3d::kOrigin);
-  EXPECT_NEAR(at(L"N3").x, 0.0, 1e-9);  // on the vertical through the origin
-  // The bust circle's radius SySvXp - |S S2| turns negative: no S4.
+  EXPECT_EQ(at(L"P16pp"), at(L"P14"));  // the start of the arc not measured
+  EXPECT_NEAR(at(L"N3").x, at(L"P14").x, 1e-9);  // on the vertical through it
+  // The bust circle's radius SySvXp - |S S2| turns negative: no meeting, so
+  // S4 is the centre of the circle it was sought on.
   calculate(standardWith({{L"SySvXp", 50.0}}), base);
-  EXPECT_EQ(at(L"S4"), ZcGePoint3d::kOrigin);
+  EXPECT_EQ(at(L"S4"), at(L"R3"));
   for (const Measurements& set : {standardWith({{L"_dt15", -51.0}}), standardWith({{L"SySvXp", 50.0}})}) {
     calculate(set, base);
     for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str();

@@ -71,9 +71,9 @@ TEST_F(KimonoConstruction, WorkedExampleGivesItsPointsRelativeToTheBasePoint) {
   }
 }
 
-// "RvRv" = "os" = 0 puts "S2", "Sp", "R" and "R1" on one point: the sleeve and
-// the parallels have no direction, so they stay there (a zero direction is
-// zero), and no point turns into NaN.
+// "RvRv" = "os" = 0 puts "S2", "Sp" and "R" on one point: the shoulder
+// circles about it do not meet, and "R1" is their reference 50 below "R";
+// no point turns into NaN.
 TEST_F(KimonoConstruction, WorkedExampleWithoutShoulderGivesFinitePoints) {
   Measurements set = workedExample();
   set.set(L"RvNv", 120);
@@ -82,9 +82,8 @@ TEST_F(KimonoConstruction, WorkedExampleWithoutShoulderGivesFinitePoints) {
   set.set(L"_dt6", 5);
   calculate(set);
   for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
-  for (const wchar_t* name : {L"R1", L"N", L"N1", L"N2", L"S2a", L"S2b", L"R1a", L"R1b", L"N1a", L"N1b"}) {
-    EXPECT_EQ(at(name), ZcGePoint3d(0, 0, 0)) << CString(name).str().size();
-  }
+  EXPECT_EQ(at(L"R"), at(L"Sp"));
+  EXPECT_EQ(at(L"R1"), at(L"R") + ZcGeVector3d(0, -50, 0));
 }
 
 TEST_F(KimonoConstruction, PointsWorkedByHandFromTheSteps) {
@@ -113,19 +112,19 @@ TEST_F(KimonoConstruction, WithoutParallelDistanceEveryParallelPointIsOnTheShoul
 }
 
 // "LB" beyond the diameter of the circle about "Sp": the circles are apart,
-// "R1" is the drawing's origin, whatever the base point.
-TEST_F(KimonoConstruction, ShoulderCirclesApartPutTheShoulderAtTheOrigin) {
+// and "R1" is their reference 50 below "R", wherever the base point stands.
+TEST_F(KimonoConstruction, ShoulderCirclesApartPutTheShoulderBelowR) {
   Measurements set = handSet();
   set.set(L"LB", 201);
   calculate(set, ZcGePoint3d(30, 40, 0));
-  EXPECT_EQ(at(L"R1"), ZcGePoint3d(0, 0, 0));
+  EXPECT_EQ(at(L"R1"), at(L"R") + ZcGeVector3d(0, -50, 0));
   for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
 }
 
 TEST_F(KimonoConstruction, NoMeasurementsNoPoints) {
   calculate(Measurements(), ZcGePoint3d(5, 5, 0));
   EXPECT_TRUE(points().isEmpty());
-  EXPECT_EQ(calculator.point(L"S"), ZcGePoint3d(0, 0, 0));
+  EXPECT_EQ(calculator.point(L"S"), ZcGePoint3d(5, 5, 0));  // absent: the base point
 }
 
 // ------------------------------------------------------------- drawing

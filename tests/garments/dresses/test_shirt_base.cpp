@@ -132,10 +132,19 @@ TEST_F(ShirtConstruction, ValueRulesAtTheirBounds) {
 
 // When the quarter circle already reaches the target no trial is made and
 // "P17" is the origin.
-TEST_F(ShirtConstruction, TheSleeveSearchWithoutTrialGivesTheOrigin) {
-  calculate(standardWith({{L"_dt35", 1000}}));
-  EXPECT_TRUE(at(L"P17").isEqualTo(ZcGePoint3d::kOrigin));
-  EXPECT_TRUE(points().contains(L"M4p"));
+// Without a trial (the quarter circle already long enough) "P17" is the
+// first trial's end: on the level "_dt35" above "P5", its distance h from
+// "P14" to the right of the foot of "P14".
+TEST_F(ShirtConstruction, TheSleeveSearchWithoutTrialGivesTheFirstTrialsEnd) {
+  for (const double dt35 : {1000.0, 80.0, -20.0}) {
+    const ZcGePoint3d base(1000, 1000, 0);
+    calculate(standardWith({{L"_dt35", dt35}}), base);
+    const double level = at(L"P5").y + dt35;
+    const double h = std::abs(at(L"P14").y - level);
+    EXPECT_NEAR(at(L"P17").y, level, 1e-9) << dt35;
+    EXPECT_NEAR(at(L"P17").x, at(L"P14").x + h, 1e-9) << dt35;
+    EXPECT_TRUE(points().contains(L"M4p"));
+  }
 }
 
 // The construction's errors (a tangent arc without centre: with one

@@ -87,7 +87,8 @@ TEST_F(BellConstruction, EveryFlareArcHasTheWideningAsItsLength) {
 
 // A wedge without length (the skirt ends at the hip line) or with a length
 // that is not a number has no flare arc: the angle is 0 instead of a division
-// by zero, and no point of a wedge without length turns into NaN; the outer
+// by zero (or one beyond the range of numbers for a wedge of almost no
+// length), and no point of a wedge without length turns into NaN; the outer
 // seams then stay vertical, so Dx and Dy lie straight below Bx and By.
 TEST_F(BellConstruction, WedgeWithoutLengthHasNoFlareAndNoNaN) {
   Measurements set = workedExample();
@@ -106,6 +107,13 @@ TEST_F(BellConstruction, WedgeWithoutLengthHasNoFlareAndNoNaN) {
     calculate(set);
     EXPECT_EQ(calculator.flareAngle(), 0.0) << length;
   }
+  // A wedge so short that the angle is beyond the range of numbers.
+  set.set(L"ZW", 0.0);
+  set.set(L"dk1", 1e-320);
+  calculate(set);
+  ASSERT_GT(calculator.wedgeLength(), 0.0);
+  EXPECT_EQ(calculator.flareAngle(), 0.0);
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str();
 }
 
 TEST_F(BellConstruction, AbsentKeysReadAsZero) {

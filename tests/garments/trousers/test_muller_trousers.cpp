@@ -100,15 +100,16 @@ TEST_F(MullerTrousersConstruction, HipPointOnTheBackHipLineStartGivesBothPointsT
 }
 
 // The circle about "13" misses the line "26"-"28" (a radius below 0, or no
-// line at all with obt 0): "36" is the world origin whatever the base point,
-// and the back waist follows from it.
-TEST_F(MullerTrousersConstruction, BackCentreTopIsTheWorldOriginWhenTheCircleMissesTheLine) {
+// line at all with obt 0): "36" is the reference point "28", so that the
+// back waist follows from a point of the garment wherever it stands.
+TEST_F(MullerTrousersConstruction, BackCentreTopIsPoint28WhenTheCircleMissesTheLine) {
   const ZcGePoint3d base(500, -2500, 0);
   for (const double dk4 : {2000.0, 20.0}) {
     calculateWith({{L"DK4", dk4}, {L"obt", dk4 > 1000 ? 255.0 : 0.0}}, base);
-    EXPECT_EQ(at(L"36"), ZcGePoint3d::kOrigin) << dk4;
-    EXPECT_NEAR(at(L"37").distanceTo(ZcGePoint3d::kOrigin), 20.0, 1e-9) << dk4;
-    EXPECT_NEAR(at(L"37").distanceTo(at(L"35")) + 20.0, at(L"35").distanceTo(ZcGePoint3d::kOrigin), 1e-6) << dk4;
+    const ZcGePoint3d p36 = at(L"28");
+    EXPECT_EQ(at(L"36"), p36) << dk4;
+    EXPECT_NEAR(at(L"37").distanceTo(p36), 20.0, 1e-9) << dk4;
+    EXPECT_NEAR(at(L"37").distanceTo(at(L"35")) + 20.0, at(L"35").distanceTo(p36), 1e-6) << dk4;
   }
 }
 

@@ -100,12 +100,13 @@ TEST_F(ParafianowiczTrousersConstruction, BackWaistRunsParallelToTheTiltLineAndS
   EXPECT_GT(at(L"T8").y, at(L"T7").y);
 }
 
-// "K6"-"B7" level with the waist line: no meeting, "T6" is the world origin
-// wherever the base point stands, and "T7" lies "T1"-"T5" to its left.
-TEST_F(ParafianowiczTrousersConstruction, ParallelSideLineGivesTheWorldOrigin) {
+// "K6"-"B7" level with the waist line: no meeting, "T6" is "K6", the first
+// line's point, wherever the base point stands, and "T7" lies "T1"-"T5" to
+// its left.
+TEST_F(ParafianowiczTrousersConstruction, ParallelSideLineGivesTheSideLinesOwnPoint) {
   calculateWith({{L"ZKo", 830}}, {100, -2500, 0});  // the knee line on the line of "B"
-  EXPECT_EQ(at(L"T6"), ZcGePoint3d::kOrigin);
-  EXPECT_EQ(at(L"T7"), ZcGePoint3d(-30, 0, 0));
+  EXPECT_EQ(at(L"T6"), at(L"K6"));
+  EXPECT_EQ(at(L"T7"), at(L"K6") + ZcGeVector3d(-30, 0, 0));
 }
 
 // ------------------------------------------------------------- drawing
