@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "geometry.h"
 #include "spline_cache.h"
@@ -29,9 +30,35 @@ bool allFinite(const ZcGePoint3dArray& points) {
   return true;
 }
 
-bool drawableSpline(const ZcGePoint3dArray& fitPoints, const ZcGeVector3d& startTangent,
-                    const ZcGeVector3d& endTangent) {
-  return !fitPoints.isEmpty() && allFinite(fitPoints) && isFinite(startTangent) && isFinite(endTangent);
+// ---------------------------------------------------------------- spline fit points
+
+// A fit point repeats the one kept before it when it lies within the host's
+// point tolerance of it (ZcGePoint3d::isEqualTo): the host's spline takes
+// such points as one, and a reader that fits the spline again divides by
+// their distance.
+std::size_t firstRepeat(std::span<const ZcGePoint3d> points) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (points[i].isEqualTo(points[i - 1])) return i;
+  }
+  return points.size();
+}
+
+// Leaves out, in place, every point that repeats the one kept before it;
+// the number of points kept.
+std::size_t dropRepeats(std::span<ZcGePoint3d> points) {
+  std::size_t kept = firstRepeat(points);
+  for (std::size_t i = kept; i < points.size(); ++i) {
+    if (!points[i].isEqualTo(points[kept - 1])) points[kept++] = points[i];
+  }
+  return kept;
+}
+
+bool finiteSpline(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
+                  const ZcGeVector3d& endTangent) {
+  for (const ZcGePoint3d& p : fitPoints) {
+    if (!isFinite(p)) return false;
+  }
+  return isFinite(startTangent) && isFinite(endTangent);
 }
 
 bool drawableEllipticalArc(const ZcGePoint3d& centre, double startAngle, double endAngle, double minorRadius,
@@ -110,15 +137,19 @@ ArcShape arcFrame(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcG
 }
 
 // The figure of an arc that is not one (arcFrame gave no kArc): the chord
-// from start to end through the back-end for three points on one line,
-// nothing otherwise. Either way the arc was not drawn: false.
+// from start to end through the back-end for three points on one line whose
+// middle point lies between the ends (the chord then runs through all
+// three), nothing otherwise: a chord would miss a middle point beyond an
+// end. Either way the arc was not drawn: false.
 bool drawChordInstead(Grid_sketch_context& backEnd, ArcShape shape, const ZcGePoint3d& start,
-                      const ZcGePoint3d& end) {
-  if (shape == ArcShape::kStraight) {
-    ZcGePoint3dArray chord;
-    chord.append(start);
-    chord.append(end);
-    backEnd.polyline(chord);
+                      const ZcGePoint3d& middle, const ZcGePoint3d& end) {
+  const ZcGeVector3d chord = end - start;
+  const double along = (middle - start).dotProduct(chord);
+  if (shape == ArcShape::kStraight && along > 0.0 && along < chord.dotProduct(chord)) {
+    ZcGePoint3dArray ends;
+    ends.append(start);
+    ends.append(end);
+    backEnd.polyline(ends);
   }
   return false;
 }
@@ -277,8 +308,12 @@ bool Grid_sketch_builtFigures<Backend>::text(ZcString contents, const ZcGePoint3
 template <class Backend>
 bool Grid_sketch_builtFigures<Backend>::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent,
                                                const ZcGeVector3d& endTangent) {
-  if (!drawableSpline(fitPoints, startTangent, endTangent)) return false;
-  const bool delivered = backend().deliver(buildSpline(fitPoints, startTangent, endTangent, Backend::entityColour()));
+  const std::span<ZcGePoint3d> points(fitPoints.asArrayPtr(), static_cast<std::size_t>(fitPoints.length()));
+  if (!finiteSpline(points, startTangent, endTangent)) return false;
+  fitPoints.setLogicalLength(static_cast<int>(dropRepeats(points)));
+  // Fewer than two distinct points make no curve.
+  const bool delivered = fitPoints.length() >= 2 &&
+                         backend().deliver(buildSpline(fitPoints, startTangent, endTangent, Backend::entityColour()));
   fitPoints.removeAll();
   return delivered;
 }
@@ -348,9 +383,16 @@ bool Grid_sketch_wordlDraw::spline(ZcGePoint3dArray fitPoints, const ZcGeVector3
 
 bool Grid_sketch_wordlDraw::drawSpline(std::span<const ZcGePoint3d> fitPoints, const ZcGeVector3d& startTangent,
                                        const ZcGeVector3d& endTangent) {
-  if (fitPoints.empty() || !isFinite(startTangent) || !isFinite(endTangent)) return false;
-  for (const ZcGePoint3d& p : fitPoints)
-    if (!isFinite(p)) return false;
+  if (!finiteSpline(fitPoints, startTangent, endTangent)) return false;
+  if (firstRepeat(fitPoints) < fitPoints.size()) {
+    // The distinct points, in storage kept from draw to draw (the host's
+    // thread only).
+    static std::vector<ZcGePoint3d> distinct;
+    distinct.assign(fitPoints.begin(), fitPoints.end());
+    distinct.resize(dropRepeats(distinct));
+    fitPoints = distinct;
+  }
+  if (fitPoints.size() < 2) return false;
   if (ZcDbSpline* kept = splinecache::splineOf(splinecache::fitted(fitPoints, startTangent, endTangent))) {
     // What the spline draws depends on its curve only, not on the entity
     // properties (layer, colour) the built one would carry.
@@ -398,7 +440,7 @@ bool Grid_sketch_wordlDraw::arc(const ZcGePoint3d& start, const ZcGePoint3d& mid
   ZcGePoint3d centre;
   double radius = 0.0;
   const ArcShape shape = arcCentre(start, middle, end, centre, radius);
-  if (shape != ArcShape::kArc) return drawChordInstead(*this, shape, start, end);
+  if (shape != ArcShape::kArc) return drawChordInstead(*this, shape, start, middle, end);
   return worldDraw_ && worldDraw_->geometry().circularArc(start, middle, end, kZcGiArcSimple);
 }
 
@@ -424,7 +466,7 @@ void Grid_sketch_entity::setColor(const ZcCmEntityColor&) {}
 bool Grid_sketch_entity::arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) {
   ArcFrame frame;
   const ArcShape shape = arcFrame(start, middle, end, frame);
-  if (shape != ArcShape::kArc) return drawChordInstead(*this, shape, start, end);
+  if (shape != ArcShape::kArc) return drawChordInstead(*this, shape, start, middle, end);
   auto* arc = new ZcDbArc(frame.centre, frame.radius, frame.startAngle, frame.endAngle);
   arc->setDatabaseDefaults();
   arc->setColor(*entityColour(), true);

@@ -11,9 +11,11 @@
 //
 // A figure whose input is not made of finite numbers, or which degenerates
 // (an arc whose points are coincident, a circle or ellipse without a positive
-// radius), is not drawn and the operation answers false. An arc whose three
-// points lie on one line is drawn as the straight chord from start to end (a
-// two-point polyline) and also answers false: the arc itself was not drawn.
+// radius, a spline with fewer than two distinct fit points), is not drawn and
+// the operation answers false. An arc whose three points lie on one line is
+// drawn as the straight chord from start to end (a two-point polyline) when
+// its middle point lies between its ends, and not at all otherwise; it
+// answers false either way: the arc itself was not drawn.
 #pragma once
 
 #include <span>
@@ -48,7 +50,10 @@ class Grid_sketch_context {
   // The circular arc from start through middle to end; whether it drew.
   virtual bool arc(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) = 0;
   // The spline through the fit points with the two end tangents (order 4, fit
-  // tolerance 0); the array is released at the end.
+  // tolerance 0); the array is released at the end. A fit point that repeats
+  // the one kept before it (within the host's point tolerance, as the host's
+  // spline takes them as one) is left out; fewer than two distinct points
+  // draw nothing. A zero tangent leaves its end free.
   virtual bool spline(ZcGePoint3dArray fitPoints, const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent) = 0;
   // The elliptical arc about the centre in the XY plane, from the start to
   // the end angle (counter-clockwise from X): majorRadius is its radius

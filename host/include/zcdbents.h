@@ -374,8 +374,16 @@ class ZcDbEllipse : public ZcDbCurve {
 // points (one cubic per pair of consecutive fit points). At each end the
 // first derivative is the end tangent scaled to unit length (unit speed,
 // which matches the chord-length parameter); a zero end tangent makes that
-// end natural (second derivative 0). Consecutive equal fit points are kept
-// as given but add nothing to the curve.
+// end natural (second derivative 0). A fit point within the global point
+// tolerance (ZcGeContext::gTol) of the one taken before it is kept as given
+// but adds nothing to the curve.
+//
+// The curve is a cubic B-spline (getNurbsData), and the DXF record files it
+// so beside the fit data: the knots, the control points and their
+// tolerances, as a host writes a SPLINE, so that a reader draws this curve
+// without fitting one of its own (a B-spline whose numbers overflow is left
+// out: the record holds finite numbers only). Reading takes the fit data and builds the
+// curve from it, so a file with fit data only reads as well.
 //
 // Distances are arc lengths along the curve from the start, by
 // Gauss-Legendre quadrature on each cubic. A point-to-curve query takes the
@@ -405,6 +413,16 @@ class ZcDbSpline : public ZcDbCurve {
                                const ZcGeVector3d& endTangent, double fitTolerance = 0.0);
   Zcad::ErrorStatus getFitTangents(ZcGeVector3d& startTangent, ZcGeVector3d& endTangent) const;
   double fitTolerance() const;
+  // The curve as a B-spline of degree 3, not rational (no weights), not
+  // closed, not periodic: the knots are the parameters of the distinct fit
+  // points, the first and the last four times, and the control points those
+  // of the cubics, so that the B-spline at a parameter is the curve's point
+  // there. A curve that is a single point is four copies of it over the
+  // knots 0 0 0 0 1 1 1 1. The tolerances are the global point tolerance.
+  // Zcad::eInvalidInput without fit points.
+  Zcad::ErrorStatus getNurbsData(int& degree, Adesk::Boolean& rational, Adesk::Boolean& closed,
+                                 Adesk::Boolean& periodic, ZcGePoint3dArray& controlPoints, ZcGeDoubleArray& knots,
+                                 ZcGeDoubleArray& weights, double& controlPtTol, double& knotTol) const;
   // Exchanges the fit data, and the curve built from it, with other's (the
   // entity properties stay): a store of built curves moves one into another
   // spline's place without building it again.

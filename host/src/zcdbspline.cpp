@@ -13,8 +13,6 @@ using namespace zchost::ents;
 
 namespace {
 
-// Fit points closer than this count as one.
-constexpr double kSamePoint = 1e-10;
 // Samples per cubic for drawing and for the first guess of a closest point.
 constexpr int kSamplesPerSegment = 16;
 // Iteration bounds of the solvers.
@@ -112,6 +110,34 @@ struct ZcDbSpline::Curve {
       if (d < bestD) { bestD = d; bestT = knots[i] + u; }
     }
     return bestT;
+  }
+
+  // The curve as a clamped cubic B-spline (ZcDbSpline::getNurbsData). The
+  // knots are 0 three times, the parameter of each distinct fit point, and
+  // the end parameter three times; control point i is the blossom, at the
+  // knots i+1, i+2 and i+3, of a cubic whose span it shapes (the one
+  // starting at knot i+1, or the nearest there is), which the C2 cubics
+  // share.
+  void nurbs(ZcGePoint3dArray& controlPoints, ZcGeDoubleArray& frame) const {
+    controlPoints.setLogicalLength(0);
+    frame.setLogicalLength(0);
+    if (segments.empty()) {
+      for (int i = 0; i < 4; ++i) controlPoints.append(first);
+      for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0}) frame.append(k);
+      return;
+    }
+    for (int i = 0; i < 3; ++i) frame.append(0.0);
+    for (double k : knots) frame.append(k);
+    for (int i = 0; i < 3; ++i) frame.append(endParam());
+    for (std::size_t i = 0; i < segments.size() + 3; ++i) {
+      const std::size_t j = std::min(i > 2 ? i - 2 : 0, segments.size() - 1);
+      const Segment& s = segments[j];
+      const double u1 = frame[static_cast<int>(i) + 1] - knots[j];
+      const double u2 = frame[static_cast<int>(i) + 2] - knots[j];
+      const double u3 = frame[static_cast<int>(i) + 3] - knots[j];
+      controlPoints.append(s.a + s.b * ((u1 + u2 + u3) / 3.0) + s.c * ((u1 * u2 + u1 * u3 + u2 * u3) / 3.0) +
+                           s.d * (u1 * u2 * u3));
+    }
   }
 
   // The parameter at an arc length in [0, total].
@@ -238,7 +264,7 @@ void ZcDbSpline::rebuild() {
   std::vector<ZcGePoint3d>& q = scratch.points;
   q.clear();
   for (const ZcGePoint3d& p : d_.fitPoints)
-    if (q.empty() || q.back().distanceTo(p) > kSamePoint) q.push_back(p);
+    if (q.empty() || !q.back().isEqualTo(p)) q.push_back(p);
   curve->first = q.front();
   curve->knots.push_back(0.0);
   curve->lengths.push_back(0.0);
@@ -305,6 +331,20 @@ Zcad::ErrorStatus ZcDbSpline::getFitTangents(ZcGeVector3d& startTangent, ZcGeVec
 }
 
 double ZcDbSpline::fitTolerance() const { assertReadEnabled(); return d_.fitTolerance; }
+
+Zcad::ErrorStatus ZcDbSpline::getNurbsData(int& degree, Adesk::Boolean& rational, Adesk::Boolean& closed,
+                                           Adesk::Boolean& periodic, ZcGePoint3dArray& controlPoints,
+                                           ZcGeDoubleArray& knots, ZcGeDoubleArray& weights, double& controlPtTol,
+                                           double& knotTol) const {
+  assertReadEnabled();
+  if (!curve_) return Zcad::eInvalidInput;
+  degree = 3;
+  rational = closed = periodic = false;
+  curve_->nurbs(controlPoints, knots);
+  weights.setLogicalLength(0);
+  controlPtTol = knotTol = ZcGeContext::gTol.equalPoint();
+  return Zcad::eOk;
+}
 
 void ZcDbSpline::swapCurve(ZcDbSpline& other) noexcept {
   std::swap(d_, other.d_);
@@ -435,15 +475,47 @@ Zcad::ErrorStatus ZcDbSpline::dwgInFields(ZcDbDwgFiler* filer) {
 Zcad::ErrorStatus ZcDbSpline::dxfOutFields(ZcDbDxfFiler* filer) const {
   Zcad::ErrorStatus es = dxfOutBegin<ZcDbCurve>(*this, filer, L"AcDbSpline");
   if (es != Zcad::eOk) return es;
-  // The fit data defines the curve; no control frame is filed.
-  filer->writeInt16(70, 0);
-  filer->writeInt16(71, 3);
-  filer->writeInt16(72, 0);
-  filer->writeInt16(73, 0);
+  // The fit data, and beside it the B-spline of the curve that the fit data
+  // makes (getNurbsData), as a host files a SPLINE: a reader draws this
+  // curve without fitting one of its own. A spline without fit points, with
+  // more knots than the record counts, or whose B-spline overflows (fit
+  // points far out, where the control points are no longer finite) files no
+  // B-spline: the record holds finite numbers only. A zero end tangent leaves
+  // its end free and is not filed.
+  int degree = 3;
+  Adesk::Boolean rational = false, closed = false, periodic = false;
+  ZcGePoint3dArray controlPoints;
+  ZcGeDoubleArray knots, weights;
+  double controlPtTol = 0.0, knotTol = 0.0;
+  const bool framed = getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlPtTol,
+                                   knotTol) == Zcad::eOk &&
+                      knots.length() <= 32767 && std::all_of(knots.begin(), knots.end(), [](double k) { return isFinite(k); }) &&
+                      std::all_of(controlPoints.begin(), controlPoints.end(), [](const ZcGePoint3d& p) {
+                        return isFinite(p);
+                      });
+  if (!framed) {
+    controlPoints.setLogicalLength(0);
+    knots.setLogicalLength(0);
+  }
+  // A curve in a plane of constant z is planar, its normal the Z axis.
+  const bool planar = framed && std::all_of(controlPoints.begin(), controlPoints.end(), [&](const ZcGePoint3d& p) {
+                        return p.z == controlPoints.first().z;
+                      });
+  if (planar) filer->writeVector3d(210, ZcGeVector3d::kZAxis);
+  filer->writeInt16(70, planar ? 8 : 0);
+  filer->writeInt16(71, static_cast<Adesk::Int16>(degree));
+  filer->writeInt16(72, static_cast<Adesk::Int16>(knots.length()));
+  filer->writeInt16(73, static_cast<Adesk::Int16>(controlPoints.length()));
   filer->writeInt16(74, static_cast<Adesk::Int16>(std::min<std::size_t>(d_.fitPoints.size(), 32767)));
+  if (framed) {
+    filer->writeDouble(42, knotTol);
+    filer->writeDouble(43, controlPtTol);
+  }
   filer->writeDouble(44, d_.fitTolerance);
   if (!d_.startTangent.isZeroLength()) filer->writeVector3d(12, d_.startTangent);
   if (!d_.endTangent.isZeroLength()) filer->writeVector3d(13, d_.endTangent);
+  for (double k : knots) filer->writeDouble(40, k);
+  for (const ZcGePoint3d& p : controlPoints) filer->writePoint3d(10, p);
   for (const ZcGePoint3d& p : d_.fitPoints) filer->writePoint3d(11, p);
   return filer->filerStatus();
 }
@@ -451,7 +523,10 @@ Zcad::ErrorStatus ZcDbSpline::dxfOutFields(ZcDbDxfFiler* filer) const {
 Zcad::ErrorStatus ZcDbSpline::dxfInFields(ZcDbDxfFiler* filer) {
   Zcad::ErrorStatus es = dxfInBegin<ZcDbCurve>(*this, filer, L"AcDbSpline");
   if (es != Zcad::eOk) return es;
-  // The file's fit data replaces the current one; a missing tangent is a zero one.
+  // The file's fit data replaces the current one; a missing tangent is a zero
+  // one. The curve is built from the fit data: the B-spline filed beside it
+  // (knots, control points, their tolerances and the normal) is that
+  // curve's, and files without it read alike.
   Data read;
   read.fitTolerance = d_.fitTolerance;
   forEachItem(filer, [&](const ZcDbDxfItem& item) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -254,6 +255,27 @@ inline std::string ezdxfProblems(const Workspace& ws, const std::string& file) {
 // non-zero status, so it must never pass for an expected failure).
 inline bool sanitizerSpoke(const RunResult& r) {
   return r.err.find("Sanitizer") != std::string::npos || r.err.find("runtime error") != std::string::npos;
+}
+
+// The demo's script (the example script of the examples folder), writing
+// into the workspace, and the name of the drawing it saves.
+struct Demo {
+  std::string script;
+  std::string drawing;
+};
+inline Demo demoScript(const Workspace& ws) {
+  Demo demo;
+  for (const auto& entry : fs::directory_iterator(VELMORA_EXAMPLES_DIR)) {
+    if (entry.path().extension() == ".cadhost") demo.script = readAll(entry.path());
+  }
+  for (const auto& [name, value] : {std::pair<std::string, std::string>{"@EXAMPLES@", VELMORA_EXAMPLES_DIR},
+                                    std::pair<std::string, std::string>{"@OUTPUT@", ws.path().string()}}) {
+    for (std::size_t at = demo.script.find(name); at != std::string::npos; at = demo.script.find(name, at))
+      demo.script.replace(at, name.size(), value);
+  }
+  std::smatch saved;
+  if (std::regex_search(demo.script, saved, std::regex("SAVEAS [^\n]*/([^/\n]+\\.dxf)"))) demo.drawing = saved[1];
+  return demo;
 }
 
 }  // namespace cadhost_test

@@ -343,27 +343,6 @@ TEST(Proxies, AHandleSeedAtTheTopOfTheRangeHoldsNothingUp) {
   EXPECT_NE(saved.find("$HANDSEED\n  5\n40000000000000"), std::string::npos) << saved;
 }
 
-// The demo's script (the example script of the examples folder), writing
-// into the workspace, and the name of the drawing it saves.
-struct Demo {
-  std::string script;
-  std::string drawing;
-};
-Demo demoScript(const Workspace& ws) {
-  Demo demo;
-  for (const auto& entry : fs::directory_iterator(VELMORA_EXAMPLES_DIR)) {
-    if (entry.path().extension() == ".cadhost") demo.script = readAll(entry.path());
-  }
-  for (const auto& [name, value] : {std::pair<std::string, std::string>{"@EXAMPLES@", VELMORA_EXAMPLES_DIR},
-                                    std::pair<std::string, std::string>{"@OUTPUT@", ws.path().string()}}) {
-    for (std::size_t at = demo.script.find(name); at != std::string::npos; at = demo.script.find(name, at))
-      demo.script.replace(at, name.size(), value);
-  }
-  std::smatch saved;
-  if (std::regex_search(demo.script, saved, std::regex("SAVEAS [^\n]*/([^/\n]+\\.dxf)"))) demo.drawing = saved[1];
-  return demo;
-}
-
 TEST(Proxies, SaveOpenSaveOfTheDemoDrawingGivesTheSameFile) {
   Workspace ws;
   const Demo demo = demoScript(ws);

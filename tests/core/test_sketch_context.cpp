@@ -5,8 +5,12 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
+#include <utility>
 #include <variant>
+#include <vector>
 
+#include "arc_tools.h"
 #include "sketch_context.h"
 #include "zcdbents.h"
 #include "zcgi.h"
@@ -328,6 +332,204 @@ TEST_F(WorldDrawBackEndTest, EntitiesDrawThemselvesAndAreGone) {
   const auto& text = worldDraw.primitives()[0];
   EXPECT_EQ(text.text, ZcString(L"P1"));
   EXPECT_DOUBLE_EQ(text.height, 10.0);
+}
+
+// ---------------------------------------------------------------- both back-ends
+
+// What one back-end made of a figure: the entities it appended (entity
+// back-end) or the primitives it drew (world draw).
+struct Drawn {
+  bool result = false;
+  std::vector<std::vector<ZcGePoint3d>> polylines;  // every vertex list, in order
+  std::vector<std::vector<ZcGePoint3d>> fitPoints;  // of each spline appended
+  std::vector<std::pair<ZcGeVector3d, ZcGeVector3d>> tangents;
+  std::size_t figures = 0;
+};
+
+template <typename Figure>
+Drawn byEntityBackEnd(Figure figure) {
+  ZcDbVoidPtrArray entities;
+  Drawn drawn;
+  {
+    Grid_sketch_entity backEnd(entities);
+    drawn.result = figure(backEnd);
+  }
+  for (void* e : entities) {
+    auto* entity = static_cast<ZcDbEntity*>(e);
+    ++drawn.figures;
+    if (auto* polyline = ZcDbPolyline::cast(entity)) {
+      std::vector<ZcGePoint3d> vertices;
+      for (unsigned i = 0; i < polyline->numVerts(); ++i) {
+        ZcGePoint3d p;
+        polyline->getPointAt(i, p);
+        vertices.push_back(p);
+      }
+      drawn.polylines.push_back(vertices);
+    } else if (auto* spline = ZcDbSpline::cast(entity)) {
+      std::vector<ZcGePoint3d> fit;
+      for (int i = 0; i < spline->numFitPoints(); ++i) {
+        ZcGePoint3d p;
+        spline->getFitPointAt(i, p);
+        fit.push_back(p);
+      }
+      drawn.fitPoints.push_back(fit);
+      ZcGeVector3d t0, t1;
+      spline->getFitTangents(t0, t1);
+      drawn.tangents.emplace_back(t0, t1);
+    }
+    delete entity;
+  }
+  return drawn;
+}
+
+template <typename Figure>
+Drawn byWorldDrawBackEnd(Figure figure) {
+  ZcGiRecordingWorldDraw worldDraw;
+  Drawn drawn;
+  {
+    Grid_sketch_wordlDraw backEnd(&worldDraw);
+    drawn.result = figure(backEnd);
+  }
+  for (const auto& primitive : worldDraw.primitives()) {
+    ++drawn.figures;
+    if (primitive.kind == Kind::kPolyline)
+      drawn.polylines.emplace_back(primitive.points.begin(), primitive.points.end());
+  }
+  return drawn;
+}
+
+// An arc through three points on one line is no arc: the chord from start to
+// end stands for it only where the chord runs through the middle point.
+TEST(BothBackEnds, FlatArcIsTheChordOnlyWhenItsMiddlePointLiesBetweenItsEnds) {
+  struct FlatArc {
+    const char* name;
+    ZcGePoint3d start, middle, end;
+    bool chord;
+  };
+  const FlatArc cases[] = {
+      {"middle between the ends", {0, 0, 0}, {5, 0, 0}, {10, 0, 0}, true},
+      {"middle beyond the end", {0, 0, 0}, {20, 0, 0}, {10, 0, 0}, false},
+      {"middle before the start", {0, 0, 0}, {-5, 0, 0}, {10, 0, 0}, false},
+      {"slanted, away from the origin, between", {1000, 1000, 0}, {1003, 1004, 0}, {1006, 1008, 0}, true},
+      {"slanted, away from the origin, beyond", {1000, 1000, 0}, {1012, 1016, 0}, {1006, 1008, 0}, false},
+      {"slanted, away from the origin, before", {1000, 1000, 0}, {997, 996, 0}, {1006, 1008, 0}, false},
+  };
+  for (const FlatArc& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto arc = [&c](Grid_sketch_context& backEnd) { return backEnd.arc(c.start, c.middle, c.end); };
+    for (const Drawn& drawn : {byEntityBackEnd(arc), byWorldDrawBackEnd(arc)}) {
+      EXPECT_FALSE(drawn.result);  // the arc itself was not drawn
+      if (!c.chord) {
+        EXPECT_EQ(drawn.figures, 0u);
+        continue;
+      }
+      ASSERT_EQ(drawn.figures, 1u);
+      ASSERT_EQ(drawn.polylines.size(), 1u);
+      ASSERT_EQ(drawn.polylines[0].size(), 2u);
+      EXPECT_EQ(drawn.polylines[0][0], c.start);
+      EXPECT_EQ(drawn.polylines[0][1], c.end);
+    }
+  }
+}
+
+// A fit point that repeats the one kept before it (within the host's point
+// tolerance, wherever the garment is placed) is left out; a spline of fewer
+// than two distinct points is not drawn. The world draw shows the curve of
+// the distinct points.
+TEST(BothBackEnds, SplineLeavesOutRepeatedFitPoints) {
+  const ZcGePoint3d a(0, 0, 0), b(10, 5, 0), c(20, 0, 0);
+  const ZcGePoint3d p(1000, 1000, 0), q(1030, 1012.5, 0);
+  const ZcGeVector3d tiny(4e-11, -3e-11, 0);  // 5e-11: within the point tolerance
+  struct Repeats {
+    const char* name;
+    std::vector<ZcGePoint3d> given, kept;
+  };
+  const Repeats cases[] = {
+      {"distinct points", {a, b, c}, {a, b, c}},
+      {"the first point twice", {a, a, b, c}, {a, b, c}},
+      {"the middle and the last point twice", {a, b, b, c, c}, {a, b, c}},
+      {"a point again after another", {a, b, a}, {a, b, a}},
+      {"away from the origin, nearly equal points", {p, p + tiny, q, q - tiny, q + tiny}, {p, q}},
+      {"one point three times", {b, b, b}, {}},
+      {"one point", {b}, {}},
+  };
+  const ZcGeVector3d start(1, 0, 0), end(0, -1, 0);
+  for (const Repeats& r : cases) {
+    SCOPED_TRACE(r.name);
+    const auto spline = [&](const std::vector<ZcGePoint3d>& points) {
+      return [&points, &start, &end](Grid_sketch_context& backEnd) {
+        ZcGePoint3dArray fit;
+        for (const ZcGePoint3d& point : points) fit.append(point);
+        return backEnd.spline(fit, start, end);
+      };
+    };
+    const Drawn entity = byEntityBackEnd(spline(r.given));
+    const Drawn shown = byWorldDrawBackEnd(spline(r.given));
+    if (r.kept.empty()) {
+      EXPECT_FALSE(entity.result);
+      EXPECT_FALSE(shown.result);
+      EXPECT_EQ(entity.figures, 0u);
+      EXPECT_EQ(shown.figures, 0u);
+      continue;
+    }
+    EXPECT_TRUE(entity.result);
+    ASSERT_EQ(entity.fitPoints.size(), 1u);
+    EXPECT_EQ(entity.fitPoints[0].size(), r.kept.size());
+    for (std::size_t i = 0; i < r.kept.size() && i < entity.fitPoints[0].size(); ++i)
+      EXPECT_TRUE(entity.fitPoints[0][i].isEqualTo(r.kept[i])) << "fit point " << i;
+    EXPECT_TRUE(shown.result);
+    ASSERT_EQ(shown.polylines.size(), 1u);
+    EXPECT_EQ(shown.polylines, byWorldDrawBackEnd(spline(r.kept)).polylines);
+  }
+}
+
+// A zero end tangent reaches the spline as it is (that end stays free); only
+// non-finite input is refused.
+TEST(BothBackEnds, ZeroEndTangentsStayFree) {
+  const auto spline = [](const ZcGeVector3d& start, const ZcGeVector3d& end) {
+    return [start, end](Grid_sketch_context& backEnd) {
+      ZcGePoint3dArray fit;
+      for (const ZcGePoint3d& p : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(5, 0, 0), ZcGePoint3d(5, 0, 0),
+                                   ZcGePoint3d(10, 0, 0)})
+        fit.append(p);
+      return backEnd.spline(fit, start, end);
+    };
+  };
+  const ZcGeVector3d zero(0, 0, 0), along(1, 0, 0);
+  for (const auto& [start, end] : {std::pair{zero, zero}, std::pair{zero, along}, std::pair{along, zero}}) {
+    const Drawn entity = byEntityBackEnd(spline(start, end));
+    ASSERT_EQ(entity.tangents.size(), 1u);
+    EXPECT_EQ(entity.tangents[0].first, start);
+    EXPECT_EQ(entity.tangents[0].second, end);
+    EXPECT_EQ(entity.fitPoints[0].size(), 3u);
+    EXPECT_TRUE(byWorldDrawBackEnd(spline(start, end)).result);
+  }
+}
+
+// What a construction measures on a seam whose fit points repeat (through
+// SplineHolder, with the repeats) is what the exploded spline measures.
+TEST(BothBackEnds, ExplodedSplineMeasuresAsTheConstructionsCurve) {
+  const std::vector<ZcGePoint3d> seam{{1000, 1000, 0}, {1000, 1000, 0}, {1040, 1030, 0},
+                                      {1090, 1025, 0}, {1090, 1025, 0}};
+  const ZcGeVector3d start(0, 1, 0), end(1, -1, 0);
+  ZcGePoint3dArray fit;
+  for (const ZcGePoint3d& p : seam) fit.append(p);
+  const SplineHolder construction(std::span<const ZcGePoint3d>(seam), start, end);
+  ZcDbVoidPtrArray entities;
+  Grid_sketch_entity backEnd(entities);
+  ASSERT_TRUE(backEnd.spline(fit, start, end));
+  ASSERT_EQ(entities.length(), 1);
+  auto* exploded = static_cast<ZcDbSpline*>(entities[0]);
+  double endParam = 0.0, length = 0.0;
+  ASSERT_EQ(exploded->getEndParam(endParam), Zcad::eOk);
+  ASSERT_EQ(exploded->getDistAtParam(endParam, length), Zcad::eOk);
+  EXPECT_DOUBLE_EQ(length, construction.length());
+  for (double share : {0.1, 0.37, 0.5, 0.93}) {
+    ZcGePoint3d p;
+    ASSERT_EQ(exploded->getPointAtDist(share * length, p), Zcad::eOk);
+    EXPECT_EQ(p, construction.pointAtDistance(share * length)) << share;
+  }
+  delete exploded;
 }
 
 }  // namespace

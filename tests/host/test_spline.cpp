@@ -2,8 +2,10 @@
 // inverse, derivatives, and clear errors (never NaN) for degenerate input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <variant>
 #include <vector>
 
 #include "host_test_util.h"
@@ -215,6 +217,187 @@ TEST(SplineDrawingTest, ADrawingIsTheOneOfANewSplineOfTheSameFitData) {
   ZcDbSpline fresh(second, start, end);
   EXPECT_TRUE(same(drawing(spline), drawing(fresh)));
   EXPECT_FALSE(same(drawing(spline), once));
+}
+
+// ---------------------------------------------------------------- the B-spline of the curve
+
+// The B-spline's point at t by de Boor's algorithm (degree 3, clamped knots).
+ZcGePoint3d deBoor(const ZcGePoint3dArray& control, const ZcGeDoubleArray& knots, double t) {
+  int span = 3;
+  while (span + 1 < knots.length() - 4 && t >= knots[span + 1]) ++span;
+  std::vector<ZcGePoint3d> d;
+  for (int j = 0; j < 4; ++j) d.push_back(control[span - 3 + j]);
+  for (int r = 1; r <= 3; ++r) {
+    for (int j = 3; j >= r; --j) {
+      const int i = span - 3 + j;
+      const double den = knots[i + 4 - r] - knots[i];
+      const double alpha = den > 0.0 ? (t - knots[i]) / den : 0.0;
+      d[j] = d[j - 1] + (d[j] - d[j - 1]) * alpha;
+    }
+  }
+  return d[3];
+}
+
+struct FitCase {
+  const char* name;
+  ZcGePoint3dArray fit;
+  ZcGeVector3d start, end;
+};
+
+const FitCase kFitCases[] = {
+    {"seam with both tangents", {{0, 0, 0}, {10, 8, 0}, {25, 10, 0}, {40, 2, 0}, {50, -15, 0}}, {3, 3, 0}, {0, -5, 0}},
+    {"free ends", {{0, 0, 0}, {10, 8, 0}, {25, 10, 0}, {40, 2, 0}}, {0, 0, 0}, {0, 0, 0}},
+    {"one free end, far from the origin", {{1000, 1000, 0}, {1010, 1030, 0}, {1045, 1032, 0}}, {0, 0, 0}, {1, 0, 0}},
+    {"two points", {{0, 0, 0}, {10, 5, 0}}, {1, 0, 0}, {0, 1, 0}},
+    {"two points, free ends", {{0, 0, 0}, {10, 5, 0}}, {0, 0, 0}, {0, 0, 0}},
+    {"three points on one line, free ends", {{0, 0, 0}, {3, 4, 0}, {9, 12, 0}}, {0, 0, 0}, {0, 0, 0}},
+    {"repeated points", {{0, 0, 0}, {0, 0, 0}, {10, 5, 0}, {10, 5, 0}, {20, 0, 3}}, {1, 0, 0}, {0, -1, 0}},
+};
+
+// The knots and control points the spline gives are the curve it draws and
+// measures: the B-spline at each parameter is the curve's point there.
+TEST(SplineNurbsTest, TheBSplineIsTheCurve) {
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.name);
+    const ZcDbSpline spline(c.fit, c.start, c.end);
+    int degree = 0;
+    Adesk::Boolean rational = true, closed = true, periodic = true;
+    ZcGePoint3dArray control;
+    ZcGeDoubleArray knots, weights;
+    double controlTol = 0.0, knotTol = 0.0;
+    ASSERT_EQ(spline.getNurbsData(degree, rational, closed, periodic, control, knots, weights, controlTol, knotTol),
+              Zcad::eOk);
+    EXPECT_EQ(degree, 3);
+    EXPECT_FALSE(rational || closed || periodic);
+    EXPECT_TRUE(weights.isEmpty());
+    EXPECT_GT(controlTol, 0.0);
+    EXPECT_GT(knotTol, 0.0);
+    ASSERT_EQ(knots.length(), control.length() + 4);
+    double endParam = 0.0;
+    ASSERT_EQ(spline.getEndParam(endParam), Zcad::eOk);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(knots[i], 0.0);
+      EXPECT_EQ(knots[knots.length() - 1 - i], endParam);
+    }
+    for (int i = 1; i < knots.length(); ++i) EXPECT_LE(knots[i - 1], knots[i]);
+    for (int i = 0; i <= 200; ++i) {
+      const double t = endParam * i / 200;
+      ZcGePoint3d p;
+      ASSERT_EQ(spline.getPointAtParam(t, p), Zcad::eOk);
+      EXPECT_LT(deBoor(control, knots, t).distanceTo(p), 1e-9 * (1.0 + endParam)) << "t = " << t;
+    }
+  }
+  // A spline through one point is that point; one without fit points has none.
+  const ZcDbSpline single(ZcGePoint3dArray{{4, 5, 6}, {4, 5, 6}}, ZcGeVector3d(), ZcGeVector3d());
+  int degree = 0;
+  Adesk::Boolean rational, closed, periodic;
+  ZcGePoint3dArray control;
+  ZcGeDoubleArray knots, weights;
+  double controlTol, knotTol;
+  ASSERT_EQ(single.getNurbsData(degree, rational, closed, periodic, control, knots, weights, controlTol, knotTol),
+            Zcad::eOk);
+  ASSERT_EQ(control.length(), 4);
+  for (const ZcGePoint3d& p : control) EXPECT_EQ(p, ZcGePoint3d(4, 5, 6));
+  const ZcDbSpline empty(ZcGePoint3dArray{}, ZcGeVector3d(), ZcGeVector3d());
+  EXPECT_EQ(empty.getNurbsData(degree, rational, closed, periodic, control, knots, weights, controlTol, knotTol),
+            Zcad::eInvalidInput);
+}
+
+// The DXF record: the B-spline (degree 71, knot count 72 and knots 40,
+// control point count 73 and points 10, the planar flag of 70) beside the fit
+// data (count 74, points 11, tangents 12 and 13 where not zero). Reading takes
+// the fit data, with or without the B-spline beside it.
+TEST(SplineNurbsTest, DxfRecordFilesTheBSplineBesideTheFitData) {
+  for (const FitCase& c : kFitCases) {
+    SCOPED_TRACE(c.name);
+    const ZcDbSpline spline(c.fit, c.start, c.end);
+    ZcDbDxfFiler filer;
+    ASSERT_EQ(spline.dxfOutFields(&filer), Zcad::eOk);
+    std::vector<ZcDbDxfItem> own;  // the items after the spline's subclass marker
+    bool inSpline = false;
+    for (const ZcDbDxfItem& item : filer.items()) {
+      if (item.code == 100) inSpline = std::get<ZcString>(item.value) == ZcString(L"AcDbSpline");
+      else if (inSpline) own.push_back(item);
+    }
+    const auto count = [&own](int code) {
+      return static_cast<int>(std::count_if(own.begin(), own.end(), [code](const auto& i) { return i.code == code; }));
+    };
+    const auto int16 = [&own](int code) {
+      for (const ZcDbDxfItem& item : own)
+        if (item.code == code) return static_cast<int>(std::get<Adesk::Int32>(item.value));
+      return -1;
+    };
+    int degree = 0;
+    Adesk::Boolean rational, closed, periodic;
+    ZcGePoint3dArray control;
+    ZcGeDoubleArray knots, weights;
+    double controlTol, knotTol;
+    spline.getNurbsData(degree, rational, closed, periodic, control, knots, weights, controlTol, knotTol);
+    EXPECT_EQ(int16(71), 3);
+    EXPECT_EQ(int16(72), knots.length());
+    EXPECT_EQ(count(40), knots.length());
+    EXPECT_EQ(int16(73), control.length());
+    EXPECT_EQ(count(10), control.length());
+    EXPECT_EQ(int16(74), c.fit.length());
+    EXPECT_EQ(count(11), c.fit.length());
+    const bool flat = std::all_of(c.fit.begin(), c.fit.end(), [](const ZcGePoint3d& p) { return p.z == 0.0; });
+    EXPECT_EQ(int16(70) & 8, flat ? 8 : 0);
+    EXPECT_EQ(count(12), c.start.isZeroLength() ? 0 : 1);
+    EXPECT_EQ(count(13), c.end.isZeroLength() ? 0 : 1);
+    int k = 0, p = 0;
+    for (const ZcDbDxfItem& item : own) {
+      if (item.code == 40) {
+        EXPECT_EQ(std::get<double>(item.value), knots[k++]);
+      } else if (item.code == 10) {
+        EXPECT_EQ(std::get<ZcGePoint3d>(item.value), control[p++]);
+      }
+    }
+
+    // Read back as it is, and with the fit data only: the same curve.
+    std::vector<ZcDbDxfItem> fitOnly = filer.items();
+    std::erase_if(fitOnly, [](const ZcDbDxfItem& i) { return i.code == 40 || i.code == 10 || i.code == 72 || i.code == 73; });
+    for (std::vector<ZcDbDxfItem> items : {filer.items(), fitOnly}) {
+      ZcDbDxfFiler in(std::move(items));
+      ZcDbSpline read(ZcGePoint3dArray{}, ZcGeVector3d(), ZcGeVector3d());
+      ASSERT_EQ(read.dxfInFields(&in), Zcad::eOk);
+      EXPECT_EQ(read.numFitPoints(), c.fit.length());
+      double endParam = 0.0, readEnd = -1.0;
+      spline.getEndParam(endParam);
+      read.getEndParam(readEnd);
+      EXPECT_EQ(readEnd, endParam);
+      for (double share : {0.0, 0.3, 0.71, 1.0}) {
+        ZcGePoint3d want, got;
+        spline.getPointAtParam(share * endParam, want);
+        read.getPointAtParam(share * endParam, got);
+        EXPECT_EQ(got, want);
+      }
+    }
+  }
+}
+
+// Fit points so far out that the B-spline overflows: the record files the
+// fit data alone, finite numbers only, and reads back as the same curve.
+TEST(SplineNurbsTest, DxfRecordOfAnOverflowingBSplineHoldsTheFitDataOnly) {
+  const ZcDbSpline spline(ZcGePoint3dArray{{0, 0, 0}, {1e300, 5e299, 0}, {2e300, 0, 0}}, ZcGeVector3d(1, 0, 0),
+                          ZcGeVector3d(0, -1, 0));
+  ZcDbDxfFiler filer;
+  ASSERT_EQ(spline.dxfOutFields(&filer), Zcad::eOk);
+  int fitPoints = 0;
+  for (const ZcDbDxfItem& item : filer.items()) {
+    if (const auto* real = std::get_if<double>(&item.value)) {
+      EXPECT_TRUE(std::isfinite(*real)) << item.code;
+    }
+    if (const auto* p = std::get_if<ZcGePoint3d>(&item.value)) {
+      EXPECT_TRUE(std::isfinite(p->x) && std::isfinite(p->y) && std::isfinite(p->z)) << item.code;
+    }
+    EXPECT_NE(item.code, 40);
+    fitPoints += item.code == 11 ? 1 : 0;
+  }
+  EXPECT_EQ(fitPoints, 3);
+  ZcDbDxfFiler in(filer.items());
+  ZcDbSpline read(ZcGePoint3dArray{}, ZcGeVector3d(), ZcGeVector3d());
+  ASSERT_EQ(read.dxfInFields(&in), Zcad::eOk);
+  EXPECT_EQ(read.numFitPoints(), 3);
 }
 
 }  // namespace

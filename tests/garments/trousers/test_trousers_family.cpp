@@ -47,6 +47,7 @@ const GarmentRow kTrousers[] = {
                      {L"MPP2", 5},  {L"MLT", 5},   {L"GZP", 20},  {L"DT", 10},    {L"DK3", 10},  {L"MLK", 5},
                      {L"ZP", 90},   {L"LZT", 20},  {L"LBT", 60},  {L"DK4", 20},   {L"MPT", 20},  {L"GZT", 30},
                      {L"ZT", 130},  {L"DK6", 10},  {L"Dt1", 10},  {L"Dt2", 10},   {L"Dt3", 5}},
+         .oneValueDrawsAll = false,  // one value alone makes seam splines of one point, not drawn
          .make = &makeBaseTrousersMuller}),
     garmentRow<BaseTrousers_Parafianowicz>(
         {.label = "Parafianowicz",
@@ -78,6 +79,7 @@ const GarmentRow kTrousers[] = {
                      {L"dt8", 0},
                      {L"dt9", 0},
                      {L"dt10", 0}},
+         .oneValueDrawsAll = false,  // one value alone makes seam splines of one point, not drawn
          .make = &makeBaseTrousersParafianowicz}),
     garmentRow<BaseTrousers_Aldrich>(
         {.label = "Aldrich",
@@ -97,6 +99,7 @@ const GarmentRow kTrousers[] = {
                      {L"_dt8", 5},    {L"_dt9", 20},  {L"_dt10", 30},  {L"_dt11", 5},  {L"_dt12", 20},  {L"_dt13", 20},
                      {L"_dt14", 120}, {L"_dt15", 20}, {L"_dt16", 100}, {L"_dt17", 20}, {L"_dt18", 100}, {L"_dt19", 20},
                      {L"_dt20", 5},   {L"_dt21", 15}, {L"_dt22", 5},   {L"_dt23", 5},  {L"_dt24", 5},   {L"_dt25", 10}},
+         .oneValueDrawsAll = false,  // one value alone makes seam splines of one point, not drawn
          .make = &makeBaseTrousersAldrich}),
     garmentRow<Jeans>(
         {.label = "Jeans",
