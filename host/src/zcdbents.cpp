@@ -105,11 +105,17 @@ bool itemText(const ZcDbDxfItem& item, ZcString& value) {
   return false;
 }
 
+// 64 chords per full turn, at least 2 for any arc. A sweep that rounding
+// carries just past a whole number of chords (a quarter turn computed as
+// pi/2 plus 1e-16) keeps that number, so that one curve is drawn alike
+// wherever it lies.
+int chordCount(double sweep) {
+  return std::clamp(static_cast<int>(std::ceil(sweep / kTwoPi * 64.0 - 1e-9)), 2, 64);
+}
+
 void sampleArc(const ZcGePoint3d& center, const ZcGeVector3d& xAxis, const ZcGeVector3d& yAxis, double radius,
                double a0, double sweep, bool skipFirst, std::vector<ZcGePoint3d>& out) {
-  // 64 chords per full turn, at least 2 for any arc.
-  int n = static_cast<int>(std::ceil(std::fabs(sweep) / kTwoPi * 64.0));
-  n = std::clamp(n, 2, 64);
+  int n = chordCount(std::fabs(sweep));
   for (int i = skipFirst ? 1 : 0; i <= n; ++i) {
     double a = a0 + sweep * i / n;
     out.push_back(center + xAxis * (radius * std::cos(a)) + yAxis * (radius * std::sin(a)));
@@ -920,7 +926,7 @@ Zcad::ErrorStatus ZcDbEllipse::getPointAtParam(double param, ZcGePoint3d& point)
 bool ZcDbEllipse::subWorldDraw(ZcGiWorldDraw* wd) {
   const double t0 = paramAtAngle(d_.startAngle);
   const double sweep = endParam() - t0;
-  const int n = std::clamp(static_cast<int>(std::ceil(sweep / kTwoPi * 64.0)), 2, 64);
+  const int n = chordCount(sweep);
   ZcGePoint3d pts[65];
   for (int i = 0; i <= n; ++i) pts[i] = pointAt(t0 + sweep * i / n);
   return wd->geometry().polyline(static_cast<Adesk::UInt32>(n + 1), pts, &d_.normal);
