@@ -10,8 +10,7 @@ namespace zchost {
 
 // The extents of what the primitives draw in the drawing plane (arcs by
 // their points along the curve, texts by an estimate of their width);
-// points that are not finite, or of a magnitude beyond 1e300, are left out;
-// empty when nothing is drawn.
+// non-finite points are left out; empty when nothing is drawn.
 struct Extents {
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool empty = true;

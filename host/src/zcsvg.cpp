@@ -20,12 +20,15 @@ constexpr double kPictureRange = 1e300;
 bool inPicture(double v) { return std::isfinite(v) && std::fabs(v) <= kPictureRange; }
 
 struct Box {
+  // The magnitude beyond which a coordinate is left out (the picture's
+  // range for a picture; any finite number for the extents).
+  double range = std::numeric_limits<double>::max();
   double minX = std::numeric_limits<double>::infinity();
   double minY = std::numeric_limits<double>::infinity();
   double maxX = -std::numeric_limits<double>::infinity();
   double maxY = -std::numeric_limits<double>::infinity();
   void add(double x, double y) {
-    if (!inPicture(x) || !inPicture(y)) return;
+    if (!(std::fabs(x) <= range) || !(std::fabs(y) <= range)) return;
     minX = std::min(minX, x);
     minY = std::min(minY, y);
     maxX = std::max(maxX, x);
@@ -147,10 +150,16 @@ bool drawable(const ZcGiRecordedPrimitive& p) {
   return false;
 }
 
+// Every digit of the number, however large (a fixed buffer would cut the
+// figures of a large one short).
 std::string num(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof(buf), "%.3f", v);
-  return buf;
+  const int n = std::snprintf(buf, sizeof(buf), "%.3f", v);
+  if (n < static_cast<int>(sizeof(buf))) return buf;
+  std::string text(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.3f", v);
+  text.resize(static_cast<std::size_t>(n));
+  return text;
 }
 
 std::string escapeXml(const std::wstring& text) {
@@ -197,6 +206,7 @@ Extents extentsOf(const std::vector<ZcGiRecordedPrimitive>& primitives) {
 std::string renderSvg(const std::vector<ZcGiRecordedPrimitive>& primitives) {
   using Kind = ZcGiRecordedPrimitive::Kind;
   Box box;
+  box.range = kPictureRange;
   for (const auto& p : primitives) {
     if (drawable(p)) addExtents(box, p);
   }
