@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "finite_numbers.h"
 #include "garment_filing.h"
 #include "grid_calculator.h"
 #include "grid_sketch.h"
@@ -42,8 +43,9 @@ bool DynamicGrid::drawGrid(ZcGiWorldDraw* worldDraw) const {
   return false;
 }
 
+// A value that is not finite is refused: the measurement stays as it was.
 void DynamicGrid::setMeasurementValue(CString name, double value) {
-  if (calculator_) calculator_->setMeasurementValue(std::move(name), value);
+  if (calculator_ && isFiniteNumber(value)) calculator_->setMeasurementValue(std::move(name), value);
 }
 
 void DynamicGrid::setMeasurements(Measurements set) {
@@ -56,7 +58,9 @@ double DynamicGrid::measurementValue(CString name) const {
 
 ZcGePoint3d DynamicGrid::basePoint() const { return basePoint_; }
 
+// A point that is not finite is refused: the grid stays where it was.
 void DynamicGrid::setBasePoint(const ZcGePoint3d& point) {
+  if (!isFinitePoint(point)) return;
   basePoint_ = point;
   if (calculator_) calculator_->setBasePoint(point);
 }
@@ -250,7 +254,9 @@ Zcad::ErrorStatus DynamicGridEnt::subGetGripPoints(ZcGePoint3dArray& gripPoints,
 
 Zcad::ErrorStatus DynamicGridEnt::subMoveGripPointsAt(const ZcDbIntArray&, const ZcGeVector3d& offset) {
   assertWriteEnabled();
-  setBasePoint(basePoint() + offset);
+  const ZcGePoint3d moved = basePoint() + offset;
+  if (!isFinitePoint(moved)) return Zcad::eInvalidInput;
+  setBasePoint(moved);
   recordGraphicsModified();
   return Zcad::eOk;
 }
@@ -270,6 +276,9 @@ Zcad::ErrorStatus DynamicGridEnt::subTransformBy(const ZcGeMatrix3d& xform) {
   assertWriteEnabled();
   ZcGePoint3d base = basePoint();
   base.transformBy(xform);
+  // A transformation that would take the grid beyond the range of numbers
+  // leaves it where it is.
+  if (!isFinitePoint(base)) return Zcad::eInvalidInput;
   setBasePoint(base);
   return Zcad::eOk;
 }
@@ -293,7 +302,7 @@ Zcad::ErrorStatus DynamicGridEnt::dwgInFields(ZcDbDwgFiler* filer) {
   filer->readDouble(&version);
   if (version > kGridDataVersion) return Zcad::eMakeMeProxy;
   ZcGePoint3d base = DynamicGrid::basePoint();
-  if (filer->readPoint3d(&base) == Zcad::eOk) storeBasePoint(base);
+  if (filer->readPoint3d(&base) == Zcad::eOk && isFinitePoint(base)) storeBasePoint(base);
   if (GridCalculator* calc = calculator()) calc->setBasePoint(DynamicGrid::basePoint());
   return filer->filerStatus();
 }

@@ -35,7 +35,8 @@ class DynamicGrid {
   // 2. Nothing of its own: the entity that contains the interface owns the
   //    calculator and deletes it.
   virtual ~DynamicGrid();
-  // 3. The calculator sets the value (inserting or overwriting) and recalculates.
+  // 3. The calculator sets the value (inserting or overwriting) and
+  //    recalculates; a value that is not finite is refused (nothing changes).
   virtual void setMeasurementValue(CString name, double value);
   // 4. The calculator adds the names it does not hold yet (no recalculation).
   virtual void setMeasurements(Measurements set);
@@ -43,7 +44,8 @@ class DynamicGrid {
   virtual double measurementValue(CString name) const;
   // 6. The base point.
   virtual ZcGePoint3d basePoint() const;
-  // 7. Stores the base point and gives it to the calculator, which recalculates.
+  // 7. Stores the base point and gives it to the calculator, which
+  //    recalculates; a point that is not finite is refused (nothing changes).
   virtual void setBasePoint(const ZcGePoint3d& point);
   // ---- end of the frozen virtual operations ------------------------------
 
@@ -143,13 +145,15 @@ class DynamicGridEnt : public ZcDbEntity, public DynamicGrid {
                                       const ZcGeMatrix3d& viewXform, ZcGePoint3dArray& snapPoints,
                                       ZcDbIntArray& geomIds) const override;
   // Only the base point follows the matrix; the grid is rebuilt unturned and
-  // unscaled at the moved base point.
+  // unscaled at the moved base point. A matrix that would take the base point
+  // beyond the range of numbers is refused (eInvalidInput), the grid unmoved.
   Zcad::ErrorStatus subTransformBy(const ZcGeMatrix3d& xform) override;
   // The entity base explodes into nothing: status 2.
   Zcad::ErrorStatus subExplode(ZcDbVoidPtrArray& entitySet) const override;
   Zcad::ErrorStatus subGetGripPoints(ZcGePoint3dArray& gripPoints, ZcDbIntArray& osnapModes,
                                      ZcDbIntArray& geomIds) const override;
-  // Moving any grip moves the whole grid by the offset.
+  // Moving any grip moves the whole grid by the offset (refused, as a
+  // transformation is, when the moved base point would not be finite).
   Zcad::ErrorStatus subMoveGripPointsAt(const ZcDbIntArray& indices, const ZcGeVector3d& offset) override;
 
   void setName(const ZcString& name) { name_ = name; }

@@ -29,6 +29,7 @@
 #include <span>
 
 #include "dynamic_grid.h"
+#include "finite_numbers.h"
 #include "grid_calculator.h"
 #include "measurements.h"
 #include "zcdb.h"
@@ -87,6 +88,10 @@ class DxfItem {
     return filer->readItem(rb_);
   }
   int code() const { return rb_->restype; }
+  // Whether the item's group code holds one real, by the host's group-code
+  // ranges (40 as this system writes it, 41, 50, 140, 1040 and the like); a
+  // point holds three coordinates, not a real.
+  bool holdsReal() const { return zcdbDxfKindOf(code()) == ZcDbDxfKind::kReal; }
   double real() const { return rb_->resval.rreal; }
   ZcGePoint3d point() const { return {rb_->resval.rpoint[0], rb_->resval.rpoint[1], rb_->resval.rpoint[2]}; }
 
@@ -154,8 +159,9 @@ struct GarmentFiling {
   }
 
   // The default set, then one real per key read and set under the key (a
-  // failed read keeps the default and shows in the filer's status); the set
-  // becomes the calculator's. Returns the filer's status.
+  // failed read keeps the default and shows in the filer's status; a value
+  // that is not finite keeps it too); the set becomes the calculator's.
+  // Returns the filer's status.
   Zcad::ErrorStatus readDwg(DynamicGrid& grid, ZcDbDwgFiler* filer) const {
     if (!filer) return Zcad::eInvalidInput;
     if (ownDwgVersion) {
@@ -165,8 +171,7 @@ struct GarmentFiling {
     Measurements set = defaultSet();
     for (const wchar_t* key : keys) {
       double value = set.get(key);
-      filer->readDouble(&value);
-      set.store(key, value);
+      if (filer->readDouble(&value) == Zcad::eOk && isFiniteNumber(value)) set.store(key, value);
     }
     garmentfiling::handOver(grid.calculator(), std::move(set));
     return filer->filerStatus();
@@ -181,21 +186,25 @@ struct GarmentFiling {
     return filer->filerStatus();
   }
 
-  // The starting set, then for each key the next item: a real (group 40) is
-  // set under the key; any other item is not a measurement: it is pushed back
-  // and the key keeps its default; at the end of the data the remaining keys
-  // keep theirs. The set becomes the calculator's. Returns the filer's status.
+  // The starting set, then for each key the next item: the real of an item
+  // that holds one, whatever its group code (40 as written, 41 or any other
+  // real code as another writer may give it), is set under the key (a real
+  // that is not finite is not: the key keeps its default); a failed read
+  // keeps the default and the next key reads again. An item that holds no
+  // real is no measurement: it is pushed back for whoever reads next, and
+  // this key and the ones after it keep their defaults, as at the end of the
+  // data. The set becomes the calculator's. Returns the filer's status.
   Zcad::ErrorStatus readDxf(DynamicGrid& grid, ZcDbDxfFiler* filer) const {
     if (!filer) return Zcad::eInvalidInput;
     Measurements set = dxfStart == Start::kCurrentSet ? garmentfiling::measurementsOf(grid) : defaultSet();
     garmentfiling::DxfItem item;
     for (const wchar_t* key : keys) {
       if (item.read(filer) != Zcad::eOk) continue;
-      if (item.code() == ZcDb::kDxfReal) {
-        set.store(key, item.real());
-      } else {
+      if (!item.holdsReal()) {
         filer->pushBackItem();
+        break;
       }
+      if (isFiniteNumber(item.real())) set.store(key, item.real());
     }
     garmentfiling::handOver(grid.calculator(), std::move(set));
     return filer->filerStatus();

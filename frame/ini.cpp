@@ -1,5 +1,7 @@
 #include "ini.h"
 
+#include <cmath>
+
 #include "class_table.h"
 #include "printer.h"
 #include "textops.h"
@@ -159,7 +161,14 @@ Measurements INI::measurementsOf(const CString& name) {
   Measurements measurements;
   const INI selected = selectSection(name);
   if (selected.sectionCount() == 0) return measurements;
-  for (const auto& [key, value] : selected.sections_.front()) measurements.setValue(key, getDouble(value));
+  // A value that reads as no finite number (1e999, "-inf") or names one
+  // ("nan", "inf") is a bad value: it is left out, as a key the section does
+  // not hold, so that the garment keeps its own default rather than a number
+  // it cannot draw or file.
+  for (const auto& [key, value] : selected.sections_.front()) {
+    const double x = getDouble(value);
+    if (std::isfinite(x) && std::isfinite(zchost::parseReal(value))) measurements.setValue(key, x);
+  }
   return measurements;
 }
 

@@ -99,8 +99,10 @@ class INI {
   // "%0.4f".
   static void setDouble(IniSection& section, const CString& key, double x);
 
-  // Every key of the first section of that name with its value as a number.
-  // A reader that holds no sections reads the file first.
+  // Every key of the first section of that name with its value as a number;
+  // a value that reads as, or names, no finite number ("1e999", "nan") is
+  // left out. A reader that holds
+  // no sections reads the file first.
   Measurements measurementsOf(const CString& name);
 
   // The steps of the parser.

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <optional>
 
+#include "finite_numbers.h"
 #include "palette_text.h"
 #include "zced.h"
 
@@ -202,6 +203,7 @@ HRESULT GarmentAccess::getMeasurement(const wchar_t* key, double scale, double* 
 }
 
 HRESULT GarmentAccess::putMeasurement(const wchar_t* key, double scale, double value) const {
+  if (!isFiniteNumber(value / scale)) return fail(kInvalidArgument, E_INVALIDARG);
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
@@ -230,6 +232,7 @@ HRESULT GarmentAccess::putPoint(bool base, const VARIANT& value) const {
   ZcAxPoint3d point;
   HRESULT hr = point.fromVariant(value);
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
+  if (base && !isFinitePoint(point)) return fail(kInvalidArgument, E_INVALIDARG);
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
@@ -323,10 +326,13 @@ HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIAN
   if (cookie > 2) return fail(kElementOpenFailed, E_FAIL);
   // What the palette hands over is converted to a real; anything that does
   // not convert is refused before the entity is touched.
+  // Only a finite coordinate enters the garment: a real that is not finite
+  // is refused as a text that names one ("nan", "inf") is by the conversion.
   VARIANT real;
   VariantInit(&real);
   HRESULT hr = VariantChangeType(&real, &value, 0, VT_R8);
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
+  if (!isFiniteNumber(real.dblVal)) return fail(kInvalidArgument, E_INVALIDARG);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
   if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
   // The point as the fold-out shows it, its one coordinate replaced, and
@@ -335,6 +341,9 @@ HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIAN
   if (!convert(frame, true, point)) return fail(kInvalidArgument, E_FAIL);
   point[static_cast<int>(cookie)] = real.dblVal;
   if (!convert(frame, false, point)) return fail(kInvalidArgument, E_FAIL);
+  // A coordinate the frame takes beyond the range of numbers: the garment
+  // stays where it was.
+  if (!isFinitePoint(point)) return fail(kInvalidArgument, E_INVALIDARG);
   if (dispid == 1) entity->setBasePoint(point);
   return S_OK;
 }

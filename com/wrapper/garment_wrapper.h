@@ -203,6 +203,9 @@ class GarmentAccess {
   HRESULT get(const PropertyRow& row, IZcadZcCmColor** value) const { return getColor(row.slot, value); }
   HRESULT put(const PropertyRow& row, IZcadZcCmColor* value) const { return putColor(row.slot, value); }
 
+  // A measurement, a base point or a coordinate that is not finite is
+  // refused with "Invalid argument." (E_INVALIDARG, or the conversion's own
+  // code for a text that is no number), the garment left as it was.
   HRESULT getMeasurement(const wchar_t* key, double scale, double* value) const;
   HRESULT putMeasurement(const wchar_t* key, double scale, double value) const;
   HRESULT getBase(VARIANT* value) const;

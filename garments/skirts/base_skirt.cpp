@@ -118,12 +118,10 @@ Zcad::ErrorStatus BaseSkirt::subExplode(ZcDbVoidPtrArray&) const {
   return Zcad::eOk;
 }
 
-Zcad::ErrorStatus BaseSkirt::subMoveGripPointsAt(const ZcDbIntArray&, const ZcGeVector3d& offset) {
-  assertWriteEnabled();
-  const ZcGePoint3d base = basePoint();
-  setBasePoint(ZcGePoint3d(base.x + offset.x, base.y + offset.y, base.z + offset.z));
-  recordGraphicsModified();
-  return Zcad::eOk;
+// The entity base's drag: the base point moves by the offset (refused when
+// the moved point would not be finite).
+Zcad::ErrorStatus BaseSkirt::subMoveGripPointsAt(const ZcDbIntArray& indices, const ZcGeVector3d& offset) {
+  return DynamicGridEnt::subMoveGripPointsAt(indices, offset);
 }
 
 // ------------------------------------------------------------- calculator helper

@@ -3,6 +3,7 @@
 // host's UCS and REGQUERY. A garment's wrapper is reached as the host
 // reaches any entity's: the class id the entity reports, the server of that
 // class through the registry, the wrapper attached to the object id.
+#include <cmath>
 #include <cstdio>
 #include <cwctype>
 #include <ostream>
@@ -133,8 +134,11 @@ HRESULT colourOf(const std::wstring& text, VARIANT& out) {
   while (true) {
     const std::size_t comma = text.find(L',', start);
     double part = 0;
+    // A whole number within the range of the colour object's integers (the
+    // object itself refuses what no index or channel holds); a real beyond
+    // that range is refused before it is converted, which would be undefined.
     if (!parseNumber(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start), part) ||
-        part != static_cast<LONG>(part)) {
+        !(part >= -2147483648.0 && part <= 2147483647.0) || part != std::trunc(part)) {
       return E_INVALIDARG;
     }
     parts.push_back(static_cast<LONG>(part));

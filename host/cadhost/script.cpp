@@ -460,6 +460,9 @@ bool Session::cmdMove(const std::vector<std::wstring>& args) {
   ent->close();
   if (es != Zcad::eOk) {
     cmdUndo();
+    // A grid refuses a move that would take its base point beyond the range
+    // of numbers, and stays where it was.
+    if (es == Zcad::eInvalidInput) return fail(L"MOVE: the entity would leave the range of numbers");
     return fail(L"MOVE: status " + std::to_wstring(static_cast<int>(es)));
   }
   return true;

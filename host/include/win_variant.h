@@ -90,9 +90,13 @@ HRESULT VariantClear(VARIANT* v);
 HRESULT VariantCopy(VARIANT* destination, const VARIANT* source);
 // Converts between the number, boolean and text types (DISP_E_TYPEMISMATCH
 // when a text is no number or the types do not convert, DISP_E_OVERFLOW
-// when a number does not fit the type). An interface converts only to
-// VT_UNKNOWN or VT_DISPATCH (asked for through QueryInterface), an array
-// only to its own type; VT_NULL converts to nothing. On failure the
+// when a number does not fit the type). A text is a number only in decimal
+// ("C" conventions, blanks around it allowed): "nan", "inf" and the like are
+// none, and a number beyond the range of a real (1e999) does not fit any
+// type; neither does a real beyond the range of VT_R4 fit VT_R4. A real
+// that is not finite converts to no integer type. An interface converts
+// only to VT_UNKNOWN or VT_DISPATCH (asked for through QueryInterface), an
+// array only to its own type; VT_NULL converts to nothing. On failure the
 // destination is left as it was.
 constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
 constexpr HRESULT DISP_E_OVERFLOW = static_cast<HRESULT>(0x8002000Au);

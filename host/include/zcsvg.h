@@ -20,7 +20,9 @@ Extents extentsOf(const std::vector<ZcGiRecordedPrimitive>& primitives);
 // An SVG document of the primitives, in the colours they were drawn in, on a
 // white background. The drawing's y axis points up, so y is flipped; the
 // picture is fitted to the primitives' extents with a margin. An empty list
-// gives an empty picture.
+// gives an empty picture. A primitive with a number that is not finite, or
+// of a magnitude beyond 1e300, is left out whole, so that every number the
+// picture holds (its viewBox too) is finite.
 std::string renderSvg(const std::vector<ZcGiRecordedPrimitive>& primitives);
 
 // The colour shown for an entity colour: its red, green and blue, with the

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <limits>
+#include <string>
 
 #include "zcom.h"
 
@@ -120,14 +122,18 @@ bool fits(double x, double low, double high) { return std::isfinite(x) && x >= l
 
 bool isNumberTarget(VARTYPE t) { return t != VT_EMPTY && isNumberType(t); }
 
-// Stores a number as the type; false when it does not fit.
+// Stores a number as the type; false when it does not fit (a real beyond
+// the range of a single-precision real, or an integer type's range).
 bool storeNumber(VARIANT& v, double x, VARTYPE type) {
   double r = std::nearbyint(x);
   switch (type) {
     case VT_I2: if (!fits(r, -32768, 32767)) return false; v.iVal = static_cast<SHORT>(r); break;
     case VT_I4: if (!fits(r, -2147483648.0, 2147483647.0)) return false; v.lVal = static_cast<LONG>(r); break;
     case VT_INT: if (!fits(r, -2147483648.0, 2147483647.0)) return false; v.intVal = static_cast<INT>(r); break;
-    case VT_R4: v.fltVal = static_cast<FLOAT>(x); break;
+    case VT_R4:
+      if (std::isfinite(x) && std::fabs(x) > std::numeric_limits<FLOAT>::max()) return false;
+      v.fltVal = static_cast<FLOAT>(x);
+      break;
     case VT_R8: v.dblVal = x; break;
     case VT_BOOL: v.boolVal = x != 0.0 ? VARIANT_TRUE : VARIANT_FALSE; break;
     case VT_I1: if (!fits(r, -128, 127)) return false; v.cVal = static_cast<CHAR>(r); break;
@@ -139,6 +145,42 @@ bool storeNumber(VARIANT& v, double x, VARTYPE type) {
   }
   v.vt = type;
   return true;
+}
+
+// The number a text spells in the "C" conventions: blanks, a sign, digits
+// with an optional decimal point, an optional exponent, blanks. Anything
+// else (words such as "nan" or "inf", hexadecimal) is no number:
+// DISP_E_TYPEMISMATCH; a number beyond the range of a real is
+// DISP_E_OVERFLOW.
+HRESULT numberOfText(const wchar_t* text, double& x) {
+  const wchar_t* c = text;
+  auto blanks = [&c] {
+    while (*c == L' ' || *c == L'\t') ++c;
+  };
+  auto digits = [&c] {
+    const wchar_t* first = c;
+    while (*c >= L'0' && *c <= L'9') ++c;
+    return c != first;
+  };
+  blanks();
+  const wchar_t* number = c;
+  if (*c == L'+' || *c == L'-') ++c;
+  bool mantissa = digits();
+  if (*c == L'.') {
+    ++c;
+    mantissa = digits() || mantissa;
+  }
+  if (!mantissa) return DISP_E_TYPEMISMATCH;
+  if (*c == L'e' || *c == L'E') {
+    ++c;
+    if (*c == L'+' || *c == L'-') ++c;
+    if (!digits()) return DISP_E_TYPEMISMATCH;
+  }
+  const std::wstring spelled(number, c);
+  blanks();
+  if (*c) return DISP_E_TYPEMISMATCH;
+  x = zchost::parseReal(spelled.c_str());
+  return std::isfinite(x) ? S_OK : DISP_E_OVERFLOW;
 }
 
 CString textOf(const VARIANT& v) {
@@ -186,11 +228,8 @@ HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, unsigned 
     double x = 0;
     if (type == VT_BOOL && (CString(text).CompareNoCase(L"true") == 0 || CString(text).CompareNoCase(L"false") == 0)) {
       x = CString(text).CompareNoCase(L"true") == 0 ? 1.0 : 0.0;
-    } else {
-      wchar_t* end = nullptr;
-      x = std::wcstod(text, &end);
-      while (end && (*end == L' ' || *end == L'\t')) ++end;
-      if (end == text || (end && *end)) return DISP_E_TYPEMISMATCH;
+    } else if (HRESULT hr = numberOfText(text, x); FAILED(hr)) {
+      return hr;
     }
     if (!isNumberTarget(type)) return DISP_E_TYPEMISMATCH;
     if (!storeNumber(result, x, type)) return DISP_E_OVERFLOW;

@@ -11,13 +11,24 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The range of the picture: a number of a larger magnitude (or one that is
+// not finite) is left out, with the primitive it belongs to, so that the
+// extents' size, the margin and every coordinate measured from the picture's
+// corner stay finite numbers.
+constexpr double kPictureRange = 1e300;
+
+bool inPicture(double v) { return std::isfinite(v) && std::fabs(v) <= kPictureRange; }
+
 struct Box {
+  // The magnitude beyond which a coordinate is left out (the picture's
+  // range for a picture; any finite number for the extents).
+  double range = std::numeric_limits<double>::max();
   double minX = std::numeric_limits<double>::infinity();
   double minY = std::numeric_limits<double>::infinity();
   double maxX = -std::numeric_limits<double>::infinity();
   double maxY = -std::numeric_limits<double>::infinity();
   void add(double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (!(std::fabs(x) <= range) || !(std::fabs(y) <= range)) return;
     minX = std::min(minX, x);
     minY = std::min(minY, y);
     maxX = std::max(maxX, x);
@@ -84,10 +95,71 @@ void addArc(Box& box, const Arc& arc) {
   }
 }
 
+void addExtents(Box& box, const ZcGiRecordedPrimitive& p) {
+  using Kind = ZcGiRecordedPrimitive::Kind;
+  switch (p.kind) {
+    case Kind::kPolyline:
+      for (const auto& pt : p.points) box.add(pt.x, pt.y);
+      break;
+    case Kind::kCircle:
+      if (!p.points.isEmpty()) {
+        box.add(p.points[0].x - p.radius, p.points[0].y - p.radius);
+        box.add(p.points[0].x + p.radius, p.points[0].y + p.radius);
+      }
+      break;
+    case Kind::kArc3Points:
+    case Kind::kArcCenter: {
+      Arc arc = arcOf(p);
+      if (arc.valid) addArc(box, arc);
+      break;
+    }
+    case Kind::kText:
+      if (!p.points.isEmpty()) {
+        box.add(p.points[0].x, p.points[0].y);
+        box.add(p.points[0].x + p.height * 0.6 * p.text.GetLength(), p.points[0].y + p.height);
+      }
+      break;
+  }
+}
+
+// Whether every number the picture writes for the primitive lies within
+// the picture's range; what does not is left out of the picture whole.
+bool drawable(const ZcGiRecordedPrimitive& p) {
+  using Kind = ZcGiRecordedPrimitive::Kind;
+  auto inside = [](const ZcGePoint3d& pt) { return inPicture(pt.x) && inPicture(pt.y); };
+  if (p.points.isEmpty()) return false;
+  switch (p.kind) {
+    case Kind::kPolyline:
+      return std::all_of(p.points.begin(), p.points.end(), inside);
+    case Kind::kCircle:
+      return inside(p.points[0]) && inPicture(p.radius) && inPicture(p.points[0].x + p.radius) &&
+             inPicture(p.points[0].x - p.radius) && inPicture(p.points[0].y + p.radius) &&
+             inPicture(p.points[0].y - p.radius);
+    case Kind::kArc3Points:
+    case Kind::kArcCenter: {
+      const Arc arc = arcOf(p);
+      const double e = arc.start + arc.sweep;
+      return arc.valid && inPicture(arc.r) && inPicture(arc.cx + arc.r * std::cos(arc.start)) &&
+             inPicture(arc.cy + arc.r * std::sin(arc.start)) && inPicture(arc.cx + arc.r * std::cos(e)) &&
+             inPicture(arc.cy + arc.r * std::sin(e));
+    }
+    case Kind::kText:
+      return inside(p.points[0]) && inPicture(p.height) &&
+             inPicture(p.points[0].x + p.height * 0.6 * p.text.GetLength()) && inPicture(p.points[0].y + p.height);
+  }
+  return false;
+}
+
+// Every digit of the number, however large (a fixed buffer would cut the
+// figures of a large one short).
 std::string num(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof(buf), "%.3f", v);
-  return buf;
+  const int n = std::snprintf(buf, sizeof(buf), "%.3f", v);
+  if (n < static_cast<int>(sizeof(buf))) return buf;
+  std::string text(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.3f", v);
+  text.resize(static_cast<std::size_t>(n));
+  return text;
 }
 
 std::string escapeXml(const std::wstring& text) {
@@ -125,44 +197,18 @@ std::string svgColor(const ZcCmEntityColor& color) {
 }
 
 Extents extentsOf(const std::vector<ZcGiRecordedPrimitive>& primitives) {
-  using Kind = ZcGiRecordedPrimitive::Kind;
   Box box;
-  for (const auto& p : primitives) {
-    switch (p.kind) {
-      case Kind::kPolyline:
-        for (const auto& pt : p.points) box.add(pt.x, pt.y);
-        break;
-      case Kind::kCircle:
-        if (!p.points.isEmpty()) {
-          box.add(p.points[0].x - p.radius, p.points[0].y - p.radius);
-          box.add(p.points[0].x + p.radius, p.points[0].y + p.radius);
-        }
-        break;
-      case Kind::kArc3Points:
-      case Kind::kArcCenter: {
-        Arc arc = arcOf(p);
-        if (arc.valid) addArc(box, arc);
-        break;
-      }
-      case Kind::kText:
-        if (!p.points.isEmpty()) {
-          box.add(p.points[0].x, p.points[0].y);
-          box.add(p.points[0].x + p.height * 0.6 * p.text.GetLength(), p.points[0].y + p.height);
-        }
-        break;
-    }
-  }
+  for (const auto& p : primitives) addExtents(box, p);
   if (box.empty()) return Extents{};
   return Extents{box.minX, box.minY, box.maxX, box.maxY, false};
 }
 
 std::string renderSvg(const std::vector<ZcGiRecordedPrimitive>& primitives) {
   using Kind = ZcGiRecordedPrimitive::Kind;
-  const Extents extents = extentsOf(primitives);
   Box box;
-  if (!extents.empty) {
-    box.add(extents.minX, extents.minY);
-    box.add(extents.maxX, extents.maxY);
+  box.range = kPictureRange;
+  for (const auto& p : primitives) {
+    if (drawable(p)) addExtents(box, p);
   }
   if (box.empty()) {
     box.add(0, 0);
@@ -186,6 +232,7 @@ std::string renderSvg(const std::vector<ZcGiRecordedPrimitive>& primitives) {
   out += "<rect x=\"0\" y=\"0\" width=\"" + num(w) + "\" height=\"" + num(h) + "\" fill=\"#ffffff\"/>\n";
   out += "<g fill=\"none\" stroke-width=\"" + num(stroke) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   for (const auto& p : primitives) {
+    if (!drawable(p)) continue;
     const std::string color = svgColor(p.color);
     switch (p.kind) {
       case Kind::kPolyline: {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,48 @@ TEST(AutomationCommands, FailuresPrintTheCodeAndTheDescription) {
                                 "error: UCS: the axes are zero or parallel",
                             }))
       << describe(r);
+}
+
+// Only finite numbers enter a garment, whichever way they come: the
+// palette's coordinates, a colour index, a move. Each refusal prints an
+// error line and leaves the garment where it was; the saved drawing holds
+// only finite numbers.
+TEST(AutomationCommands, NumbersThatAreNotFiniteAreRefusedAndTheGarmentStays) {
+  Workspace ws;
+  const RunResult r = ws.runScript(
+      "CREATE Banana_Skirt.Entity\n"
+      "PROPSET Base 1 2 3\n"
+      "PROPELEMENT Base \"Base X\" nan\n"
+      "PROPELEMENT Base \"Base Y\" -inf\n"
+      "PROPELEMENT Base \"Base Z\" 1e999\n"
+      "PROPGET Base\n"
+      "PROPSET ConstructionColor 1e300\n"
+      "PROPSET ConstructionColor -1e300\n"
+      "PROPSET ConstructionColor 1,2,1e300\n"
+      "PROPSET ConstructionColor 5\n"
+      "MOVE 1e308 0 0\n"
+      "MOVE 1e308 0 0\n"
+      "PROPGET Base\n"
+      "MOVE -1e308 0 0\n"  // back, within the rounding of so large a figure
+      "PROPGET Base\n"
+      "SAVEAS n.dxf\n");
+  ASSERT_TRUE(r.endedNormally()) << describe(r);
+  EXPECT_EQ(r.exitStatus, 1) << describe(r);
+  EXPECT_EQ(lines(r), (std::vector<std::string>{"1.0 2.0 3.0", "1e+308 2.0 3.0", "0.0 2.0 3.0"})) << describe(r);
+  EXPECT_EQ(linesOf(r.err), (std::vector<std::string>{
+                                "error: 0x80020005 Invalid argument.",
+                                "error: 0x80020005 Invalid argument.",
+                                "error: 0x8002000A Invalid argument.",
+                                "error: PROPSET: not a value: 1e300",
+                                "error: PROPSET: not a value: -1e300",
+                                "error: PROPSET: not a value: 1,2,1e300",
+                                "error: MOVE: the entity would leave the range of numbers",
+                            }))
+      << describe(r);
+  const std::vector<std::string> drawing = linesOf(readAll(ws.path() / "n.dxf"));
+  ASSERT_FALSE(drawing.empty());
+  const std::regex notFinite("\\s*[-+]?(inf|infinity|nan)\\s*", std::regex::icase);
+  for (const std::string& line : drawing) EXPECT_FALSE(std::regex_match(line, notFinite)) << line;
 }
 
 // Every skirt, created by a client through its ProgID and made by the

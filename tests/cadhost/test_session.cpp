@@ -3,6 +3,7 @@
 // own registries.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -139,6 +140,43 @@ TEST_F(SessionTest, ArrangePlacesEachEntityByItsExtentsWithoutOverlap) {
   // The second row starts below the taller of the two.
   EXPECT_NEAR(placed[2].minX, 0.0, 1e-6);
   EXPECT_NEAR(placed[2].maxY, std::min(placed[0].minY, placed[1].minY) - 50.0, 1e-6);
+}
+
+// A move that would take a garment beyond the range of numbers is refused
+// with an error line, by MOVE and by ARRANGE alike, and the garment stays
+// where it was; a later sound move still reaches it.
+TEST_F(SessionTest, MovesBeyondTheRangeOfNumbersAreRefused) {
+  cadhost::Session session(out_, err_);
+  ASSERT_TRUE(session.loadApplication(modulePath())) << err_.str();
+  for (const wchar_t* line : {L"NEW FullCircle_Skirt", L"SET ot 700", L"SET DS 600", L"NEW FullCircle_Skirt",
+                              L"SET ot 700", L"SET DS 600", L"MOVE -1e308 0 0"}) {
+    ASSERT_TRUE(session.runLine(line)) << zchost::toUtf8(line) << err_.str();
+  }
+  auto extentsOfCurrent = [&] {
+    ZcDbEntity* entity = nullptr;
+    EXPECT_EQ(zcdbOpenObject(entity, session.currentEntity(), ZcDb::kForRead), Zcad::eOk);
+    ZcGiRecordingWorldDraw draw;
+    entity->worldDraw(&draw);
+    entity->close();
+    return zchost::extentsOf(draw.primitives());
+  };
+  const zchost::Extents far = extentsOfCurrent();
+  ASSERT_FALSE(far.empty);
+  ASSERT_LT(far.minX, -9e307);
+
+  EXPECT_FALSE(session.runLine(L"MOVE -1e308 0 0"));
+  // The second place of the row lies beyond the range, 1.7e308 to the right.
+  EXPECT_FALSE(session.runLine(L"ARRANGE 2 1.7e308"));
+  EXPECT_EQ(err_.str(),
+            "error: MOVE: the entity would leave the range of numbers\n"
+            "error: ARRANGE: some entities could not be moved\n");
+  const zchost::Extents stayed = extentsOfCurrent();
+  EXPECT_EQ(stayed.minX, far.minX);
+  EXPECT_EQ(stayed.maxY, far.maxY);
+
+  // Back near the origin (within the rounding of a figure as large as 1e308).
+  ASSERT_TRUE(session.runLine(L"ARRANGE 2")) << err_.str();
+  EXPECT_LT(std::fabs(extentsOfCurrent().minX), 1e4);
 }
 
 }  // namespace

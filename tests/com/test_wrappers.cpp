@@ -438,13 +438,16 @@ TEST_P(Wrapper, EachMeasurementLandsOnTheEntityUnderItsOwnKey) {
     EXPECT_EQ(value.dblVal, 42.5);
     changeEntity([&](DynamicGridEnt& e) { e.setMeasurement(p.key, 0.0); });
   }
-  // Values pass unchanged, whatever they are.
+  // Finite values pass unchanged, whatever they are; a value that is not
+  // finite is refused and the measurement stays as it was.
   for (const Property& p : measurements) {
     if (p.getOnly || !c().keepsMeasurements) continue;
     ASSERT_EQ(putByName(wrapper_, p.name, real(-3.0)).hr, S_OK);
     EXPECT_EQ(withEntity([&](DynamicGridEnt& e) { return e.measurementValue(p.key); }), -3.0);
-    ASSERT_EQ(putByName(wrapper_, p.name, real(INFINITY)).hr, S_OK);
-    EXPECT_EQ(withEntity([&](DynamicGridEnt& e) { return e.measurementValue(p.key); }), INFINITY);
+    for (double bad : {INFINITY, -INFINITY, NAN}) {
+      expectFailure(putByName(wrapper_, p.name, real(bad)), E_INVALIDARG, L"Invalid argument.");
+      EXPECT_EQ(withEntity([&](DynamicGridEnt& e) { return e.measurementValue(p.key); }), -3.0);
+    }
     break;
   }
 }
@@ -555,6 +558,10 @@ TEST_P(Wrapper, BaseMovesTheGarmentNormalIsAlwaysUpAndTheFlagReadsTheHeight) {
   EXPECT_EQ(withEntity([](DynamicGridEnt& e) { return e.basePoint(); }), ZcGePoint3d(10, 20, 5));
   expectFailure(putByName(wrapper_, L"Normal", real(3)), DISP_E_TYPEMISMATCH, L"Invalid argument.");
   expectFailure(putByName(wrapper_, L"Base", real(3)), DISP_E_TYPEMISMATCH, L"Invalid argument.");
+  // A base point with a coordinate that is not finite is refused; the garment stays.
+  expectFailure(putPoint(wrapper_, L"Base", NAN, 0, 0), E_INVALIDARG, L"Invalid argument.");
+  expectFailure(putPoint(wrapper_, L"Base", 0, 0, -INFINITY), E_INVALIDARG, L"Invalid argument.");
+  EXPECT_EQ(withEntity([](DynamicGridEnt& e) { return e.basePoint(); }), ZcGePoint3d(10, 20, 5));
 
   for (const Property& p : of(Kind::kFlag)) {
     VARIANT flag;
@@ -843,6 +850,31 @@ TEST_P(Wrapper, BaseAndNormalFoldOutIntoCoordinates) {
   EXPECT_EQ(info.iid, *c().iid);
   VariantClear(&typed);
   EXPECT_EQ(withEntity([](DynamicGridEnt& e) { return e.basePoint(); }), ZcGePoint3d(0, 25.5, 0));
+
+  // Only a finite coordinate enters: texts that name or overflow a real are
+  // refused with the conversion's code, reals that are not finite with
+  // E_INVALIDARG; "Invalid argument." each time, and nothing moves.
+  const struct {
+    const wchar_t* text;  // null: the real below
+    double real;
+    HRESULT hr;
+  } refused[] = {
+      {L"nan", 0, DISP_E_TYPEMISMATCH},   {L"inf", 0, DISP_E_TYPEMISMATCH}, {L"-Infinity", 0, DISP_E_TYPEMISMATCH},
+      {L"1e999", 0, DISP_E_OVERFLOW},     {nullptr, NAN, E_INVALIDARG},     {nullptr, INFINITY, E_INVALIDARG},
+      {nullptr, -INFINITY, E_INVALIDARG},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.text ? u8(r.text) : std::to_string(r.real));
+    VARIANT bad = real(r.real);
+    if (r.text) {
+      bad.vt = VT_BSTR;
+      bad.bstrVal = SysAllocString(r.text);
+    }
+    EXPECT_EQ(expander->SetElementValue(1, 0, bad), r.hr);
+    EXPECT_EQ(comtest::takeErrorInfo().description, L"Invalid argument.");
+    VariantClear(&bad);
+    EXPECT_EQ(withEntity([](DynamicGridEnt& e) { return e.basePoint(); }), ZcGePoint3d(0, 25.5, 0));
+  }
 
   // A cookie beyond Z fails without the full stop and without opening.
   {

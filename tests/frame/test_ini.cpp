@@ -58,6 +58,9 @@ TEST(IniFormat, LinesBecomeSectionsAndPairsByTheRules) {
       {"an unclosed [ is no header", L"[S]\n[T\nm=2\n", L"__NAME=0;m=2;"},
       {"CR LF line ends", L"[S]\r\nk=1\r\n", L"__NAME=0;k=1;"},
       {"the name key cannot be set from the file", L"[S]\n__NAME=T\nk=1\n", L"__NAME=0;k=1;"},
+      {"values that are no finite number are left out",
+       L"[S]\na=1e999\nb=-1e999\nc=nan\nd=-nan\ne=inf\nf= -Infinity\ng=1e308\nh=x12\n",
+       L"__NAME=0;g=1e+308;h=0;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "dynamic_grid.h"
+#include "finite_numbers.h"
 #include "garment_filing.h"
 #include "grid_calculator.h"
 #include "grid_sketch.h"
@@ -533,9 +534,7 @@ inline void expectExplodedArcs(const ZcDbEntity& entity, std::span<const Expecte
 
 // ------------------------------------------------------------- finite figures
 
-inline bool isFinitePoint(const ZcGePoint3d& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
+using ::isFinitePoint;
 
 // Every point, radius and sweep the world draw received is made of finite numbers.
 inline bool drawsOnlyFinite(const ZcGiRecordingWorldDraw& draw) {

@@ -295,6 +295,60 @@ TEST_P(GarmentFamily, ReadersStartWhereTheGarmentSays) {
   }
 }
 
+// The DXF reader takes the real of an item of any real group code (another
+// writer may file a measurement under 41 or 140, say). A real that is not
+// finite leaves its key where the reading starts; an item that holds no real
+// is no measurement: it is given back for whoever reads next, and its key
+// and every key after it keep their starting values.
+TEST_P(GarmentFamily, TheDxfReaderTakesTheRealOfEveryRealGroupCode) {
+  const GarmentRow& g = GetParam();
+  auto source = measured();
+  const std::vector<ZcDbDxfItem> written = garmenttest::dxfItemsOf(*source);
+  const std::size_t first = written.size() - g.keys.size();
+  const std::size_t k = std::min<std::size_t>(4, g.keys.size() - 1);  // the fifth measurement
+  const Measurements defaults = g.defaults();
+  auto startOf = [&](std::size_t i) {
+    return g.dxfReadsOverCurrentSet ? fresh()->measurementValue(g.keys[i]) : defaults.get(g.keys[i]);
+  };
+  ASSERT_NE(source->measurementValue(g.keys[k]), startOf(k));
+
+  const struct {
+    const char* what;
+    std::vector<ZcDbDxfItem> at;  // the items from the k-th measurement on
+    std::size_t readUpTo;         // keys before this one read their values
+    std::size_t skipped;          // a key that keeps its start (none: keys.size())
+  } cases[] = {
+      {"group 41", {{41, std::get<double>(written[first + k].value)}}, g.keys.size(), g.keys.size()},
+      {"groups 140 and 1040", {{140, std::get<double>(written[first + k].value)}, {1040, 0.0}}, g.keys.size(),
+       g.keys.size()},
+      {"a real that is not finite", {{ZcDb::kDxfReal, std::numeric_limits<double>::quiet_NaN()}}, g.keys.size(), k},
+      {"an infinite real of group 41", {{41, -std::numeric_limits<double>::infinity()}}, g.keys.size(), k},
+      {"a text", {{1, ZcString(L"x")}}, k, g.keys.size()},
+      {"a point", {{ZcDb::kDxfXCoord, ZcGePoint3d(1, 2, 3)}}, k, g.keys.size()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ZcDbDxfItem> items = written;
+    for (std::size_t j = 0; j < c.at.size() && first + k + j < items.size(); ++j) items[first + k + j] = c.at[j];
+    if (c.at.size() > 1 && first + k + 1 < items.size()) {
+      items[first + k + 1].value = written[first + k + 1].value;  // the next key keeps its own value
+    }
+    ZcDbDxfFiler filer(items);
+    auto read = fresh();
+    ASSERT_EQ(read->dxfInFields(&filer), Zcad::eOk);
+    for (std::size_t i = 0; i < g.keys.size(); ++i) {
+      const bool takes = i < c.readUpTo && i != c.skipped;
+      EXPECT_EQ(read->measurementValue(g.keys[i]), takes ? source->measurementValue(g.keys[i]) : startOf(i))
+          << g.keys[i];
+    }
+    if (c.readUpTo < g.keys.size()) {  // the item that is no measurement is read next
+      ZcDbDxfItem next;
+      ASSERT_EQ(filer.readItem(next), Zcad::eOk);
+      EXPECT_EQ(next.code, c.at[0].code);
+    }
+  }
+}
+
 // A garment never reads another garment's keys: reading it asks the
 // settings for its own section only (or for none), and the values under
 // other garments' sections never reach it.

@@ -74,6 +74,22 @@ TEST(ComValues, ChangeTypeConvertsNumbersTextsAndBooleansOnly) {
       {"real to integer rounds", VT_R8, 2.5, nullptr, VT_I4, S_OK, 2},
       {"real too large for an integer", VT_R8, 1e10, nullptr, VT_I4, DISP_E_OVERFLOW, 0},
       {"real to an interface", VT_R8, 1, nullptr, VT_DISPATCH, DISP_E_TYPEMISMATCH, 0},
+      // Only decimal numbers in range are numbers, as on the platform.
+      {"text with an exponent", VT_BSTR, 0, L" 1.5e3", VT_R8, S_OK, 1500},
+      {"text without digits", VT_BSTR, 0, L"-.e5", VT_R8, DISP_E_TYPEMISMATCH, 0},
+      {"not-a-number text", VT_BSTR, 0, L"nan", VT_R8, DISP_E_TYPEMISMATCH, 0},
+      {"infinite text", VT_BSTR, 0, L"-inf", VT_R8, DISP_E_TYPEMISMATCH, 0},
+      {"infinity spelled out", VT_BSTR, 0, L"Infinity", VT_R8, DISP_E_TYPEMISMATCH, 0},
+      {"hexadecimal text", VT_BSTR, 0, L"0x10", VT_R8, DISP_E_TYPEMISMATCH, 0},
+      {"text beyond the range of a real", VT_BSTR, 0, L"1e999", VT_R8, DISP_E_OVERFLOW, 0},
+      {"negative text beyond the range", VT_BSTR, 0, L"-2e308", VT_R8, DISP_E_OVERFLOW, 0},
+      {"text beyond the range to an integer", VT_BSTR, 0, L"1e999", VT_I4, DISP_E_OVERFLOW, 0},
+      {"text too small to tell from zero", VT_BSTR, 0, L"1e-999", VT_R8, S_OK, 0},
+      {"real beyond single precision", VT_R8, 1e300, nullptr, VT_R4, DISP_E_OVERFLOW, 0},
+      {"real within single precision", VT_R8, 0.5, nullptr, VT_R4, S_OK, 0.5},
+      {"infinite real to an integer", VT_R8, HUGE_VAL, nullptr, VT_I4, DISP_E_OVERFLOW, 0},
+      {"not-a-number real to an integer", VT_R8, NAN, nullptr, VT_I2, DISP_E_OVERFLOW, 0},
+      {"real far beyond an unsigned integer", VT_R8, -1e300, nullptr, VT_UI4, DISP_E_OVERFLOW, 0},
       {"null to real", VT_NULL, 0, nullptr, VT_R8, DISP_E_TYPEMISMATCH, 0},
   };
   for (const Conversion& c : cases) {

@@ -1,0 +1,18 @@
+// Only finite numbers enter a garment. A measurement or a base point that is
+// not finite (a NaN, an infinity, a value that overflowed on its way) has no
+// grid to draw, no extents, and no text that a drawing file could keep, so
+// every way in that takes a number from outside (the entity's setters, its
+// readers of filed data, the automation wrappers, the settings file) asks
+// these before it lets the number in. Header only: the automation server
+// uses them without linking the plug-in.
+#pragma once
+
+#include <cmath>
+
+#include "zcge.h"
+
+inline bool isFiniteNumber(double x) { return std::isfinite(x); }
+
+inline bool isFinitePoint(const ZcGePoint3d& point) {
+  return isFiniteNumber(point.x) && isFiniteNumber(point.y) && isFiniteNumber(point.z);
+}
