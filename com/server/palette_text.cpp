@@ -13,12 +13,12 @@ namespace {
 HMODULE gPack = nullptr;
 LanguagePackEntry gEntry = nullptr;
 
-// A path that names its folder from a root ("/...", "C:\...", "\\server\..."),
-// so that loading it never goes through a library search.
-bool isFullPath(const std::wstring& path) {
-  if (path.size() >= 1 && (path[0] == L'/' || path[0] == L'\\')) return true;
-  return path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/');
-}
+// A path that this platform takes as absolute: one that starts at the root
+// ("/...", written with either separator, "\\server\..." included), so that
+// loading it never goes through a library search or the current folder. A
+// drive-letter path ("C:\...") is relative here: it would load from a folder
+// "C:" under the current one.
+bool isFullPath(const std::wstring& path) { return !path.empty() && (path[0] == L'/' || path[0] == L'\\'); }
 
 }  // namespace
 

@@ -34,10 +34,10 @@ class UI_FileEntry {
   // As UI_TextFile's readers, on path.
   bool readExistingLines(CStringArray& out) const;
   bool readLines(CStringArray& out) const;
-  // Adds the lines at the end of the file, in the encoding the file has
-  // (UTF-16LE with a mark for a new one); a missing file is created, an
-  // empty array does nothing. A file that cannot be opened shows
-  // " is locked."; false then, and when writing fails.
+  // Adds the lines at the end of the file in the platform's default text
+  // mode (narrow text, no byte-order mark looked at or written); a missing
+  // file is created, an empty array does nothing. A file that cannot be
+  // opened shows " is locked."; false then, and when writing fails.
   bool appendLine(const CString& text);
   bool appendLines(const CStringArray& lines);
   // The last modification (seconds since 1970, UTC); 0 when unknown.

@@ -40,7 +40,8 @@ bool appendTextLines(const CString& path, const CStringArray& lines) {
     if (create.Open(path, CFile::modeCreate | CFile::modeWrite)) create.Close();
   }
   CStdioFile text;
-  if (!text.Open(path, CFile::modeReadWrite | CFile::modeNoTruncate | CFile::typeUnicode)) {
+  // No encoding flag: the platform's default text mode.
+  if (!text.Open(path, CFile::modeReadWrite | CFile::modeNoTruncate)) {
     showFileMessage(path, kLockedMessage);
     return false;
   }
@@ -102,7 +103,7 @@ bool UI_TextFile::readLines(CStringArray& out) const { return readTextLines(path
 
 bool UI_TextFile::readExistingLines(CStringArray& out) const {
   if (!exists()) return false;
-  CStdioFile text(path, CFile::modeRead | CFile::typeUnicode);
+  CStdioFile text(path, CFile::modeRead);  // the platform's default text mode
   readAll(text, out);
   return true;
 }

@@ -2,10 +2,14 @@
 // reports locked or uncreatable files in message boxes (UI_TextFile), free
 // functions that read and write whole files of lines, and folder creation.
 //
-// Text files are UTF-16 little-endian with a byte-order mark, each line
-// ended by a carriage return and line feed. Every reader here reads them
-// (and UTF-8 files with or without a mark); the writers and the appenders
-// keep a file's encoding, so nothing written by one is garbled by another.
+// The module's text files are UTF-16 little-endian with a byte-order mark,
+// each line ended by a carriage return and line feed: writeLines writes them
+// and readLines reads them (and UTF-8 files with or without a mark).
+// readExistingLines and the appenders open files in the platform's default
+// text mode instead: narrow text, no byte-order mark looked at or written,
+// line ends turned as in any text mode. Lines appended to a UTF-16 file are
+// therefore narrow text, and readExistingLines gives the lines of narrow
+// files only.
 #pragma once
 
 #include "zccollections.h"
@@ -39,9 +43,10 @@ class UI_TextFile {
   // Appends the lines, without their line ends; false (out untouched) when
   // the file cannot be opened.
   bool readLines(CStringArray& out) const;
-  // false when the file does not exist; otherwise reads like readLines.
-  // A file that exists but cannot be opened (a folder, say) raises the
-  // platform's CFileException.
+  // false when the file does not exist; otherwise appends its lines as
+  // readLines does, read in the platform's default text mode (narrow text,
+  // no byte-order mark looked at). A file that exists but cannot be opened
+  // (a folder, say) raises the platform's CFileException.
   bool readExistingLines(CStringArray& out) const;
   // Creates or empties the file and writes each line followed by a line
   // end: 1, or -1 when the file cannot be opened or written.
@@ -56,9 +61,9 @@ class UI_TextFile {
 
 // The lines of a text file (the rules above); false when it cannot be opened.
 bool readTextLines(const CString& path, CStringArray& out);
-// Adds the lines at the end of the file (created when missing) in the file's
-// own encoding; false with the box " is locked." when it cannot be opened,
-// false without a box when writing fails.
+// Adds the lines at the end of the file (created when missing) in the
+// platform's default text mode; false with the box " is locked." when it
+// cannot be opened, false without a box when writing fails.
 bool appendTextLines(const CString& path, const CStringArray& lines);
 
 // Lines of a file written with the platform's archive (UTF-16LE, no mark).

@@ -25,8 +25,9 @@ CString filterFor(const wchar_t* format, const CString& extension) {
 
 bool chooseFileByExtension(const CString& extension, bool open, CString& path) {
   CString filter = filterFor(L"Pliki (*.%s)|*.%s||", extension);
-  // The extension asked for is also the one the dialog adds to a bare name.
-  CFileDialog dialog(open, extension, L"", dialogFlags(open), filter, nullptr, 0, TRUE);
+  // The filter restricts the listing; a name typed without an extension
+  // gets the dialog's fixed default ".xxx", not the one asked for.
+  CFileDialog dialog(open, L".xxx", L"", dialogFlags(open), filter, nullptr, 0, TRUE);
   CString folder, title, ext;
   splitPath(path, folder, title, ext);
   if (!folder.IsEmpty()) dialog.m_ofn.lpstrInitialDir = folder.GetString();

@@ -9,8 +9,9 @@
 #include "zcstring.h"
 
 // Shows an open-file (open) or save-file dialog for files ending in
-// "." + extension, starting in the folder of path. OK: path becomes the
-// chosen full path and the result is true; otherwise path becomes "".
+// "." + extension, starting in the folder of path; a name typed without an
+// extension gets the dialog's default ".xxx". OK: path becomes the chosen
+// full path and the result is true; otherwise path becomes "".
 bool chooseFileByExtension(const CString& extension, bool open, CString& path);
 
 // Asks the shell to open the file with the parameters, the folder being the

@@ -234,7 +234,12 @@ ZcGeMatrix3d BlouseNoTuck_calculator::sleeveRotation() {
 void BlouseNoTuck_calculator::calculate() {
   clearPoints();
   if (!hasMeasurements()) return;
-  guarded([this] { build(); });
+  // A step that fails ends the run; what it stored before stays. The
+  // calculator has no error path of its own, so nothing is printed.
+  try {
+    build();
+  } catch (...) {
+  }
 }
 
 ZcGePoint3d BlouseNoTuck_calculator::point23() {

@@ -22,7 +22,8 @@ class BlouseNoTuck_calculator : public GridCalculator {
   ~BlouseNoTuck_calculator() override;
   // The 59 points from the base point. Nothing without measurements; an
   // exception (an arc whose centre cannot be found) ends the construction
-  // with "true" on the command line, the points stored before it kept.
+  // quietly (the calculator reports nothing), the points stored before it
+  // kept.
   void calculate() override;
 
   // ---- Lengths from the measurements and the points stored so far.

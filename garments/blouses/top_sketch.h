@@ -7,7 +7,8 @@
 // (a layer, an extra part) run as one guarded step: an exception raised in
 // the step ends it, "true" is printed on the command line, and what the step
 // stored or drew before stays; the construction or the drawing goes on with
-// the next step. Nothing of it ever leaves the entity.
+// the next step. Nothing of it ever leaves the entity. The construction of
+// the blouse without tucks ends the same way but prints nothing.
 //
 // Extra parts (a sleeve, a collar, a cuff) are drawn after the layers in
 // fixed colours whatever the layer flags say, but only when the drawing went

@@ -2,6 +2,7 @@
 
 #include "arc_tools.h"
 #include "geometry.h"
+#include "zcgecurves.h"
 
 namespace {
 // Filing order: body measurements, allowances and the stretch fraction,
@@ -54,8 +55,9 @@ double Leggins_calculator::halfFrontCrotch() { return inPlace().distance(L"8", L
 // straight extension.
 ZcGePoint3d Leggins_calculator::frontWaistbandPoint() {
   const ZcGePoint3d waist = lookUpPoint(L"18");
+  const ZcGeLine3d waistLine(waist, waist + ZcGeVector3d::kXAxis);
   return inPlace().pointAlongNames(L"18", L"7''", lookUpMeasurement(L"dT"))
-      .transformBy(ZcGeMatrix3d::mirroring(waist, ZcGeVector3d::kYAxis));
+      .transformBy(ZcGeMatrix3d::mirroring(waistLine));
 }
 
 void Leggins_calculator::calculate() {

@@ -89,6 +89,23 @@ std::wstring proxyRefusal(ZcDbObjectId id) {
          L"it cannot be read or changed";
 }
 
+// Whether the grid's filing holds the measurement at the value: a fresh
+// entity of its class read from what the grid files out must have it. What
+// the probe's own calculation prints is dropped with the console's text, so
+// the caller prints that text first.
+bool keepsMeasurement(const ZcDbEntity& grid, const std::wstring& name, double value) {
+  ZcDbDwgFiler filer;
+  filer.setFilerType(ZcDb::kCopyFiler);
+  if (grid.dwgOutFields(&filer) != Zcad::eOk) return false;
+  filer.rewind();
+  std::unique_ptr<ZcRxObject> probe(grid.isA()->create());
+  DynamicGridEnt* copy = asGrid(ZcDbEntity::cast(probe.get()));
+  const bool kept = copy && copy->dwgInFields(&filer) == Zcad::eOk &&
+                    static_cast<DynamicGrid*>(copy)->measurementValue(CString(name.c_str())) == value;
+  zchost::clearConsole();
+  return kept;
+}
+
 }  // namespace
 
 std::vector<std::wstring> splitCommandLine(const std::wstring& line) {
@@ -395,7 +412,14 @@ bool Session::cmdSet(const std::vector<std::wstring>& args) {
     return fail(L"SET: cannot open the current entity for write");
   }
   asGrid(ent)->setMeasurement(CString(args[0].c_str()), value);
+  flushConsole();
+  const bool kept = keepsMeasurement(*ent, args[0], value);
   ent->close();
+  // The garment has the value either way; only its filing decides whether
+  // a saved drawing holds it.
+  if (!kept)
+    err_ << "note: " << zchost::toUtf8(L"SET: " + args[0] + L" is not a measurement the garment files: the value "
+                                       L"is used, but not kept in the drawing") << std::endl;
   return true;
 }
 

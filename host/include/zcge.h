@@ -6,6 +6,7 @@
 
 #include "zcadstd.h"
 
+class ZcGeLine3d;
 class ZcGeMatrix3d;
 class ZcGeVector3d;
 
@@ -212,9 +213,10 @@ class ZcGeMatrix3d {
   ZcGeMatrix3d& setToScaling(double scale, const ZcGePoint3d& center = ZcGePoint3d::kOrigin);
   // Reflection through a point.
   ZcGeMatrix3d& setToMirroring(const ZcGePoint3d& point);
-  // Reflection in the plane through a point with the given normal (a zero
-  // normal gives the identity).
-  ZcGeMatrix3d& setToMirroring(const ZcGePoint3d& planePoint, const ZcGeVector3d& planeNormal);
+  // Reflection in a line (zcgecurves.h): every point goes to the point across
+  // the line at the same distance, a half turn about it. A line without a
+  // direction gives the identity.
+  ZcGeMatrix3d& setToMirroring(const ZcGeLine3d& line);
 
   static ZcGeMatrix3d translation(const ZcGeVector3d& v) { return ZcGeMatrix3d().setToTranslation(v); }
   static ZcGeMatrix3d rotation(double angle, const ZcGeVector3d& axis, const ZcGePoint3d& center = ZcGePoint3d::kOrigin) {
@@ -222,9 +224,7 @@ class ZcGeMatrix3d {
   }
   static ZcGeMatrix3d scaling(double scale, const ZcGePoint3d& center = ZcGePoint3d::kOrigin) { return ZcGeMatrix3d().setToScaling(scale, center); }
   static ZcGeMatrix3d mirroring(const ZcGePoint3d& point) { return ZcGeMatrix3d().setToMirroring(point); }
-  static ZcGeMatrix3d mirroring(const ZcGePoint3d& planePoint, const ZcGeVector3d& planeNormal) {
-    return ZcGeMatrix3d().setToMirroring(planePoint, planeNormal);
-  }
+  static ZcGeMatrix3d mirroring(const ZcGeLine3d& line);
 
   ZcGeMatrix3d operator*(const ZcGeMatrix3d& m) const;
   ZcGeMatrix3d& preMultBy(const ZcGeMatrix3d& left) { *this = left * *this; return *this; }

@@ -1,6 +1,7 @@
 // Geometry value types: constants, vector operations and the 3D matrix.
 #include "zcge.h"
 
+#include "zcgecurves.h"
 #include "zcgeplanar.h"
 
 namespace {
@@ -165,16 +166,20 @@ ZcGeMatrix3d& ZcGeMatrix3d::setToScaling(double scale, const ZcGePoint3d& center
 
 ZcGeMatrix3d& ZcGeMatrix3d::setToMirroring(const ZcGePoint3d& point) { return setToScaling(-1.0, point); }
 
-ZcGeMatrix3d& ZcGeMatrix3d::setToMirroring(const ZcGePoint3d& planePoint, const ZcGeVector3d& planeNormal) {
-  const double len = planeNormal.length();
+ZcGeMatrix3d& ZcGeMatrix3d::setToMirroring(const ZcGeLine3d& line) {
+  const ZcGeVector3d direction = line.direction();
+  const double len = direction.length();
   if (len <= 0.0) return setToIdentity();
-  const ZcGeVector3d n = planeNormal / len;
-  // Householder reflection I - 2 n n^T about the plane through planePoint.
-  auto image = [&n](const ZcGeVector3d& e) { return e - n * (2.0 * n.dotProduct(e)); };
+  const ZcGeVector3d d = direction / len;
+  // 2 d d^T - I about a point of the line: the part along the line stays,
+  // the part across it turns round.
+  auto image = [&d](const ZcGeVector3d& e) { return d * (2.0 * d.dotProduct(e)) - e; };
   setLinearAbout(*this, image(ZcGeVector3d::kXAxis), image(ZcGeVector3d::kYAxis), image(ZcGeVector3d::kZAxis),
-                 planePoint);
+                 line.pointOnLine());
   return *this;
 }
+
+ZcGeMatrix3d ZcGeMatrix3d::mirroring(const ZcGeLine3d& line) { return ZcGeMatrix3d().setToMirroring(line); }
 
 ZcGeMatrix3d ZcGeMatrix3d::operator*(const ZcGeMatrix3d& m) const {
   ZcGeMatrix3d r;

@@ -265,9 +265,7 @@ struct Demo {
 };
 inline Demo demoScript(const Workspace& ws) {
   Demo demo;
-  for (const auto& entry : fs::directory_iterator(VELMORA_EXAMPLES_DIR)) {
-    if (entry.path().extension() == ".cadhost") demo.script = readAll(entry.path());
-  }
+  demo.script = readAll(fs::path(VELMORA_EXAMPLES_DIR) / "garments.cadhost");
   for (const auto& [name, value] : {std::pair<std::string, std::string>{"@EXAMPLES@", VELMORA_EXAMPLES_DIR},
                                     std::pair<std::string, std::string>{"@OUTPUT@", ws.path().string()}}) {
     for (std::size_t at = demo.script.find(name); at != std::string::npos; at = demo.script.find(name, at))

@@ -159,6 +159,7 @@ TEST(Cadhost, EveryGarmentOpensAgainWithEveryValueEqual) {
     const RunResult before = ws.runScript(make + printScript(g) + "SAVEAS " + file + "\n");
     ASSERT_TRUE(before.endedNormally()) << describe(before);
     ASSERT_EQ(before.exitStatus, 0) << describe(before);
+    EXPECT_EQ(before.err, "") << "every key set is filed: no note";
     const RunResult after = ws.runScript("OPEN " + file + "\n" + printScript(g) + "SAVEAS again_" + file + "\n");
     ASSERT_TRUE(after.endedNormally()) << describe(after);
     ASSERT_EQ(after.exitStatus, 0) << describe(after);
@@ -177,6 +178,33 @@ TEST(Cadhost, EveryGarmentOpensAgainWithEveryValueEqual) {
   const RunResult all = ws.runScript("OPEN all.dxf\nSAVEAS all_again.dxf\n");
   ASSERT_TRUE(all.endedNormally()) << describe(all);
   EXPECT_EQ(all.exitStatus, 0) << describe(all);
+}
+
+// A name the garment does not file ("OT" beside the skirt's "ot") is set
+// and read back, with a note that the drawing will not keep it; saved and
+// opened, it is gone while the filed names stay.
+TEST(Cadhost, SettingANameTheGarmentDoesNotFileNotesThatTheDrawingWillNotKeepIt) {
+  Workspace ws;
+  const RunResult set = ws.runScript("NEW BaseSkirt_Muller\nSET OT 700\nSET ot 650.5\nGET OT\nGET ot\nSAVEAS m.dxf\n");
+  ASSERT_TRUE(set.endedNormally()) << describe(set);
+  EXPECT_EQ(set.exitStatus, 0) << describe(set);
+  EXPECT_EQ(set.err, "note: SET: OT is not a measurement the garment files: the value is used, but not kept in the "
+                     "drawing\n")
+      << "one note, for OT only";
+  EXPECT_EQ(valueLines(set.out), (std::vector<std::string>{"700.0", "650.5"})) << describe(set);
+
+  const RunResult opened = ws.runScript("OPEN m.dxf\nGET OT\nGET ot\n");
+  ASSERT_EQ(opened.exitStatus, 0) << describe(opened);
+  EXPECT_EQ(valueLines(opened.out), (std::vector<std::string>{"0.0", "650.5"})) << describe(opened);
+
+  // The check reads a copy of the garment: what the copy's construction
+  // prints is not shown again. A top given its first measurement prints
+  // its guarded step's "true" once, for the garment itself.
+  const RunResult top = ws.runScript("NEW Princesse\nSET ZWo 1680\nSET zz 3\n");
+  ASSERT_EQ(top.exitStatus, 0) << describe(top);
+  EXPECT_EQ(top.out, "true\ntrue\n") << describe(top);
+  EXPECT_EQ(top.err, "note: SET: zz is not a measurement the garment files: the value is used, but not kept in the "
+                     "drawing\n");
 }
 
 TEST(Cadhost, SavedDrawingsPassASecondReader) {

@@ -371,6 +371,38 @@ TEST(Proxies, SaveOpenSaveOfTheDemoDrawingGivesTheSameFile) {
   EXPECT_GE(std::stoull(handle[1], nullptr, 16), std::stoull(seed[1], nullptr, 16));
 }
 
+// The demo prints nothing but its result, and the drawing it opens holds
+// what the placing script places: those garments made step by step, then
+// given the demo's own steps after its OPEN, draw the demo's picture.
+TEST(Proxies, TheDemoPrintsNothingAndDrawsWhatThePlacingScriptPlaces) {
+  Workspace ws;
+  const Demo demo = demoScript(ws);
+  const RunResult shown = ws.runScript(demo.script);
+  ASSERT_EQ(shown.exitStatus, 0) << describe(shown);
+  EXPECT_EQ(shown.out, "");
+  EXPECT_EQ(shown.err, "");
+  const std::string picture = readAll(ws.path() / "garments.svg");
+  ASSERT_FALSE(picture.empty());
+
+  const fs::path examples(VELMORA_EXAMPLES_DIR);
+  fs::copy_file(examples / "skirts.dxf", ws.path() / "skirts.dxf");
+  std::string placing = readAll(examples / "place_garments.cadhost");
+  const std::smatch saved = [&] {
+    std::smatch m;
+    std::regex_search(placing, m, std::regex("\nSAVEAS ([^\n]+)\n"));
+    return m;
+  }();
+  ASSERT_FALSE(saved.empty()) << placing;
+  const std::string placedName = saved[1];
+  std::string afterOpen = demo.script.substr(demo.script.find('\n', demo.script.find("\nOPEN ") + 1));
+  afterOpen = std::regex_replace(afterOpen, std::regex("garments\\.(svg|dxf)"), "stepwise.$1");
+  const RunResult placed = ws.runScript(placing.substr(0, saved.position(0) + 1) + afterOpen);
+  ASSERT_EQ(placed.exitStatus, 0) << describe(placed);
+  EXPECT_EQ(placed.err, "") << "every value set is one the drawing keeps";
+  EXPECT_NE(demo.script.find("/" + placedName + "\n"), std::string::npos) << "the demo opens the placed drawing";
+  EXPECT_TRUE(readAll(ws.path() / "stepwise.svg") == picture) << "the pictures differ";
+}
+
 // ------------------------------------------------------------- a second viewer
 
 // The width over the height of what LibreCAD drew on the PDF page (the

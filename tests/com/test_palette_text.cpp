@@ -4,6 +4,7 @@
 // pack's export freed at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "banana_skirt_entity.h"
@@ -71,6 +72,26 @@ TEST_F(PaletteText, APackIsNeverLoadedByABareName) {
   comtest::writePluginRecord(L"VelmoraDB.zrx");
   EXPECT_EQ(categoryText(), L"failed to load resource");
   FreeLibrary(pack);
+}
+
+// Only a path this platform takes as absolute is full. A drive-letter path
+// names a folder "C:" under the current one: a pack there is not loaded. A
+// path from the root written with backslashes is full.
+TEST_F(PaletteText, ADriveLetterPathIsRelativeHereAndNeverLoadsFromTheCurrentFolder) {
+  const fs::path folder = folderWith(VELMORA_LANGUAGE_PACK_PATH, "Velmora_LP.dll");
+  fs::create_directories(folder / "C:" / "plugin");
+  fs::copy_file(VELMORA_LANGUAGE_PACK_PATH, folder / "C:" / "plugin" / "Velmora_LP.dll");
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  comtest::writePluginRecord(L"C:\\plugin\\VelmoraDB.zrx");
+  const std::wstring fromDrivePath = categoryText();
+  fs::current_path(before);
+  EXPECT_EQ(fromDrivePath, L"failed to load resource");
+
+  std::wstring rooted = comtest::binFolder() + L"VelmoraDB.zrx";
+  std::replace(rooted.begin(), rooted.end(), L'/', L'\\');
+  comtest::writePluginRecord(rooted);
+  EXPECT_EQ(categoryText(), L"Measurements");
 }
 
 TEST_F(PaletteText, ALibraryWithoutTheExportIsFreedAtOnce) {

@@ -35,7 +35,7 @@ TEST_F(DialogTest, ChooseFileByExtension) {
     const wchar_t* expectedStart;  // null: the dialog's default folder
   } cases[] = {
       {true, L"C:\\work\\plan.txt", L"C:\\work\\other.txt", L"C:\\work\\other.txt", L"C:\\work"},
-      {false, L"C:\\work\\plan.txt", L"C:\\work\\typed", L"C:\\work\\typed.txt", L"C:\\work"},
+      {false, L"C:\\work\\plan.txt", L"C:\\work\\typed", L"C:\\work\\typed.xxx", L"C:\\work"},
       {true, L"plan.txt", L"D:\\x.txt", L"D:\\x.txt", nullptr},
       {false, L"C:\\work\\plan.txt", nullptr, L"", L"C:\\work"},
   };
@@ -48,7 +48,7 @@ TEST_F(DialogTest, ChooseFileByExtension) {
     zchost::FileDialogRecord shown = lastDialog();
     EXPECT_EQ(shown.open, c.open);
     EXPECT_EQ(shown.filter, L"Pliki (*.txt)|*.txt||");
-    EXPECT_EQ(shown.defaultExtension, L"txt");  // the extension asked for, added to a bare name
+    EXPECT_EQ(shown.defaultExtension, L".xxx");  // fixed, whatever the extension asked for
     EXPECT_EQ(shown.flags & 0x1802u, c.open ? 0x1800u : 0x2u);
     EXPECT_EQ(shown.fileName, L"");
     EXPECT_FALSE(shown.hasOwner);

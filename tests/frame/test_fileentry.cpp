@@ -46,29 +46,33 @@ TEST(FileEntryNames, ConstructionNormalisesAndNamesComeFromTheFile) {
   EXPECT_EQ(UI_FileEntry(L"C:\\nowhere\\x.txt").fullPath(), L"C:\\nowhere\\x.txt") << "nothing found: the path";
 }
 
-TEST_F(FileEntryTest, AppendingKeepsTheEncodingOfWhatTheModuleWrote) {
+// Appending opens the file in the platform's default text mode: narrow text
+// (UTF-8 here) with the text mode's line ends, no byte-order mark written or
+// looked at, whatever the file held before.
+TEST_F(FileEntryTest, AppendingWritesNarrowTextInThePlatformsDefaultTextMode) {
   const CString path = win("log.txt");
   UI_FileEntry entry(path);
   EXPECT_TRUE(entry.appendLines(CStringArray()));
   EXPECT_FALSE(fs::exists(dir_ / "log.txt")) << "an empty array creates nothing";
 
   ASSERT_TRUE(entry.appendLine(L"first \x0142"));
-  EXPECT_EQ(bytes("log.txt"), kMark + utf16(L"first \x0142\r\n")) << "a new file gets the module's encoding";
-  ASSERT_EQ(UI_TextFile(path).writeLines(arrayOf({L"one", L"two"})), 1);
-  ASSERT_TRUE(entry.appendLines(arrayOf({L"three", L"\x017C"})));
-  EXPECT_EQ(bytes("log.txt"), kMark + utf16(L"one\r\ntwo\r\nthree\r\n\x017C\r\n"));
-
+  ASSERT_TRUE(entry.appendLines(arrayOf({L"two", L"\x017C"})));
+  EXPECT_EQ(bytes("log.txt"), "first \xC5\x82\r\ntwo\r\n\xC5\xBC\r\n") << "no mark, narrow text";
   CStringArray viaPlatform, viaStream;
   ASSERT_TRUE(entry.readExistingLines(viaPlatform));
   ASSERT_TRUE(entry.readLines(viaStream));
-  const Texts expected{L"one", L"two", L"three", L"\x017C"};
+  const Texts expected{L"first \x0142", L"two", L"\x017C"};
   EXPECT_EQ(items(viaPlatform), expected);
   EXPECT_EQ(items(viaStream), expected);
 
-  // A UTF-8 file stays UTF-8.
   put("plain.txt", "alpha\r\n");
   ASSERT_TRUE(UI_FileEntry(win("plain.txt")).appendLine(L"beta"));
   EXPECT_EQ(bytes("plain.txt"), "alpha\r\nbeta\r\n");
+
+  // A file the module wrote as UTF-16 gets narrow lines after its own.
+  ASSERT_EQ(UI_TextFile(win("wide.txt")).writeLines(arrayOf({L"one"})), 1);
+  ASSERT_TRUE(UI_FileEntry(win("wide.txt")).appendLine(L"three"));
+  EXPECT_EQ(bytes("wide.txt"), kMark + utf16(L"one\r\n") + "three\r\n");
   EXPECT_EQ(zchost::messageBoxCount(), 0u);
 }
 

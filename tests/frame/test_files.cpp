@@ -182,10 +182,11 @@ TEST_F(TextFileTest, WrittenLinesAreUtf16WithMarkAndReadBackExactly) {
   ASSERT_TRUE(file.readLines(lines));
   EXPECT_EQ(items(lines), (Texts{L"kept", L"ot = 700 \x0105"}));
 
-  // The platform-text-file reader reads the same file the same way.
+  // The platform-text-file reader reads narrow text, line ends taken off.
+  put("narrow.txt", "ot = 700 \xC4\x85\r\nob = 980");
   CStringArray again;
-  ASSERT_TRUE(file.readExistingLines(again));
-  EXPECT_EQ(items(again), Texts{L"ot = 700 \x0105"});
+  ASSERT_TRUE(UI_TextFile(win("narrow.txt")).readExistingLines(again));
+  EXPECT_EQ(items(again), (Texts{L"ot = 700 \x0105", L"ob = 980"}));
 
   UI_TextFile missing(win("none.txt"));
   CStringArray untouched;

@@ -7,6 +7,7 @@
 
 #include "host_test_util.h"
 #include "zcge.h"
+#include "zcgecurves.h"
 #include "zcutil.h"
 
 namespace {
@@ -128,10 +129,17 @@ TEST(GeMatrix, RotationTranslationScalingMirroring) {
   EXPECT_TRUE(Near(ZcGeMatrix3d::scaling(2.0, ZcGePoint3d(1, 1, 0)) * ZcGePoint3d(3, 0, 0), ZcGePoint3d(5, -1, 0)));
   EXPECT_TRUE(Near(ZcGeMatrix3d::scaling(2.0, ZcGePoint3d(1, 1, 0)) * ZcGeVector3d(3, 0, 0), ZcGeVector3d(6, 0, 0)));
   EXPECT_TRUE(Near(ZcGeMatrix3d::mirroring(ZcGePoint3d(1, 2, 3)) * ZcGePoint3d(0, 0, 0), ZcGePoint3d(2, 4, 6)));
-  const ZcGeMatrix3d inPlane = ZcGeMatrix3d::mirroring(ZcGePoint3d(5, 0, 0), ZcGeVector3d(2, 0, 0));
-  EXPECT_TRUE(Near(inPlane * ZcGePoint3d(7, 3, 1), ZcGePoint3d(3, 3, 1)));
-  EXPECT_TRUE(Near(inPlane * ZcGeVector3d(1, 1, 0), ZcGeVector3d(-1, 1, 0)));
-  EXPECT_TRUE(ZcGeMatrix3d::mirroring(ZcGePoint3d(), ZcGeVector3d()).isEqualTo(ZcGeMatrix3d::kIdentity));
+  // In a line: across it at the same distance, along it unchanged; a
+  // direction of any length, and none gives the identity.
+  const ZcGeMatrix3d inLine = ZcGeMatrix3d::mirroring(ZcGeLine3d(ZcGePoint3d(0, 2, 1), ZcGeVector3d(3, 0, 0)));
+  EXPECT_TRUE(Near(inLine * ZcGePoint3d(7, 5, 1), ZcGePoint3d(7, -1, 1), 0.0));
+  EXPECT_TRUE(Near(inLine * ZcGePoint3d(7, 5, 4), ZcGePoint3d(7, -1, -2), 0.0));
+  EXPECT_TRUE(Near(inLine * ZcGeVector3d(1, 1, 0), ZcGeVector3d(1, -1, 0), 0.0));
+  const ZcGeMatrix3d diagonal = ZcGeMatrix3d::mirroring(ZcGeLine3d(ZcGePoint3d(1, 0, 0), ZcGePoint3d(2, 1, 0)));
+  EXPECT_TRUE(Near(diagonal * ZcGePoint3d(1, 2, 0), ZcGePoint3d(3, 0, 0)));
+  EXPECT_TRUE(Near(diagonal * ZcGePoint3d(3, 2, 0), ZcGePoint3d(3, 2, 0)));  // on the line
+  const ZcGeLine3d noDirection(ZcGePoint3d(1, 1, 1), ZcGeVector3d());
+  EXPECT_TRUE(ZcGeMatrix3d::mirroring(noDirection).isEqualTo(ZcGeMatrix3d::kIdentity));
   EXPECT_TRUE(ZcGeMatrix3d::rotation(1.0, ZcGeVector3d()).isEqualTo(ZcGeMatrix3d::kIdentity));
 
   ZcGeMatrix3d m = ZcGeMatrix3d::scaling(3.0);

@@ -173,8 +173,8 @@ TEST_F(NoTuckConstruction, ArmholeIsTheLengthOfTheDrawnArmholeArcs) {
 }
 
 // "21" on "22" (no neck width, no neck depth) leaves the front neck arc
-// without a centre: the construction stops there with "true" on the command
-// line, keeping the 35 points before "21p"; the drawing goes on.
+// without a centre: the construction stops there without a word, keeping the
+// 35 points before "21p"; the drawing goes on.
 TEST_F(NoTuckConstruction, AnArcWithoutCentreStopsTheConstructionInsideTheCalculator) {
   Measurements set = handSet();
   set.set(L"_dt11", -65.0);  // the neck width of a chest of 800 is 65
@@ -184,7 +184,7 @@ TEST_F(NoTuckConstruction, AnArcWithoutCentreStopsTheConstructionInsideTheCalcul
   EXPECT_EQ(points().size(), 35u);
   EXPECT_TRUE(points().contains(L"18p"));
   EXPECT_FALSE(points().contains(L"21p"));
-  EXPECT_NE(zchost::consoleText().find(L"true"), std::wstring::npos);
+  EXPECT_EQ(zchost::consoleText(), L"") << "the calculator reports nothing";
 
   auto blouse = garmenttest::garmentWith<BlouseNoTuck>({{L"opx", 800}, {L"_dt11", -65}, {L"Sp", -65}});
   ZcGiRecordingWorldDraw draw;
