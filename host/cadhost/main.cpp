@@ -5,6 +5,13 @@
 //
 // Without SCRIPT the commands come from standard input. The exit status is
 // 1 when any command failed, 0 otherwise.
+//
+// The registry FILE is read before anything runs and saved at the end. A
+// file that does not exist yet starts an empty registry; a file that is
+// not a registry file (or cannot be read) is refused: an error, exit
+// status 1, nothing run and the file left as it is. A line of it that
+// cannot be read is reported with its number and kept, to be saved again
+// as it stands. A failed save is an error, and exit status 1.
 
 #include <fstream>
 #include <iostream>
@@ -12,8 +19,9 @@
 #include <vector>
 
 #include "script.h"
-#include "zcstring.h"
 #include "win_registry.h"
+#include "zcsafefile.h"
+#include "zcstring.h"
 
 int main(int argc, char** argv) {
   std::vector<std::wstring> apps;
@@ -38,7 +46,18 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!registryFile.empty()) zchost::registryLoad(zchost::fromUtf8(registryFile).c_str());
+  if (!registryFile.empty()) {
+    zchost::RegistryFileReport report;
+    if (!zchost::registryLoadFile(registryFile, report) && !report.missing) {
+      std::cerr << "error: registry " << registryFile << ": " << report.error
+                << "; nothing was run and the file is left as it is" << std::endl;
+      return 1;
+    }
+    for (const auto& line : report.unreadLines) {
+      std::cerr << "warning: registry " << registryFile << " line " << line.number << ": " << line.reason
+                << "; the line is kept as it stands" << std::endl;
+    }
+  }
   int failures = 0;
   {
     cadhost::Session session(std::cout, std::cerr);
@@ -57,6 +76,12 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (!registryFile.empty()) zchost::registrySave(zchost::fromUtf8(registryFile).c_str());
+  if (!registryFile.empty()) {
+    if (const int error = zchost::registrySaveFile(registryFile)) {
+      std::cerr << "error: cannot save the registry to " << registryFile << ": " << zchost::fileErrorText(error)
+                << std::endl;
+      return 1;
+    }
+  }
   return failures > 0 ? 1 : 0;
 }

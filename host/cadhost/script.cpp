@@ -581,8 +581,10 @@ bool Session::cmdSaveAs(const std::vector<std::wstring>& args) {
   if (args.size() != 1) return fail(L"SAVEAS takes a file name");
   if (endsWithNoCase(args[0], L".dwg")) return fail(L"SAVEAS: this host cannot write DWG files; save as .dxf");
   if (!endsWithNoCase(args[0], L".dxf")) return fail(L"SAVEAS: the file name must end in .dxf");
-  int skipped = 0;
-  Zcad::ErrorStatus es = zchost::writeDxfFile(db_.get(), narrowPath(args[0]), &skipped);
+  int skipped = 0, fileError = 0;
+  Zcad::ErrorStatus es = zchost::writeDxfFile(db_.get(), narrowPath(args[0]), &skipped, &fileError);
+  if (es != Zcad::eOk && fileError != 0)
+    return fail(L"SAVEAS: cannot write " + args[0] + L": " + zchost::fromUtf8(zchost::fileErrorText(fileError)));
   if (es != Zcad::eOk)
     return fail(L"SAVEAS: cannot write " + args[0] + L" (status " + std::to_wstring(static_cast<int>(es)) + L")");
   if (skipped > 0) return fail(L"SAVEAS: " + std::to_wstring(skipped) + L" entities could not be written");
@@ -613,8 +615,8 @@ bool Session::cmdRender(const std::vector<std::wstring>& args) {
   if (args.size() != 1) return fail(L"RENDER takes a file name");
   if (!graphics_.regenerate(*db_)) return fail(L"RENDER: cannot open model space");
   // The picture on disk is replaced only by a whole new one.
-  if (zchost::replaceFileContents(narrowPath(args[0]), zchost::renderSvg(graphics_.allPrimitives())) != 0)
-    return fail(L"RENDER: cannot write " + args[0]);
+  if (const int error = zchost::replaceFileContents(narrowPath(args[0]), zchost::renderSvg(graphics_.allPrimitives())))
+    return fail(L"RENDER: cannot write " + args[0] + L": " + zchost::fromUtf8(zchost::fileErrorText(error)));
   return true;
 }
 

@@ -10,6 +10,7 @@
 // the caller includes), so byte counts are multiples of sizeof(wchar_t).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -101,11 +102,33 @@ LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD
 namespace zchost {
 // Empties the registry: only the roots and the two "Software\Classes" keys remain.
 void registryReset();
-// Replaces the registry's content by what the file holds. A malformed line
-// is skipped (skippedLines, when given, counts them); false, with the
-// registry unchanged, when the file cannot be read.
+// What loading a registry file found.
+struct RegistryFileReport {
+  bool missing = false;  // there is no file of that name
+  std::string error;     // why the file was not loaded; empty when it was
+  struct Line {
+    std::size_t number;  // from 1, the header being line 1
+    std::string reason;  // what is wrong with it
+  };
+  // The lines that could not be read. Each is kept as it stands, with the
+  // key it came under, and the next save writes it back there.
+  std::vector<Line> unreadLines;
+};
+// Replaces the registry's content by what the registry file at the disk
+// path (no path mapping) holds. Only a regular file whose first line is
+// the registry header ("velmora-registry 2", or 1 of older files) is read,
+// and an empty file (as an empty registry); false, with the registry
+// unchanged and report.error saying why, for any other file, for one that
+// is missing or cannot be read.
+bool registryLoadFile(const std::string& path, RegistryFileReport& report);
+// Writes the whole registry to the file at the disk path, which is
+// replaced only by a whole new one (see zcsafefile.h): 0, or the failure
+// as zcsafefile.h gives it. The text is written as it is made, and takes
+// room in proportion to the registry, however deep its keys.
+int registrySaveFile(const std::string& path);
+// The same at a Windows-style path (see zchost::diskPath). skippedLines,
+// when given, counts the lines that could not be read.
 bool registryLoad(const wchar_t* path, int* skippedLines = nullptr);
-// Writes the whole registry to a text file; false when it cannot be written.
 bool registrySave(const wchar_t* path);
 // The key and everything under it as text lines, for listings: for every
 // key (the key first, then its subkeys, each in name order) one line per

@@ -39,13 +39,17 @@ struct DxfReadReport {
 Zcad::ErrorStatus writeDxfDrawing(ZcDbDatabase* db, std::ostream& out, int* skipped = nullptr);
 // The file is replaced only by a whole new drawing (see zcsafefile.h): on
 // any failure it keeps its old content. eFileNotFound when the file cannot
-// be created, eFilerError when it cannot be written.
-Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped = nullptr);
+// be created, eFilerError when it cannot be written; fileError, when given,
+// says why (0 on success, a failure of zcsafefile.h otherwise).
+Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped = nullptr,
+                               int* fileError = nullptr);
 
 // Reads a drawing into a new database. Returns null only when the text is
 // not a DXF drawing at all; otherwise the database holds every entity that
 // could be read, and the report says what could not.
 std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& report);
+// Reads a regular file only (a FIFO, a device or a folder is refused with
+// an error), and no more of it than it holds; null when it cannot be read.
 std::unique_ptr<ZcDbDatabase> readDxfFile(const std::string& path, DxfReadReport& report);
 
 // Shortest text of a real that reads back to the same value ("C" locale).

@@ -2,14 +2,16 @@
 #include "win_registry.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <istream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "win_text.h"
@@ -31,22 +33,69 @@ struct Node {
   // Sub-keys by folded name: the map's order is the enumeration order.
   std::map<std::wstring, std::shared_ptr<Node>> children;
   std::vector<Value> values;  // in the order they were first set
+  std::unordered_map<std::wstring, std::size_t> valueIndex;  // folded name -> position in values
+  // Lines of the registry file under this key that could not be read, and
+  // its comments, as they stood: the next save writes them back.
+  std::vector<std::string> keptLines;
   bool deleted = false;
+
+  Node() = default;
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  // A tree goes without a stack frame a level: a key may be nested
+  // thousands deep. A sub-key that an open handle still holds stays, with
+  // everything under it.
+  ~Node() {
+    std::vector<std::shared_ptr<Node>> pending;
+    auto takeChildren = [&pending](Node& node) {
+      for (auto& entry : node.children) pending.push_back(std::move(entry.second));
+      node.children.clear();
+    };
+    takeChildren(*this);
+    while (!pending.empty()) {
+      std::shared_ptr<Node> node = std::move(pending.back());
+      pending.pop_back();
+      if (node.use_count() == 1) takeChildren(*node);
+    }
+  }
 
   Node* child(const std::wstring& name) const {
     auto it = children.find(foldCase(name));
     return it == children.end() ? nullptr : it->second.get();
   }
   Value* value(const std::wstring& name) {
-    std::wstring folded = foldCase(name);
-    for (Value& v : values) {
-      if (foldCase(v.name) == folded) return &v;
+    auto it = valueIndex.find(foldCase(name));
+    return it == valueIndex.end() ? nullptr : &values[it->second];
+  }
+  // The value of that name, added (with no type and no data) when there is none.
+  Value& setValue(const std::wstring& name) {
+    auto [it, added] = valueIndex.emplace(foldCase(name), values.size());
+    if (added) values.push_back(Value{name, REG_NONE, {}});
+    return values[it->second];
+  }
+  bool removeValue(const std::wstring& name) {
+    auto it = valueIndex.find(foldCase(name));
+    if (it == valueIndex.end()) return false;
+    const std::size_t at = it->second;
+    valueIndex.erase(it);
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(at));
+    for (auto& entry : valueIndex) {
+      if (entry.second > at) --entry.second;
     }
-    return nullptr;
+    return true;
+  }
+  void clearValues() {
+    values.clear();
+    valueIndex.clear();
   }
   void markDeleted() {
-    deleted = true;
-    for (auto& entry : children) entry.second->markDeleted();
+    std::vector<Node*> pending{this};
+    while (!pending.empty()) {
+      Node* node = pending.back();
+      pending.pop_back();
+      node->deleted = true;
+      for (auto& entry : node->children) pending.push_back(entry.second.get());
+    }
   }
 };
 
@@ -63,29 +112,66 @@ struct Handle {
   REGSAM access = 0;
 };
 
+// The trees of the three roots, and the lines of the registry file before
+// its first key that could not be read (or were comments), kept to be
+// written back.
+struct Roots {
+  std::shared_ptr<Node> currentUser, localMachine, users;
+  std::vector<std::string> keptLines;
+};
+
 class Registry {
  public:
   Registry() { reset(); }
 
   std::mutex mutex;
   std::shared_ptr<Node> currentUser, localMachine, users;
+  std::vector<std::string> keptLines;
   std::map<ULONG_PTR, Handle> handles;
   ULONG_PTR nextHandle = 0x1000;
   REGSAM lastOpenAccess = 0;
 
-  void reset() {
+  // What the enumerations of a handle give, built once for each state of
+  // the registry, so that enumerating n items costs n steps, not n squared.
+  // The sub-keys of a key change only with the keys; its values (through
+  // the merged view) with the keys and the values.
+  struct Listing {
+    std::uint64_t keysAt = 0;                 // keyChanges when keys was built
+    std::uint64_t valuesAt[2] = {0, 0};       // keyChanges and valueChanges when values was built
+    std::vector<const Node*> keys;
+    std::vector<const Value*> values;
+  };
+  std::unordered_map<ULONG_PTR, Listing> listings;  // by handle
+  std::uint64_t keyChanges = 1;    // counts the keys created or deleted, and the loads
+  std::uint64_t valueChanges = 1;  // counts the values set or deleted
+
+  void keysChanged() { ++keyChanges; }
+  void valuesChanged() { ++valueChanges; }
+
+  // Only the roots and their standard keys.
+  static Roots emptyRoots() {
+    Roots roots{std::make_shared<Node>(), std::make_shared<Node>(), std::make_shared<Node>(), {}};
+    roots.currentUser->name = L"HKEY_CURRENT_USER";
+    roots.localMachine->name = L"HKEY_LOCAL_MACHINE";
+    roots.users->name = L"HKEY_USERS";
+    ensure(*roots.currentUser, {L"Software", L"Classes"});
+    ensure(*roots.localMachine, {L"SOFTWARE", L"Classes"});
+    ensure(*roots.users, {L".DEFAULT"});
+    return roots;
+  }
+
+  void reset() { install(emptyRoots()); }
+
+  // Replaces the whole content; keys that handles hold become deleted keys.
+  void install(Roots roots) {
     for (auto& h : handles) {
       if (h.second.node) h.second.node->markDeleted();
     }
-    currentUser = std::make_shared<Node>();
-    localMachine = std::make_shared<Node>();
-    users = std::make_shared<Node>();
-    currentUser->name = L"HKEY_CURRENT_USER";
-    localMachine->name = L"HKEY_LOCAL_MACHINE";
-    users->name = L"HKEY_USERS";
-    ensure(*currentUser, {L"Software", L"Classes"});
-    ensure(*localMachine, {L"SOFTWARE", L"Classes"});
-    ensure(*users, {L".DEFAULT"});
+    currentUser = std::move(roots.currentUser);
+    localMachine = std::move(roots.localMachine);
+    users = std::move(roots.users);
+    keptLines = std::move(roots.keptLines);
+    keysChanged();
   }
 
   static Node* ensure(Node& from, const Path& path) {
@@ -201,12 +287,17 @@ struct KeyView {
     return nullptr;
   }
   std::vector<const Node*> subKeys() const {
+    const bool first = primary && !primary->deleted, second = secondary && !secondary->deleted;
+    std::vector<const Node*> list;
+    if (first != second) {  // one key: its sub-keys are in order already
+      for (const auto& entry : (first ? primary : secondary)->children) list.push_back(entry.second.get());
+      return list;
+    }
     std::map<std::wstring, const Node*> all;
     for (const auto& node : {secondary, primary}) {
       if (!node || node->deleted) continue;
       for (const auto& entry : node->children) all[entry.first] = entry.second.get();
     }
-    std::vector<const Node*> list;
     for (const auto& entry : all) list.push_back(entry.second);
     return list;
   }
@@ -260,6 +351,7 @@ LSTATUS openBelow(Registry& reg, const Handle& parent, const Path& path, bool cr
       Path rooted = userOnly ? Path{L"Software", L"Classes"} : Path{L"SOFTWARE", L"Classes"};
       rooted.insert(rooted.end(), full.begin(), full.end());
       Registry::ensure(userOnly ? *reg.currentUser : *reg.localMachine, rooted);
+      reg.keysChanged();
       if (disposition) *disposition = REG_CREATED_NEW_KEY;
     } else if (disposition) {
       *disposition = REG_OPENED_EXISTING_KEY;
@@ -283,6 +375,7 @@ LSTATUS openBelow(Registry& reg, const Handle& parent, const Path& path, bool cr
     }
     node = it->second;
   }
+  if (created) reg.keysChanged();
   if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
   out.node = std::move(node);
   return ERROR_SUCCESS;
@@ -369,6 +462,7 @@ LSTATUS RegCloseKey(HKEY key) {
   if (isPredefined(key)) return ERROR_SUCCESS;
   Registry& reg = registry();
   std::lock_guard<std::mutex> lock(reg.mutex);
+  reg.listings.erase(reinterpret_cast<ULONG_PTR>(key));
   return reg.handles.erase(reinterpret_cast<ULONG_PTR>(key)) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
@@ -390,28 +484,21 @@ LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, 
   return withKey(key, KEY_SET_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
     Node* target = view.writeTarget();
     if (!target) return ERROR_KEY_DELETED;
-    Value* v = target->value(name);
-    if (!v) {
-      target->values.push_back(Value{name, type, {}});
-      v = &target->values.back();
-    }
-    v->type = type;
-    v->data.assign(data, data + dataSize);
+    Value& v = target->setValue(name);
+    v.type = type;
+    v.data.assign(data, data + dataSize);
+    registry().valuesChanged();
     return ERROR_SUCCESS;
   });
 }
 
 LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName) {
-  std::wstring folded = foldCase(valueNameOf(valueName));
+  const std::wstring name = valueNameOf(valueName);
   return withKey(key, KEY_SET_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
     for (const auto& node : {view.primary, view.secondary}) {
-      if (!node || node->deleted) continue;
-      auto& values = node->values;
-      auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return foldCase(v.name) == folded; });
-      if (it != values.end()) {
-        values.erase(it);
-        return ERROR_SUCCESS;
-      }
+      if (!node || node->deleted || !node->removeValue(name)) continue;
+      registry().valuesChanged();
+      return ERROR_SUCCESS;
     }
     return ERROR_FILE_NOT_FOUND;
   });
@@ -436,8 +523,9 @@ LSTATUS deleteKey(HKEY key, LPCWSTR subKey, bool tree) {
         if (!node || node->deleted) continue;
         for (auto& entry : node->children) entry.second->markDeleted();
         node->children.clear();
-        node->values.clear();
+        node->clearValues();
       }
+      reg.keysChanged();
       return ERROR_SUCCESS;
     }
     Path parentPath(path.begin(), path.end() - 1);
@@ -461,6 +549,7 @@ LSTATUS deleteKey(HKEY key, LPCWSTR subKey, bool tree) {
     if (!tree && !it->second->children.empty()) return ERROR_ACCESS_DENIED;
     it->second->markDeleted();
     parent.children.erase(it);
+    reg.keysChanged();
     return ERROR_SUCCESS;
   });
 }
@@ -476,12 +565,37 @@ LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey) { return deleteKey(key, subKey,
 
 namespace {
 
-// The enumerations: copies the name of the index-th item that list (a
-// KeyView member) gives, then runs fn(item); ERROR_NO_MORE_ITEMS past the last.
+// The sub-keys and the values of the key behind a handle, in the order
+// the enumerations give them; kept with the handle until the registry
+// changes. The caller holds the lock.
+const std::vector<const Node*>& listedSubKeys(HKEY key, const KeyView& view) {
+  Registry& reg = registry();
+  Registry::Listing& listing = reg.listings[reinterpret_cast<ULONG_PTR>(key)];
+  if (listing.keysAt != reg.keyChanges) {
+    listing.keys = view.subKeys();
+    listing.keysAt = reg.keyChanges;
+  }
+  return listing.keys;
+}
+
+const std::vector<const Value*>& listedValues(HKEY key, const KeyView& view) {
+  Registry& reg = registry();
+  Registry::Listing& listing = reg.listings[reinterpret_cast<ULONG_PTR>(key)];
+  if (listing.valuesAt[0] != reg.keyChanges || listing.valuesAt[1] != reg.valueChanges) {
+    listing.values = view.allValues();
+    listing.valuesAt[0] = reg.keyChanges;
+    listing.valuesAt[1] = reg.valueChanges;
+  }
+  return listing.values;
+}
+
+// The enumerations: copies the name of the index-th item that list
+// (listedSubKeys or listedValues) gives, then runs fn(item);
+// ERROR_NO_MORE_ITEMS past the last.
 template <typename List, typename Fn>
 LSTATUS enumerateAt(HKEY key, REGSAM needed, DWORD index, List list, LPWSTR name, LPDWORD nameLength, Fn fn) {
   return withKey(key, needed, [&](const KeyView& view, const Handle&) -> LSTATUS {
-    const auto items = (view.*list)();
+    const auto& items = list(key, view);
     if (index >= items.size()) return ERROR_NO_MORE_ITEMS;
     LSTATUS status = copyName(items[index]->name, name, nameLength);
     if (status != ERROR_SUCCESS) return status;
@@ -502,13 +616,13 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LP
     if (lastWriteTime) *lastWriteTime = FILETIME{};
     return ERROR_SUCCESS;
   };
-  return enumerateAt(key, KEY_ENUMERATE_SUB_KEYS, index, &KeyView::subKeys, name, nameLength, clearRest);
+  return enumerateAt(key, KEY_ENUMERATE_SUB_KEYS, index, listedSubKeys, name, nameLength, clearRest);
 }
 
 LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueNameLength, LPDWORD reserved, LPDWORD type,
                       LPBYTE data, LPDWORD dataSize) {
   if (reserved) return ERROR_INVALID_PARAMETER;
-  return enumerateAt(key, KEY_QUERY_VALUE, index, &KeyView::allValues, valueName, valueNameLength,
+  return enumerateAt(key, KEY_QUERY_VALUE, index, listedValues, valueName, valueNameLength,
                      [&](const Value& v) { return copyData(v, type, data, dataSize); });
 }
 
@@ -517,8 +631,8 @@ LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD
                          LPDWORD maxValueLength, LPDWORD securityDescriptor, PFILETIME lastWriteTime) {
   if (reserved) return ERROR_INVALID_PARAMETER;
   return withKey(key, KEY_QUERY_VALUE, [&](const KeyView& view, const Handle&) -> LSTATUS {
-    std::vector<const Node*> keys = view.subKeys();
-    std::vector<const Value*> vals = view.allValues();
+    const std::vector<const Node*>& keys = listedSubKeys(key, view);
+    const std::vector<const Value*>& vals = listedValues(key, view);
     DWORD longestKey = 0, longestName = 0, largestData = 0;
     for (const Node* k : keys) longestKey = std::max(longestKey, static_cast<DWORD>(k->name.size()));
     for (const Value* v : vals) {
@@ -540,17 +654,35 @@ LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD
 }
 
 // ---------------------------------------------------------------------------
-// Persistence. One record a line, UTF-8:
-//   velmora-registry 1
-//   key <ROOT> "<name>" "<name>" ...
-//   value "<name>" <type> text "<escaped units>"     (string types)
-//   value "<name>" <type> hex <two hex digits a byte>  (everything else)
-// Texts are quoted with the escapes \\ \" \n \r \t \0 and \u{hex}.
+// Persistence. The header line "velmora-registry 2" (or "velmora-registry
+// 1", of a file written before "sub" lines were), then one record a line,
+// UTF-8:
+//   key <ROOT>                                        HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER or HKEY_USERS
+//   sub <level> "<name>"                              a sub-key, see below
+//   key <ROOT> "<name>" "<name>" ...                  a key by its whole path (version 1 writes these)
+//   value "<name>" <type> text "<escaped units>"      (string types)
+//   value "<name>" <type> hex <two hex digits a byte> (everything else)
+//   # a comment
+// A key line names a key and the keys above it, one a level, the root at
+// level 0; a "sub" line of level n names a sub-key of the level n-1 key of
+// the latest key line read, and takes its place at level n. So a key
+// nested deep takes a line of its own name, not of its whole path. Value
+// lines go to the latest key line's key. Texts are quoted with the escapes
+// \\ \" \n \r \t \0 and \u{hex}.
+//
+// A line that cannot be read (and a comment) is kept as it stands with the
+// key of the latest key line read (before the first, at the top), and is
+// written back there, after the key's values. It changes none of the keys
+// above; a key line that cannot be read leaves no key for the value lines
+// after it.
 
 namespace {
 
 using zchost::fromUtf8;
 using zchost::toUtf8;
+
+constexpr const char kHeader1[] = "velmora-registry 1";
+constexpr const char kHeader2[] = "velmora-registry 2";
 
 // The characters a quoted text writes as a backslash and a letter.
 struct Escape {
@@ -569,6 +701,7 @@ const Escape* findEscape(Pred pred) {
 
 std::string quote(const std::wstring& text) {
   std::wstring escaped;
+  escaped.reserve(text.size());
   for (wchar_t ch : text) {
     if (const Escape* e = findEscape([ch](const Escape& x) { return x.raw == ch; })) {
       escaped += L'\\';
@@ -661,35 +794,234 @@ bool atEnd(const std::string& line, std::size_t pos) {
   return pos == line.size();
 }
 
-bool isStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
-
-void saveNode(std::ostream& out, const Node& node, const std::string& root, const std::vector<std::string>& path) {
-  out << "key " << root;
-  for (const std::string& part : path) out << ' ' << part;
-  out << '\n';
-  for (const Value& v : node.values) {
-    out << "value " << quote(v.name) << ' ' << v.type;
-    if (isStringType(v.type) && v.data.size() % sizeof(wchar_t) == 0) {
-      std::wstring units(v.data.size() / sizeof(wchar_t), L'\0');
-      if (!units.empty()) std::memcpy(units.data(), v.data.data(), v.data.size());
-      out << " text " << quote(units) << '\n';
-    } else {
-      static const char* digits = "0123456789abcdef";
-      out << " hex ";
-      for (BYTE b : v.data) out << digits[b >> 4] << digits[b & 0xF];
-      out << '\n';
-    }
-  }
-  for (const auto& entry : node.children) {
-    std::vector<std::string> sub = path;
-    sub.push_back(quote(entry.second->name));
-    saveNode(out, *entry.second, root, sub);
-  }
+bool isDigits(const std::string& word) {
+  return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
 }
+
+bool isStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
 // Values larger than this are refused when loading (the registry's own
 // guideline for a value is well under it).
 constexpr std::size_t kMaxLoadedValueBytes = 1u << 20;
+
+// Reads the lines of a registry file after its header into a new tree.
+class Loader {
+ public:
+  explicit Loader(std::vector<zchost::RegistryFileReport::Line>& unread)
+      : roots_(Registry::emptyRoots()), unread_(unread) {}
+
+  void readLine(const std::string& line, std::size_t number) {
+    if (atEnd(line, 0)) return;  // a blank line holds nothing
+    if (line[0] == '#') {
+      keep(line);
+      return;
+    }
+    // The records without the carriage return of a line that ends in one.
+    const bool crlf = line.back() == '\r';
+    const std::string& record = crlf ? withoutReturn_.assign(line, 0, line.size() - 1) : line;
+    std::size_t pos = 0;
+    std::string word;
+    readWord(record, pos, word);
+    const bool keyLine = word == "key" || word == "sub";
+    const char* why = word == "key"     ? readKey(record, pos)
+                      : word == "sub"   ? readSub(record, pos)
+                      : word == "value" ? readValue(record, pos)
+                                        : "neither a key, a sub-key nor a value";
+    if (!why) return;
+    if (keyLine) current_ = nullptr;  // the values after it have no key to go to
+    keep(line);
+    unread_.push_back({number, why});
+  }
+
+  Roots take() { return std::move(roots_); }
+
+ private:
+  void keep(const std::string& line) {
+    (chain_.empty() ? roots_.keptLines : chain_.back()->keptLines).push_back(line);
+  }
+
+  static Node* childOf(Node& parent, const std::wstring& name) {
+    auto& slot = parent.children[foldCase(name)];
+    if (!slot) {
+      slot = std::make_shared<Node>();
+      slot->name = name;
+    }
+    return slot.get();
+  }
+
+  static const char* readKeyName(const std::string& line, std::size_t& pos, std::wstring& name) {
+    if (!unquote(line, pos, name)) return "a key name that is not a sound quoted text";
+    if (name.empty() || name.size() > REG_MAX_KEY_NAME || name.find(L'\\') != std::wstring::npos)
+      return "a key name that is empty, longer than 255 characters or holds a backslash";
+    return nullptr;
+  }
+
+  const char* readKey(const std::string& line, std::size_t pos) {
+    std::string rootName;
+    readWord(line, pos, rootName);
+    Node* root = rootName == "HKEY_LOCAL_MACHINE"  ? roots_.localMachine.get()
+                 : rootName == "HKEY_CURRENT_USER" ? roots_.currentUser.get()
+                 : rootName == "HKEY_USERS"        ? roots_.users.get()
+                                                   : nullptr;
+    if (!root) return "a key under none of the roots HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER and HKEY_USERS";
+    Path parts;
+    std::wstring part;
+    while (!atEnd(line, pos)) {
+      if (const char* why = readKeyName(line, pos, part)) return why;
+      parts.push_back(part);
+    }
+    chain_.assign(1, root);
+    for (const std::wstring& name : parts) chain_.push_back(childOf(*chain_.back(), name));
+    current_ = chain_.back();
+    return nullptr;
+  }
+
+  const char* readSub(const std::string& line, std::size_t pos) {
+    std::string levelText;
+    readWord(line, pos, levelText);
+    if (!isDigits(levelText) || levelText.size() > 9 || std::stoul(levelText) == 0)
+      return "a sub-key level that is not a number from 1";
+    const std::size_t level = std::stoul(levelText);
+    if (chain_.empty()) return "a sub-key with no key line above it";
+    if (level > chain_.size()) return "a sub-key level deeper than the keys above it";
+    std::wstring name;
+    if (const char* why = readKeyName(line, pos, name)) return why;
+    if (!atEnd(line, pos)) return "more after the sub-key's name";
+    chain_.resize(level);
+    chain_.push_back(childOf(*chain_.back(), name));
+    current_ = chain_.back();
+    return nullptr;
+  }
+
+  const char* readValue(const std::string& line, std::size_t pos) {
+    if (!current_) return "a value with no key line above it";
+    std::wstring name;
+    if (!unquote(line, pos, name)) return "a value name that is not a sound quoted text";
+    if (name.size() > REG_MAX_VALUE_NAME) return "a value name longer than 16383 characters";
+    std::string typeText, encoding;
+    readWord(line, pos, typeText);
+    if (!isDigits(typeText) || typeText.size() > 10 || std::stoull(typeText) > 0xFFFFFFFFull)
+      return "a type that is not a number up to 4294967295";
+    const auto type = static_cast<DWORD>(std::stoull(typeText));
+    readWord(line, pos, encoding);
+    std::vector<BYTE> data;
+    if (encoding == "text") {
+      std::wstring units;
+      if (!unquote(line, pos, units)) return "data that is not a sound quoted text";
+      if (!atEnd(line, pos)) return "more after the value's text";
+      if (units.size() * sizeof(wchar_t) > kMaxLoadedValueBytes) return "data larger than 1 MiB";
+      if (!units.empty()) {
+        data.resize(units.size() * sizeof(wchar_t));
+        std::memcpy(data.data(), units.data(), data.size());
+      }
+    } else if (encoding == "hex") {
+      std::string hex;
+      readWord(line, pos, hex);
+      if (!hex.empty() && hex.back() == '\r') hex.pop_back();
+      if (!atEnd(line, pos)) return "more after the value's hexadecimal digits";
+      if (hex.size() % 2 != 0) return "an odd number of hexadecimal digits";
+      if (hex.size() / 2 > kMaxLoadedValueBytes) return "data larger than 1 MiB";
+      auto nibble = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+      };
+      data.reserve(hex.size() / 2);
+      for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+        if (hi < 0 || lo < 0) return "a character that is not a hexadecimal digit";
+        data.push_back(static_cast<BYTE>(hi << 4 | lo));
+      }
+    } else {
+      return "data neither as text nor as hex";
+    }
+    Value& v = current_->setValue(name);
+    v.type = type;
+    v.data = std::move(data);
+    return nullptr;
+  }
+
+  Roots roots_;
+  std::string withoutReturn_;
+  std::vector<Node*> chain_;  // the keys of the latest key line read: the root, then one a level
+  Node* current_ = nullptr;   // where value lines go
+  std::vector<zchost::RegistryFileReport::Line>& unread_;
+};
+
+// Reads the header line (at most a few bytes of it): its version, 0 when
+// it is no registry file's header, -1 when the file is empty.
+int readHeader(std::istream& in) {
+  constexpr std::size_t kLongest = 64;
+  std::string first;
+  int c = 0;
+  while (first.size() < kLongest && (c = in.get()) != std::char_traits<char>::eof() && c != '\n') {
+    first += static_cast<char>(c);
+  }
+  if (first.empty() && c == std::char_traits<char>::eof()) return -1;
+  while (!first.empty() && (first.back() == ' ' || first.back() == '\r')) first.pop_back();
+  return first == kHeader2 ? 2 : first == kHeader1 ? 1 : 0;
+}
+
+void writeValue(zchost::FileSink& sink, const Value& v) {
+  sink.write("value ");
+  sink.write(quote(v.name));
+  sink.put(' ');
+  sink.write(std::to_string(v.type));
+  if (isStringType(v.type) && v.data.size() % sizeof(wchar_t) == 0) {
+    std::wstring units(v.data.size() / sizeof(wchar_t), L'\0');
+    if (!units.empty()) std::memcpy(units.data(), v.data.data(), v.data.size());
+    sink.write(" text ");
+    sink.write(quote(units));
+  } else {
+    static const char* digits = "0123456789abcdef";
+    sink.write(" hex ");
+    for (BYTE b : v.data) {
+      sink.put(digits[b >> 4]);
+      sink.put(digits[b & 0xF]);
+    }
+  }
+  sink.put('\n');
+}
+
+void writeLines(zchost::FileSink& sink, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    sink.write(line);
+    sink.put('\n');
+  }
+}
+
+// A root and every key under it, depth first in name order, each key by a
+// "sub" line of its level; no stack frame a level.
+void writeTree(zchost::FileSink& sink, const Node& root, const char* rootName) {
+  sink.write("key ");
+  sink.write(rootName);
+  sink.put('\n');
+  for (const Value& v : root.values) writeValue(sink, v);
+  writeLines(sink, root.keptLines);
+  struct Level {
+    const Node* node;
+    std::map<std::wstring, std::shared_ptr<Node>>::const_iterator next;
+  };
+  std::vector<Level> levels{{&root, root.children.begin()}};
+  while (!levels.empty()) {
+    Level& top = levels.back();
+    if (top.next == top.node->children.end()) {
+      levels.pop_back();
+      continue;
+    }
+    const Node& key = *top.next->second;
+    ++top.next;
+    sink.write("sub ");
+    sink.write(std::to_string(levels.size()));
+    sink.put(' ');
+    sink.write(quote(key.name));
+    sink.put('\n');
+    for (const Value& v : key.values) writeValue(sink, v);
+    writeLines(sink, key.keptLines);
+    levels.push_back({&key, key.children.begin()});
+  }
+}
 
 }  // namespace
 
@@ -713,105 +1045,63 @@ REGSAM registryLastOpenAccess() {
   return reg.lastOpenAccess;
 }
 
-bool registrySave(const wchar_t* path) {
-  if (!path) return false;
+int registrySaveFile(const std::string& path) {
   Registry& reg = registry();
   std::lock_guard<std::mutex> lock(reg.mutex);
-  std::ostringstream out;
-  out << "velmora-registry 1\n";
-  saveNode(out, *reg.localMachine, "HKEY_LOCAL_MACHINE", {});
-  saveNode(out, *reg.currentUser, "HKEY_CURRENT_USER", {});
-  saveNode(out, *reg.users, "HKEY_USERS", {});
-  // The file on disk is replaced only by a whole new one.
-  return zchost::replaceFileContents(zchost::diskPath(path), out.str()) == 0;
+  // Written as it is made, never whole in memory; the file on disk is
+  // replaced only by a whole new one.
+  return replaceFileWith(path, [&reg](FileSink& sink) {
+    sink.write(kHeader2);
+    sink.put('\n');
+    writeLines(sink, reg.keptLines);
+    writeTree(sink, *reg.localMachine, "HKEY_LOCAL_MACHINE");
+    writeTree(sink, *reg.currentUser, "HKEY_CURRENT_USER");
+    writeTree(sink, *reg.users, "HKEY_USERS");
+  });
 }
+
+bool registryLoadFile(const std::string& path, RegistryFileReport& report) {
+  report = RegistryFileReport{};
+  RegularFileStream in(path);
+  if (const int error = in.error()) {
+    report.missing = error == ENOENT;
+    report.error = fileErrorText(error);
+    return false;
+  }
+  const int version = readHeader(in);
+  if (in.error()) {
+    report.error = fileErrorText(in.error());
+    return false;
+  }
+  if (version == 0) {
+    report.error = std::string("not a registry file (its first line is not \"") + kHeader2 + "\" nor \"" + kHeader1 +
+                   "\")";
+    return false;
+  }
+  Loader loader(report.unreadLines);
+  std::string line;
+  for (std::size_t number = 2; version > 0 && std::getline(in, line); ++number) loader.readLine(line, number);
+  if (in.error()) {
+    report.error = fileErrorText(in.error());
+    report.unreadLines.clear();
+    return false;
+  }
+  Roots roots = loader.take();
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  reg.install(std::move(roots));
+  return true;
+}
+
+bool registrySave(const wchar_t* path) { return path && registrySaveFile(diskPath(path)) == 0; }
 
 bool registryLoad(const wchar_t* path, int* skippedLines) {
   if (skippedLines) *skippedLines = 0;
   if (!path) return false;
-  std::ifstream in(zchost::diskPath(path), std::ios::binary);
-  if (!in) return false;
-  Registry& reg = registry();
-  std::lock_guard<std::mutex> lock(reg.mutex);
-  reg.reset();
-  Node* current = nullptr;  // the key that value lines go to
-  int skipped = 0;
-  std::string line;
-  bool first = true;
-  while (std::getline(in, line)) {
-    if (first) {
-      first = false;
-      if (line.rfind("velmora-registry", 0) == 0) continue;
-    }
-    if (atEnd(line, 0) || line[0] == '#') continue;
-    std::size_t pos = 0;
-    std::string word;
-    readWord(line, pos, word);
-    bool ok = false;
-    if (word == "key") {
-      current = nullptr;
-      std::string rootName;
-      if (readWord(line, pos, rootName)) {
-        Node* root = rootName == "HKEY_LOCAL_MACHINE" ? reg.localMachine.get()
-                   : rootName == "HKEY_CURRENT_USER"  ? reg.currentUser.get()
-                   : rootName == "HKEY_USERS"         ? reg.users.get()
-                                                      : nullptr;
-        Path parts;
-        ok = root != nullptr;
-        std::wstring part;
-        while (ok && !atEnd(line, pos)) {
-          ok = unquote(line, pos, part) && !part.empty() && part.size() <= REG_MAX_KEY_NAME &&
-               part.find(L'\\') == std::wstring::npos;
-          if (ok) parts.push_back(part);
-        }
-        if (ok) current = Registry::ensure(*root, parts);
-      }
-    } else if (word == "value" && current) {
-      std::wstring name;
-      std::string typeText, encoding;
-      if (unquote(line, pos, name) && name.size() <= REG_MAX_VALUE_NAME && readWord(line, pos, typeText) &&
-          typeText.size() <= 10 && typeText.find_first_not_of("0123456789") == std::string::npos &&
-          readWord(line, pos, encoding)) {
-        unsigned long long type = std::stoull(typeText);
-        std::vector<BYTE> data;
-        if (encoding == "text") {
-          std::wstring units;
-          ok = unquote(line, pos, units) && atEnd(line, pos) && units.size() * sizeof(wchar_t) <= kMaxLoadedValueBytes;
-          if (ok && !units.empty()) {
-            data.resize(units.size() * sizeof(wchar_t));
-            std::memcpy(data.data(), units.data(), data.size());
-          }
-        } else if (encoding == "hex") {
-          std::string hex;
-          readWord(line, pos, hex);
-          if (!hex.empty() && hex.back() == '\r') hex.pop_back();
-          ok = atEnd(line, pos) && hex.size() % 2 == 0 && hex.size() / 2 <= kMaxLoadedValueBytes;
-          for (std::size_t i = 0; ok && i < hex.size(); i += 2) {
-            auto nibble = [](char c) {
-              return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                   : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-            };
-            int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
-            ok = hi >= 0 && lo >= 0;
-            if (ok) data.push_back(static_cast<BYTE>(hi << 4 | lo));
-          }
-        }
-        ok = ok && type <= 0xFFFFFFFFull;
-        if (ok) {
-          Value* v = current->value(name);
-          if (!v) {
-            current->values.push_back(Value{name, 0, {}});
-            v = &current->values.back();
-          }
-          v->type = static_cast<DWORD>(type);
-          v->data = std::move(data);
-        }
-      }
-    }
-    if (!ok) ++skipped;
-  }
-  if (skippedLines) *skippedLines = skipped;
-  return true;
+  RegistryFileReport report;
+  const bool loaded = registryLoadFile(diskPath(path), report);
+  if (skippedLines) *skippedLines = static_cast<int>(report.unreadLines.size());
+  return loaded;
 }
 
 }  // namespace zchost

@@ -648,16 +648,20 @@ Zcad::ErrorStatus writeDxfText(ZcDbDatabase* db, std::string& text, std::string&
 
 }  // namespace
 
-Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped) {
+Zcad::ErrorStatus writeDxfFile(ZcDbDatabase* db, const std::string& path, int* skipped, int* fileError) {
+  if (fileError) *fileError = 0;
   std::string text, body;
   Zcad::ErrorStatus es = writeDxfText(db, text, body, skipped);
   if (es != Zcad::eOk) return es;
   text.reserve(text.size() + body.size());
   text += body;
   // The drawing on disk is replaced only by a whole new one.
-  switch (replaceFileContents(path, text)) {
+  const int error = replaceFileContents(path, text);
+  if (fileError) *fileError = error;
+  switch (error) {
     case 0: return Zcad::eOk;
-    case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EISDIR: case EROFS: return Zcad::eFileNotFound;
+    case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EISDIR: case EROFS:
+    case kNotRegularFile: case kDanglingLink: case kNameHoldsNul: return Zcad::eFileNotFound;
     default: return Zcad::eFilerError;
   }
 }
@@ -1161,12 +1165,18 @@ std::unique_ptr<ZcDbDatabase> readDxfDrawing(std::istream& in, DxfReadReport& re
 }
 
 std::unique_ptr<ZcDbDatabase> readDxfFile(const std::string& path, DxfReadReport& report) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    report.errors.push_back(L"cannot open " + fromUtf8(path));
+  // Only a regular file, and no more of it than it holds (see zcsafefile.h).
+  RegularFileStream in(path);
+  if (in.error()) {
+    report.errors.push_back(L"cannot open " + fromUtf8(path) + L": " + fromUtf8(fileErrorText(in.error())));
     return nullptr;
   }
-  return readDxfDrawing(in, report);
+  std::unique_ptr<ZcDbDatabase> db = readDxfDrawing(in, report);
+  if (in.error()) {
+    report.errors.assign(1, L"cannot read " + fromUtf8(path) + L": " + fromUtf8(fileErrorText(in.error())));
+    return nullptr;
+  }
+  return db;
 }
 
 }  // namespace zchost

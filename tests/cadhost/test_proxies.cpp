@@ -3,6 +3,8 @@
 // save (handles), and in a second DXF viewer.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <set>
@@ -315,9 +317,10 @@ TEST(Proxies, ASaveThatFailsPartWayLeavesTheOldFilesAsTheyWere) {
   const RunResult r = ws.runWithFileSizeLimit({"--app", moduleFile(), "script.txt"}, 1024);
   ASSERT_TRUE(r.endedNormally()) << describe(r);
   EXPECT_EQ(r.exitStatus, 1) << describe(r);
-  EXPECT_EQ(errorLines(r), (std::vector<std::string>{"error: SAVEAS: cannot write two.dxf (status 100)",
-                                                     "error: SAVEAS: cannot write out.dxf (status 100)",
-                                                     "error: RENDER: cannot write out.svg"}))
+  const std::string tooLarge = ": " + std::string(std::strerror(EFBIG));
+  EXPECT_EQ(errorLines(r), (std::vector<std::string>{"error: SAVEAS: cannot write two.dxf" + tooLarge,
+                                                     "error: SAVEAS: cannot write out.dxf" + tooLarge,
+                                                     "error: RENDER: cannot write out.svg" + tooLarge}))
       << describe(r);
   EXPECT_EQ(readAll(ws.path() / "out.dxf"), oldDrawing);
   EXPECT_EQ(readAll(ws.path() / "out.svg"), oldPicture);
