@@ -110,15 +110,18 @@ TEST(SplineOutput, EveryExplodedSplineReadsAsTheHostsCurve) {
     x += 2500.0;
     return garment;
   };
+  // The garments the demo's drawing was made of, as the placing script
+  // places them.
+  const std::string placing = readAll(fs::path(VELMORA_EXAMPLES_DIR) / "place_garments.cadhost");
   for (const Degenerate& d : degenerate) {
-    const std::string garment = demoGarment(demo.script, d.className);
+    const std::string garment = demoGarment(placing, d.className);
     ASSERT_FALSE(garment.empty()) << d.className;
     script += placed(garment) + d.setting;
   }
   // Every garment of the demo with its first measurement only: the fit
   // points of a seam coincide.
-  for (const std::string& className : demoClasses(demo.script)) {
-    const std::string garment = demoGarment(demo.script, className);
+  for (const std::string& className : demoClasses(placing)) {
+    const std::string garment = demoGarment(placing, className);
     const std::size_t firstSet = garment.find('\n');
     const std::size_t secondSet = garment.find('\n', firstSet + 1);
     script += placed(garment.substr(0, secondSet + 1));
