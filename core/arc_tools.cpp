@@ -5,6 +5,7 @@
 #include <optional>
 #include <typeinfo>
 
+#include "finite_numbers.h"
 #include "geometry.h"
 #include "grid_sketch.h"
 #include "spline_cache.h"
@@ -34,8 +35,6 @@ double angleFromTo(const ZcGePoint3d& a, const ZcGePoint3d& b) {
   const ZcGePoint3d fb = flat(b);
   return zcutAngle(asDblArray(fa), asDblArray(fb));
 }
-
-bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 }  // namespace
 

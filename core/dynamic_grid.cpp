@@ -45,7 +45,7 @@ bool DynamicGrid::drawGrid(ZcGiWorldDraw* worldDraw) const {
 
 // A value that is not finite is refused: the measurement stays as it was.
 void DynamicGrid::setMeasurementValue(CString name, double value) {
-  if (calculator_ && isFiniteNumber(value)) calculator_->setMeasurementValue(std::move(name), value);
+  if (calculator_ && std::isfinite(value)) calculator_->setMeasurementValue(std::move(name), value);
 }
 
 void DynamicGrid::setMeasurements(Measurements set) {
@@ -60,7 +60,7 @@ ZcGePoint3d DynamicGrid::basePoint() const { return basePoint_; }
 
 // A point that is not finite is refused: the grid stays where it was.
 void DynamicGrid::setBasePoint(const ZcGePoint3d& point) {
-  if (!isFinitePoint(point)) return;
+  if (!isFinite(point)) return;
   basePoint_ = point;
   if (calculator_) calculator_->setBasePoint(point);
 }
@@ -255,7 +255,7 @@ Zcad::ErrorStatus DynamicGridEnt::subGetGripPoints(ZcGePoint3dArray& gripPoints,
 Zcad::ErrorStatus DynamicGridEnt::subMoveGripPointsAt(const ZcDbIntArray&, const ZcGeVector3d& offset) {
   assertWriteEnabled();
   const ZcGePoint3d moved = basePoint() + offset;
-  if (!isFinitePoint(moved)) return Zcad::eInvalidInput;
+  if (!isFinite(moved)) return Zcad::eInvalidInput;
   setBasePoint(moved);
   recordGraphicsModified();
   return Zcad::eOk;
@@ -278,7 +278,7 @@ Zcad::ErrorStatus DynamicGridEnt::subTransformBy(const ZcGeMatrix3d& xform) {
   base.transformBy(xform);
   // A transformation that would take the grid beyond the range of numbers
   // leaves it where it is.
-  if (!isFinitePoint(base)) return Zcad::eInvalidInput;
+  if (!isFinite(base)) return Zcad::eInvalidInput;
   setBasePoint(base);
   return Zcad::eOk;
 }
@@ -302,7 +302,7 @@ Zcad::ErrorStatus DynamicGridEnt::dwgInFields(ZcDbDwgFiler* filer) {
   filer->readDouble(&version);
   if (version > kGridDataVersion) return Zcad::eMakeMeProxy;
   ZcGePoint3d base = DynamicGrid::basePoint();
-  if (filer->readPoint3d(&base) == Zcad::eOk && isFinitePoint(base)) storeBasePoint(base);
+  if (filer->readPoint3d(&base) == Zcad::eOk && isFinite(base)) storeBasePoint(base);
   if (GridCalculator* calc = calculator()) calc->setBasePoint(DynamicGrid::basePoint());
   return filer->filerStatus();
 }

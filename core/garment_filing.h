@@ -171,7 +171,7 @@ struct GarmentFiling {
     Measurements set = defaultSet();
     for (const wchar_t* key : keys) {
       double value = set.get(key);
-      if (filer->readDouble(&value) == Zcad::eOk && isFiniteNumber(value)) set.store(key, value);
+      if (filer->readDouble(&value) == Zcad::eOk && std::isfinite(value)) set.store(key, value);
     }
     garmentfiling::handOver(grid.calculator(), std::move(set));
     return filer->filerStatus();
@@ -204,7 +204,7 @@ struct GarmentFiling {
         filer->pushBackItem();
         break;
       }
-      if (isFiniteNumber(item.real())) set.store(key, item.real());
+      if (std::isfinite(item.real())) set.store(key, item.real());
     }
     garmentfiling::handOver(grid.calculator(), std::move(set));
     return filer->filerStatus();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "finite_numbers.h"
 #include "geometry.h"
 #include "spline_cache.h"
 #include "uige.h"
@@ -21,8 +22,6 @@ constexpr double kHalfPi = 1.5707963267948966;
 
 // ---------------------------------------------------------------- checks
 
-bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-bool isFinite(const ZcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool allFinite(const ZcGePoint3dArray& points) {
   for (const ZcGePoint3d& p : points) {
     if (!isFinite(p)) return false;

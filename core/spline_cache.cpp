@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "finite_numbers.h"
 #include "zcdbents.h"
 #include "zcgearrays.h"
 
@@ -76,9 +77,6 @@ Cache& cache() {
   static Cache kept;
   return kept;
 }
-
-bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-bool isFinite(const ZcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The same bits: a spline is kept for exactly the values it was built from
 // (-0.0 and 0.0 are two values here).

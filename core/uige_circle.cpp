@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "finite_numbers.h"
 #include "geometry.h"
 #include "zcutil.h"
 
@@ -14,7 +15,6 @@ constexpr int kOutlinePoints = 101;
 // Centres closer than this are one centre; a line this near the circle touches it.
 constexpr double kTouch = 1e-9;
 
-bool isFinite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 bool isFinite(const UIGe_Circle& c) { return isFinite(c.centre) && std::isfinite(c.radius); }
 bool isFinite(const UIGe_Segment& s) { return isFinite(s.start) && isFinite(s.end); }
 

@@ -203,7 +203,7 @@ HRESULT GarmentAccess::getMeasurement(const wchar_t* key, double scale, double* 
 }
 
 HRESULT GarmentAccess::putMeasurement(const wchar_t* key, double scale, double value) const {
-  if (!isFiniteNumber(value / scale)) return fail(kInvalidArgument, E_INVALIDARG);
+  if (!std::isfinite(value / scale)) return fail(kInvalidArgument, E_INVALIDARG);
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
@@ -232,7 +232,7 @@ HRESULT GarmentAccess::putPoint(bool base, const VARIANT& value) const {
   ZcAxPoint3d point;
   HRESULT hr = point.fromVariant(value);
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
-  if (base && !isFinitePoint(point)) return fail(kInvalidArgument, E_INVALIDARG);
+  if (base && !isFinite(point)) return fail(kInvalidArgument, E_INVALIDARG);
   ZcAxDocLock lock(objectId_);
   if (!locked(lock)) return fail(kOpenFailed, E_FAIL);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
@@ -332,7 +332,7 @@ HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIAN
   VariantInit(&real);
   HRESULT hr = VariantChangeType(&real, &value, 0, VT_R8);
   if (FAILED(hr)) return fail(kInvalidArgument, hr);
-  if (!isFiniteNumber(real.dblVal)) return fail(kInvalidArgument, E_INVALIDARG);
+  if (!std::isfinite(real.dblVal)) return fail(kInvalidArgument, E_INVALIDARG);
   GridEntity entity(objectId_, ZcDb::kForWrite, true, &gridEntityClass);
   if (!entity.object()) return fail(kElementOpenFailed, E_FAIL);
   // The point as the fold-out shows it, its one coordinate replaced, and
@@ -343,7 +343,7 @@ HRESULT GarmentAccess::setElementValue(DISPID dispid, DWORD cookie, const VARIAN
   if (!convert(frame, false, point)) return fail(kInvalidArgument, E_FAIL);
   // A coordinate the frame takes beyond the range of numbers: the garment
   // stays where it was.
-  if (!isFinitePoint(point)) return fail(kInvalidArgument, E_INVALIDARG);
+  if (!isFinite(point)) return fail(kInvalidArgument, E_INVALIDARG);
   if (dispid == 1) entity->setBasePoint(point);
   return S_OK;
 }

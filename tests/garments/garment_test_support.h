@@ -534,13 +534,13 @@ inline void expectExplodedArcs(const ZcDbEntity& entity, std::span<const Expecte
 
 // ------------------------------------------------------------- finite figures
 
-using ::isFinitePoint;
+using ::isFinite;
 
 // Every point, radius and sweep the world draw received is made of finite numbers.
 inline bool drawsOnlyFinite(const ZcGiRecordingWorldDraw& draw) {
   for (const ZcGiRecordedPrimitive& p : draw.primitives()) {
     for (const ZcGePoint3d& q : p.points) {
-      if (!isFinitePoint(q)) return false;
+      if (!isFinite(q)) return false;
     }
     if (!std::isfinite(p.radius) || !std::isfinite(p.sweep)) return false;
   }
@@ -551,7 +551,7 @@ inline bool drawsOnlyFinite(const ZcGiRecordingWorldDraw& draw) {
 inline bool filesOnlyFinite(const ZcDbEntity& entity) {
   for (const ZcDbDxfItem& item : dxfItemsOf(entity)) {
     if (const auto* real = std::get_if<double>(&item.value); real && !std::isfinite(*real)) return false;
-    if (const auto* point = std::get_if<ZcGePoint3d>(&item.value); point && !isFinitePoint(*point)) return false;
+    if (const auto* point = std::get_if<ZcGePoint3d>(&item.value); point && !isFinite(*point)) return false;
   }
   return true;
 }

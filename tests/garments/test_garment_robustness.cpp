@@ -26,7 +26,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // Every coordinate and measure the recording received is a finite number.
 void expectFinitePrimitives(const std::vector<ZcGiRecordedPrimitive>& primitives, const std::string& what) {
   for (const ZcGiRecordedPrimitive& p : primitives) {
-    for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(garmenttest::isFinitePoint(q)) << what;
+    for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(garmenttest::isFinite(q)) << what;
     EXPECT_TRUE(std::isfinite(p.radius) && std::isfinite(p.sweep) && std::isfinite(p.height)) << what;
   }
 }
@@ -59,7 +59,7 @@ void expectFiniteThroughout(DynamicGridEnt& garment, bool finiteValues) {
   if (finiteValues) {
     NamedPoints points;
     garment.calculator()->namedPoints(points);
-    for (const auto& [name, at] : points) EXPECT_TRUE(garmenttest::isFinitePoint(at)) << name.kwszPtr();
+    for (const auto& [name, at] : points) EXPECT_TRUE(garmenttest::isFinite(at)) << name.kwszPtr();
   }
 
   // Grips, snap, a grip drag and the listing go through.

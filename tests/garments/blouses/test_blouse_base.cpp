@@ -140,7 +140,7 @@ TEST_F(BlouseBaseConstruction, DegenerateRulesGiveAPointOfTheGarmentAndGoOn) {
   EXPECT_EQ(at(L"S4"), at(L"R3"));
   for (const Measurements& set : {standardWith({{L"_dt15", -51.0}}), standardWith({{L"SySvXp", 50.0}})}) {
     calculate(set, base);
-    for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str();
+    for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinite(p)) << name.str();
   }
 }
 

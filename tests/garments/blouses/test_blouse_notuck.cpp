@@ -105,7 +105,7 @@ TEST_F(NoTuckConstruction, WithoutSlantShoulderOffsetAndLengtheningThePointsCoin
   EXPECT_EQ(at(L"18p"), at(L"18"));
   EXPECT_EQ(at(L"5"), at(L"4"));
   EXPECT_EQ(at(L"18"), at(L"17"));
-  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinite(p)) << name.str().size();
 }
 
 // The neck allowance is the first row whose bound the chest girth does not
@@ -153,7 +153,7 @@ TEST_F(NoTuckConstruction, SleeveCopyOfTheUnderarmKeepsItsDistance) {
   set.set(L"_dt30", 1e6);
   calculate(set);
   EXPECT_TRUE(std::isfinite(calculator.sleeveRotationAngle()));
-  EXPECT_TRUE(garmenttest::isFinitePoint(at(L"9g")));
+  EXPECT_TRUE(garmenttest::isFinite(at(L"9g")));
 }
 
 // The armhole is the sum of the four arcs the front and back layers draw

@@ -214,7 +214,7 @@ TEST_F(PrincesseConstruction, AnArcWithoutCentrePrintsTrueAndKeepsThePointsBefor
   EXPECT_EQ(points().size(), 22u);
   EXPECT_TRUE(points().contains(L"22"));
   EXPECT_FALSE(points().contains(L"23"));
-  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinite(p)) << name.str().size();
 
   auto blouse = garmenttest::garmentWith<Princesse>({{L"ot", 700}});
   zchost::clearConsole();

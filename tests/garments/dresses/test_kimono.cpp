@@ -81,7 +81,7 @@ TEST_F(KimonoConstruction, WorkedExampleWithoutShoulderGivesFinitePoints) {
   set.set(L"SR", 15);
   set.set(L"_dt6", 5);
   calculate(set);
-  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinite(p)) << name.str().size();
   EXPECT_EQ(at(L"R"), at(L"Sp"));
   EXPECT_EQ(at(L"R1"), at(L"R") + ZcGeVector3d(0, -50, 0));
 }
@@ -118,7 +118,7 @@ TEST_F(KimonoConstruction, ShoulderCirclesApartPutTheShoulderBelowR) {
   set.set(L"LB", 201);
   calculate(set, ZcGePoint3d(30, 40, 0));
   EXPECT_EQ(at(L"R1"), at(L"R") + ZcGeVector3d(0, -50, 0));
-  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str().size();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinite(p)) << name.str().size();
 }
 
 TEST_F(KimonoConstruction, NoMeasurementsNoPoints) {

@@ -96,7 +96,7 @@ TEST_F(BellConstruction, WedgeWithoutLengthHasNoFlareAndNoNaN) {
   calculate(set);
   EXPECT_EQ(calculator.wedgeLength(), 0.0);
   EXPECT_EQ(calculator.flareAngle(), 0.0);
-  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinite(p)) << name.str();
   EXPECT_EQ(at(L"S1ll"), at(L"Bx"));
   EXPECT_EQ(at(L"S4pp"), at(L"By"));
   EXPECT_NEAR(at(L"Dy").distanceTo(ZcGePoint3d(0, -630, 0)), 0.0, 1e-9);
@@ -113,12 +113,12 @@ TEST_F(BellConstruction, WedgeWithoutLengthHasNoFlareAndNoNaN) {
   calculate(set);
   ASSERT_GT(calculator.wedgeLength(), 0.0);
   EXPECT_EQ(calculator.flareAngle(), 0.0);
-  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinite(p)) << name.str();
 }
 
 TEST_F(BellConstruction, AbsentKeysReadAsZero) {
   calculate(Measurements(), ZcGePoint3d(5, 5, 0));
-  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinitePoint(p)) << name.str();
+  for (const auto& [name, p] : points()) EXPECT_TRUE(garmenttest::isFinite(p)) << name.str();
   EXPECT_EQ(at(L"By"), ZcGePoint3d(5, 5, 0));
 }
 
@@ -214,7 +214,7 @@ TEST(BellDrawing, NoNonFinitePointReachesTheWorldDraw) {
     sketch.drawPointNames();
     EXPECT_FALSE(worldDraw.primitives().empty());
     for (const auto& p : worldDraw.primitives()) {
-      for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(garmenttest::isFinitePoint(q)) << dk1;
+      for (const ZcGePoint3d& q : p.points) EXPECT_TRUE(garmenttest::isFinite(q)) << dk1;
       EXPECT_TRUE(std::isfinite(p.radius) && std::isfinite(p.sweep)) << dk1;
     }
   }
